@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// Folder tree copy and delete. Both walk the tree level by level, entering each
+// folder as the process's current folder and restoring it afterwards. Links are
+// never entered. A folder that cannot be entered throws FileError.
+
+// Copies everything in Source into Dest (created when missing). False with
+// nothing done when Source is empty, false when Source cannot be listed.
+bool CopyFolder(const QString& Source, const QString& Dest);
+
+// Deletes the folder Path with everything below it. False with nothing done
+// when Path is empty; false when something could not be deleted.
+bool DeleteFolder(const QString& Path);
