@@ -1,0 +1,24 @@
+#pragma once
+#include <QScrollArea>
+
+// A scroll box: a scrolled area whose controls are children of content(), in
+// content coordinates. The content grows to hold every visible control, so
+// the scroll bars reach whatever lies on it.
+class ScrollBox : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit ScrollBox(QWidget* parent = nullptr);
+
+    QWidget* content() const { return widget(); }
+    int horzPosition() const;
+    int vertPosition() const;
+    void setHorzPosition(int position);
+    void setVertPosition(int position);
+
+    // Fits the content to the bounds of its visible controls and the viewport.
+    void updateContentSize();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
