@@ -1,4 +1,17 @@
-int main()
+#include "platform/prompts.h"
+#include "uninstall/script_file_prompts.h"
+#include "uninstall/uninstaller.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Uninstaller::title());
+    const auto scripted = ScriptFilePrompts::fromEnvironment();
+    if (scripted)
+        setPrompts(scripted.get());
+    const int exitCode = Uninstaller(QCoreApplication::applicationFilePath()).run();
+    setPrompts(nullptr);
+    return exitCode;
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/prompts.h"
+
+#include <QStringList>
+#include <memory>
+
+// Prompts that answer from a file instead of a person, for tests that run the
+// uninstaller as a process. The environment variable QC_TEST_PROMPTS names the
+// answers file: one answer a line, "yes" for Yes and anything else for No,
+// taken in order; a question past the last line is answered No. Every prompt
+// shown is appended as one tab-separated line to the same name + ".log"
+// (kind, caption, text, and for questions the answer), after a first line
+// "start <program> <current folder>" for the run. Only the answers change:
+// what is deleted is the same as with a person at the screen.
+class ScriptFilePrompts : public Prompts {
+public:
+    // The prompts named by QC_TEST_PROMPTS, or nullptr when it is not set.
+    static std::unique_ptr<ScriptFilePrompts> fromEnvironment();
+
+    explicit ScriptFilePrompts(const QString& answersFile);
+
+    void message(const QString& text, const QString& caption, Icon icon) override;
+    bool question(const QString& text, const QString& caption) override;
+    void error(const QString& text) override;
+    bool inputText(const QString& caption, const QString& prompt, QString& value) override;
+    QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
+    bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
+    bool chooseFont(QFont& font) override;
+    bool chooseColor(QColor& color) override;
+    bool printerSetup(QPrinter& printer) override;
+    bool openWithShell(const QString& target) override;
+
+private:
+    void log(const QStringList& fields);
+
+    QStringList m_answers;
+    QString m_logFile;
+};

@@ -1,0 +1,199 @@
+#include "uninstall/uninstaller.h"
+
+#include "common/diroper.h"
+#include "platform/file_error.h"
+#include "platform/install_registry.h"
+#include "platform/program_folder.h"
+#include "platform/prompts.h"
+#include "platform/shell_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+const char* const kNotInstalled = "Uninstall Failure,Please check if you have installed!";
+const char* const kAreYouSure = "Are you sure to uninstall [QuilloCard ]?";
+const char* const kAreYouSureCaption = "Are you sure?";
+const char* const kFinished = "Uninstall Finished,Thank you!";
+const char* const kFinishedCaption = "QuilloCard uninstall";
+
+// The designer's program file, as built on each system.
+const char* const kDesignerFiles[] = {"quillocard", "quillocard.exe"};
+
+// A user who may only read the key gets an empty Install_Path, so that such a
+// user removes only their own shortcuts. QSettings opens the registry key
+// read-write when it may (Windows) and looks at the INI file's rights elsewhere.
+bool installKeyWritable()
+{
+    return QSettings(InstallRegistry::location(), QSettings::NativeFormat).isWritable();
+}
+
+QString canonicalFolder(const QString& folder)
+{
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+}
+
+QString UninstallSeams::desktopFolder()
+{
+    return ShellFolders::desktopFolder();
+}
+
+QString UninstallSeams::programsMenuFolder()
+{
+    return ShellFolders::programsMenuFolder();
+}
+
+QString UninstallSeams::temporaryFolder()
+{
+    return ShellFolders::temporaryFolder();
+}
+
+bool UninstallSeams::startDetached(const QString& program, const QString& workingFolder)
+{
+    return QProcess::startDetached(program, QStringList(), workingFolder);
+}
+
+Uninstaller::Uninstaller(const QString& ownProgramPath, UninstallSeams* seams)
+    : m_ownProgramPath(ownProgramPath)
+    , m_seams(seams ? seams : &m_defaultSeams)
+{
+}
+
+QString Uninstaller::title()
+{
+    return QStringLiteral("Quillo-Card Uninstall");
+}
+
+bool Uninstaller::isProgramFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())
+        return false;
+    const QString canonical = canonicalFolder(folder);
+    if (canonical.isEmpty() || QDir(canonical).isRoot() || canonical == canonicalFolder(QDir::homePath()))
+        return false;
+    for (const char* name : kDesignerFiles) {
+        if (QFileInfo(QDir(canonical).filePath(QLatin1String(name))).isFile())
+            return true;
+    }
+    return false;
+}
+
+int Uninstaller::run()
+{
+    if (!InstallRegistry::keyExists()) {
+        prompts().message(QLatin1String(kNotInstalled), title(), Prompts::Icon::None);
+        return 0;
+    }
+
+    bool isString = true;
+    QString installPath = InstallRegistry::readInstallPath(&isString);
+    if (!isString) {
+        prompts().error(QStringLiteral("The value Install_Path in %1 is not a string; nothing was uninstalled.")
+                            .arg(InstallRegistry::location()));
+        return 1;
+    }
+    if (!installKeyWritable())
+        installPath.clear();
+
+    // The designer records its folder with the separator at the end, as
+    // withTrailingSeparator gives it; blanks around either side do not count,
+    // letter case does.
+    const QString installFolder = installPath.trimmed();
+    const QString ownFolder = withTrailingSeparator(QFileInfo(m_ownProgramPath).absolutePath()).trimmed();
+    if (!installFolder.isEmpty() && ownFolder == installFolder)
+        return copyAndRestart();
+
+    if (!prompts().question(QLatin1String(kAreYouSure), QLatin1String(kAreYouSureCaption)))
+        return 0;
+
+    removeDesktopShortcut();
+    removeMenuFolder();
+    removeProgramFolder(installFolder);
+
+    prompts().message(QLatin1String(kFinished), QLatin1String(kFinishedCaption), Prompts::Icon::None);
+    return 0;
+}
+
+int Uninstaller::copyAndRestart()
+{
+    QString temporary = m_seams->temporaryFolder().trimmed();
+    if (temporary.isEmpty())
+        temporary = ShellFolders::fallbackTemporaryFolder();
+    const QFileInfo own(m_ownProgramPath);
+    const QString copy = withTrailingSeparator(temporary) + own.fileName();
+
+    // Running from the temporary folder itself: a copy onto itself would
+    // destroy the running file, and a restart would only come back here.
+    if (QFileInfo(copy).exists() && QFileInfo(copy).canonicalFilePath() == own.canonicalFilePath()) {
+        prompts().error(QStringLiteral("The uninstaller runs from the temporary folder %1, which is the program "
+                                       "folder it should remove; nothing was uninstalled.")
+                            .arg(QDir::toNativeSeparators(temporary)));
+        return 1;
+    }
+
+    QFile::remove(copy);
+    if (!QFile::copy(own.absoluteFilePath(), copy)) {
+        prompts().error(QStringLiteral("Cannot copy the uninstaller to %1; nothing was uninstalled.").arg(copy));
+        return 1;
+    }
+    if (!m_seams->startDetached(copy, temporary)) {
+        prompts().error(QStringLiteral("Cannot start %1; nothing was uninstalled.").arg(copy));
+        return 1;
+    }
+    return 0;
+}
+
+void Uninstaller::removeDesktopShortcut()
+{
+    const QString desktop = m_seams->desktopFolder();
+    if (desktop.isEmpty())
+        return;
+    const QString shortcut = withTrailingSeparator(desktop) + ShellFolders::desktopShortcutFileName();
+    const QFileInfo info(shortcut);
+    if (info.exists() || info.isSymLink())
+        QFile::remove(shortcut);
+}
+
+void Uninstaller::removeMenuFolder()
+{
+    const QString programs = m_seams->programsMenuFolder();
+    if (programs.isEmpty())
+        return;
+    const QString folder = withTrailingSeparator(programs) + ShellFolders::menuFolderName();
+    if (QFileInfo(folder).isDir())
+        deleteFolderReporting(folder);
+}
+
+void Uninstaller::removeProgramFolder(const QString& folder)
+{
+    if (folder.isEmpty()) {
+        prompts().message(QStringLiteral("No program folder is recorded in %1, so no program folder was removed.")
+                              .arg(InstallRegistry::location()),
+            title(), Prompts::Icon::Warning);
+        return;
+    }
+    if (!QFileInfo::exists(folder))
+        return;
+    if (!isProgramFolder(folder)) {
+        prompts().message(QStringLiteral("The folder %1 does not hold the Quillo Card program, so it was not removed.")
+                              .arg(folder),
+            title(), Prompts::Icon::Warning);
+        return;
+    }
+    deleteFolderReporting(folder);
+}
+
+void Uninstaller::deleteFolderReporting(const QString& folder)
+{
+    try {
+        DeleteFolder(folder);
+    } catch (const FileError& e) {
+        prompts().error(e.message());
+    }
+}
