@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+// Reads rich text (RTF 1.x as written by word processors) into a QTextDocument.
+//
+// Characters become QTextCharFormat runs (font family, point size, bold, italic,
+// underline, strike-out, foreground, background); paragraphs become blocks whose
+// QTextBlockFormat carries the alignment and the margins, first-line indent and
+// spacing in points. Font and colour tables, code pages (\ansicpg, \fcharset,
+// \cpg) and Unicode escapes are honoured; pictures, objects, headers, footers,
+// style sheets and every ignorable or unknown destination are skipped.
+class RtfReader {
+public:
+    // Replaces the document's content. Throws FileError with a clear message for
+    // data that is not RTF; the document is then empty.
+    static void read(const QByteArray& rtf, QTextDocument* document);
+    // Reads a file; FileError names the file (missing, unreadable, not RTF).
+    static void readFile(const QString& fileName, QTextDocument* document);
+
+    // Groups nested deeper than this keep no state of their own: their formatting
+    // lasts until the group at this depth ends.
+    static constexpr int MaxGroupDepth = 10000;
+    // Entries beyond these counts of the font and colour tables are ignored.
+    static constexpr int MaxFonts = 4096;
+    static constexpr int MaxColors = 4096;
+    // Larger files are refused before they are read.
+    static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
+};
