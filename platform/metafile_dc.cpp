@@ -738,10 +738,12 @@ void DcPlayer::patBlt(const QRectF& dest, quint32 rop)
         if (!st.brush.isNull())
             m_painter.fillRect(r, makeBrush(st.brush));
         break;
-    default:
+    case kPatCopy:
         if (!st.brush.isNull())
             m_painter.fillRect(r, makeBrush(st.brush));
         break;
+    default:
+        break; // leaves the destination as it is (0x00AA0029) or needs a source it does not have
     }
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

@@ -233,9 +233,14 @@ void MetafilePlayer::parseEmf()
     m_emfHandles = r.u16(56);
     const double devW = r.i32(72), devH = r.i32(76);
     double mmW = r.i32(80), mmH = r.i32(84);
-    if (headerSize >= 108 && r.has(100, 8) && r.i32(100) > 0 && r.i32(104) > 0) {
-        mmW = r.i32(100) / 1000.0;
-        mmH = r.i32(104) / 1000.0;
+    // The micrometre size refines the millimetre one; some writers leave other
+    // bytes there, so it is taken only when the two agree.
+    if (headerSize >= 108 && r.has(100, 8)) {
+        const double umW = r.i32(100) / 1000.0, umH = r.i32(104) / 1000.0;
+        if (umW > 0 && umH > 0 && std::abs(umW - mmW) < 1 && std::abs(umH - mmH) < 1) {
+            mmW = umW;
+            mmH = umH;
+        }
     }
     if (devW > 0 && devH > 0 && mmW > 0 && mmH > 0)
         m_pixelsPerMm = QSizeF(devW / mmW, devH / mmH);
@@ -244,11 +249,18 @@ void MetafilePlayer::parseEmf()
 
     const QRectF frame(QPointF(r.i32(24), r.i32(28)), QPointF(r.i32(32), r.i32(36)));
     const QRectF bounds(QPointF(r.i32(8), r.i32(12)), QPointF(r.i32(16) + 1.0, r.i32(20) + 1.0));
-    if (frame.width() > 0 && frame.height() > 0) {
-        m_deviceFrame = QRectF(frame.x() / 100 * m_pixelsPerMm.width(), frame.y() / 100 * m_pixelsPerMm.height(),
+    const QRectF frameOnDevice(frame.x() / 100 * m_pixelsPerMm.width(), frame.y() / 100 * m_pixelsPerMm.height(),
                                frame.width() / 100 * m_pixelsPerMm.width(), frame.height() / 100 * m_pixelsPerMm.height());
+    // Some writers put the drawing somewhere else than the frame says; when most
+    // of the drawn bounds lie outside the frame, the bounds place the picture.
+    const bool boundsValid = bounds.width() > 0 && bounds.height() > 0;
+    const QRectF overlap = frameOnDevice.intersected(bounds);
+    const bool frameMissesDrawing = boundsValid
+        && overlap.width() * overlap.height() < 0.5 * bounds.width() * bounds.height();
+    if (frame.width() > 0 && frame.height() > 0 && !frameMissesDrawing) {
+        m_deviceFrame = frameOnDevice;
         fitSize(frame.width() / 100 * 96 / 25.4, frame.height() / 100 * 96 / 25.4);
-    } else if (bounds.width() > 0 && bounds.height() > 0) {
+    } else if (boundsValid) {
         m_deviceFrame = bounds;
         fitSize(bounds.width() / m_pixelsPerMm.width() * 96 / 25.4, bounds.height() / m_pixelsPerMm.height() * 96 / 25.4);
     } else {
