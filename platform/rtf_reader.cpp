@@ -205,6 +205,7 @@ private:
 
     void tableText(char c);
     void commitFont();
+    void decodeFontBytes();
     void commitColor();
 
     void appendBytes(const char* data, qsizetype size);
@@ -240,6 +241,7 @@ private:
 
     // Table entry being read
     int m_fontNumber = 0;
+    size_t m_fontEntryDepth = 0; // depth of the group that holds the entry
     int m_fontCodePage = 0;
     QByteArray m_fontBytes;
     QString m_fontName;
@@ -313,8 +315,8 @@ void Parser::popGroup()
     if (m_stack.size() <= 1)
         return;
     const Dest dest = state().dest;
-    if (dest == Dest::FontTable && m_fontPending)
-        commitFont();
+    if (dest == Dest::FontTable && m_fontPending && m_stack.size() <= m_fontEntryDepth)
+        commitFont(); // the entry's group ends without its ';'
     m_stack.pop_back();
     if (dest == Dest::ColorTable && state().dest != Dest::ColorTable && m_colorSet)
         commitColor(); // a last entry without its ';'
@@ -497,8 +499,8 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         const char32_t code = param < 0 ? char32_t(param + 65536) : char32_t(param);
         if (s.dest == Dest::Text) {
             appendChar(code);
-        } else if (s.dest == Dest::FontTable) {
-            flushBytes();
+        } else if (s.dest == Dest::FontTable && m_fontPending) {
+            decodeFontBytes();
             if (m_fontName.size() < MaxFontNameLength && code <= 0x10FFFF)
                 m_fontName += QString::fromUcs4(&code, 1);
         }
@@ -529,6 +531,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
             if (m_fontPending)
                 commitFont();
             m_fontNumber = param;
+            m_fontEntryDepth = m_stack.size();
             m_fontCodePage = 0;
             m_fontBytes.clear();
             m_fontName.clear();
@@ -667,16 +670,20 @@ void Parser::commitFont()
     if (!m_fontPending)
         return;
     m_fontPending = false;
-    if (!m_fontBytes.isEmpty()) {
-        QStringDecoder* decoder = decoderFor(m_fontCodePage ? m_fontCodePage : m_codePage);
-        m_fontName += decoder->decode(m_fontBytes);
-        m_fontBytes.clear();
-    }
+    decodeFontBytes();
     const QString name = m_fontName.trimmed();
     m_fontName.clear();
     if (m_fonts.size() >= RtfReader::MaxFonts && !m_fonts.contains(m_fontNumber))
         return;
     m_fonts.insert(m_fontNumber, FontEntry { name, m_fontCodePage });
+}
+
+void Parser::decodeFontBytes()
+{
+    if (m_fontBytes.isEmpty())
+        return;
+    m_fontName += decoderFor(m_fontCodePage ? m_fontCodePage : m_codePage)->decode(m_fontBytes);
+    m_fontBytes.clear();
 }
 
 void Parser::commitColor()
