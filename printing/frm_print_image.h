@@ -1,0 +1,139 @@
+#pragma once
+#include "card/paper_config.h"
+#include "printing/report_page.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// The paper list: a list whose click handler also runs when the selected row
+// is changed with the keyboard, but never when it is set from code.
+class PaperList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit PaperList(QWidget* parent = nullptr);
+
+signals:
+    void rowChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The paper-set dialog: the paper list, width, length, units and direction of
+// a card's paper, and the page of the print report, which converts units and
+// knows the standard paper sizes. LoadPaperConfig fills it from a card's paper
+// configuration; after OK, SavePaperConfig gives the new configuration with
+// the card's size in screen pixels.
+//
+// Conversions that fail (a width that is not a number) throw FileError with
+// the conversion message; the handlers that the user's actions run show it in
+// the error box.
+class TFrmprint : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmprint(QWidget* parent = nullptr);
+    ~TFrmprint() override;
+
+    // The list texts, and for each row the display name of its paper size.
+    static QStringList PaperListTexts();
+    static QString PaperSizeNames(int row);
+    static constexpr int PaperRowCount = 11;
+    static constexpr int FirstCustomRow = 6;
+    static constexpr int OwnSizeRow = 10;
+    // Fields above this number (in the present unit) are refused.
+    static constexpr double MaxFieldValue = 3000.0;
+
+    void LoadPaperConfig(const PaperConfig& Config);
+    // Throws FileError when a width or length cannot be read.
+    void SavePaperConfig(PaperConfig& Config);
+    bool Accepted() const { return m_accepted; }
+    // Hides or shows the tab page "Report".
+    void setReportTabVisible(bool visible);
+
+    // The report's page.
+    ReportPage& QuickRep1Page() { return m_page; }
+    const ReportPage& QuickRep1Page() const { return m_page; }
+
+    // The card sizes OK accepts: at least 1 pixel each way, and no side
+    // beyond MaxCardMillimetres of paper.
+    static constexpr double MaxCardMillimetres = 3000.0;
+    static QString cardSizeMessage();
+
+    // Steps, named as the form's handlers.
+    void FieldsToPage();
+    void PageToFields();
+    void ListBox1Click();
+    void UnitsChange();
+    void PageWidthEnter(QLineEdit* Sender);
+    void PageWidthExit(QLineEdit* Sender);
+    // Key is set to 0 when the character is to be discarded.
+    void PageWidthKeyPress(QLineEdit* Sender, QChar& Key);
+    void Button1Click();
+    void Button2Click();
+
+    // "##0.00" in the user's locale, and reading a number the same way.
+    static QString FormatLength(double value);
+    // Throws FileError with the conversion message.
+    static double ReadNumber(const QString& text);
+
+    // Controls, named as designed.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QGroupBox* PaperSizeGB = nullptr;
+    PaperList* ListBox1 = nullptr;
+    QLabel* Label1 = nullptr; // "Width"
+    QLabel* Label2 = nullptr; // "Length"
+    QLabel* Label3 = nullptr; // "Units"
+    QLabel* Label4 = nullptr; // "Direction"
+    QLineEdit* PageWidth = nullptr;
+    QLineEdit* PageLength = nullptr;
+    QComboBox* Units = nullptr;
+    QComboBox* OrientationCB = nullptr;
+    QGroupBox* MarginsGB = nullptr;
+    QLineEdit* Topmargin = nullptr;
+    QLineEdit* BottomMargin = nullptr;
+    QLineEdit* LeftMargin = nullptr;
+    QLineEdit* RightMargin = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* Button1 = nullptr; // OK
+    QPushButton* Button2 = nullptr; // Cancel
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void createControls();
+    QList<QLineEdit*> numericFields() const;
+    int selectedRow() const;
+    void selectRow(int row);
+    // Runs a handler step, showing a FileError in the error box.
+    template <typename Step>
+    void reportingErrors(Step step);
+
+    // Everything SavePaperConfig changes, so OK can try it and put it back.
+    struct State {
+        ReportPage page;
+        QStringList texts;
+        int units = 0;
+        int orientation = 0;
+        int row = 0;
+    };
+    State saveState() const;
+    void restoreState(const State& state);
+
+    ReportPage m_page;
+    QString m_savedText;
+    bool m_busy = false;
+    bool m_accepted = false;
+};
