@@ -54,6 +54,8 @@ const PaperRow kA5{0, 148.0, 210.0, false};
 const PaperRow kLetter{1, 215.9, 279.4, false};
 const PaperRow kA6HalfFold{6, 148.5, 210.0, true};
 const PaperRow kHagaki{7, 148.0, 200.0, true};
+const PaperRow kB5{5, 182.0, 257.0, false};
+const PaperRow kSixByEight{9, 152.4, 203.2, true};
 
 PaperConfig paperConfig(const PaperRow& row, bool landscape)
 {
@@ -962,6 +964,87 @@ void paintWinterScene(QPainter& p, const QSizeF& s)
     }
 }
 
+void paintCandlelightScene(QPainter& p, const QSizeF& s)
+{
+    const double w = s.width();
+    const double h = s.height();
+    fillVertical(p, QRectF(0, 0, w, h), hex(0x3b1d2a), hex(0x6b2f3f));
+    // Warm glow around the candle.
+    const QPointF flame(w * 0.5, h * 0.3);
+    QRadialGradient glow(flame, h * 0.55);
+    glow.setColorAt(0, QColor(255, 200, 120, 150));
+    glow.setColorAt(1, QColor(255, 200, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(flame, h * 0.55, h * 0.55);
+    // Window with a night sky behind the table.
+    const QRectF window(w * 0.08, h * 0.08, w * 0.26, h * 0.42);
+    fillVertical(p, window, hex(0x1b2550), hex(0x3c4c8a));
+    QRandomGenerator rng(13);
+    for (int i = 0; i < 14; ++i) {
+        p.setBrush(QColor(255, 255, 255, 170));
+        p.drawEllipse(QPointF(window.left() + rng.generateDouble() * window.width(), window.top() + rng.generateDouble() * window.height()), 1.2, 1.2);
+    }
+    drawMoon(p, window.center() + QPointF(window.width() * 0.18, -window.height() * 0.2), window.width() * 0.12, hex(0xfff3c4));
+    p.setPen(QPen(hex(0x8a5a3a), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(window);
+    p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
+    p.drawLine(QPointF(window.left(), window.center().y()), QPointF(window.right(), window.center().y()));
+    // Table cloth.
+    QPainterPath cloth;
+    cloth.moveTo(0, h * 0.66);
+    cloth.lineTo(w, h * 0.66);
+    cloth.lineTo(w, h);
+    cloth.lineTo(0, h);
+    cloth.closeSubpath();
+    fillPath(p, cloth, hex(0xf6efe6), hex(0xd9c9b6));
+    // Candle.
+    p.setPen(Qt::NoPen);
+    p.setBrush(hex(0xc9a227));
+    p.drawEllipse(QPointF(w * 0.5, h * 0.7), w * 0.06, h * 0.02);
+    QLinearGradient wax(w * 0.47, 0, w * 0.53, 0);
+    wax.setColorAt(0, hex(0xf1e6d0));
+    wax.setColorAt(0.5, hex(0xfffaf0));
+    wax.setColorAt(1, hex(0xdccfb6));
+    p.setBrush(wax);
+    p.drawRect(QRectF(w * 0.475, h * 0.36, w * 0.05, h * 0.34));
+    QRadialGradient fire(flame, h * 0.05);
+    fire.setColorAt(0, hex(0xfffbe0));
+    fire.setColorAt(0.5, hex(0xffc34d));
+    fire.setColorAt(1, QColor(255, 120, 40, 0));
+    p.setBrush(fire);
+    p.drawEllipse(flame, w * 0.02, h * 0.055);
+    // Two glasses of red wine.
+    for (double side : {-1.0, 1.0}) {
+        const double cx = w * 0.5 + side * w * 0.2;
+        const double top = h * 0.36;
+        QPainterPath bowl;
+        bowl.moveTo(cx - w * 0.06, top);
+        bowl.cubicTo(cx - w * 0.065, top + h * 0.16, cx + w * 0.065, top + h * 0.16, cx + w * 0.06, top);
+        bowl.closeSubpath();
+        QPainterPath wine;
+        wine.moveTo(cx - w * 0.058, top + h * 0.06);
+        wine.cubicTo(cx - w * 0.05, top + h * 0.155, cx + w * 0.05, top + h * 0.155, cx + w * 0.058, top + h * 0.06);
+        wine.closeSubpath();
+        p.setBrush(QColor(255, 255, 255, 50));
+        p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+        p.drawPath(bowl);
+        p.setPen(Qt::NoPen);
+        p.setBrush(hex(0x8e1b33));
+        p.drawPath(wine);
+        p.setBrush(QColor(255, 255, 255, 140));
+        p.drawRect(QRectF(cx - w * 0.004, top + h * 0.12, w * 0.008, h * 0.16));
+        p.drawEllipse(QPointF(cx, top + h * 0.29), w * 0.045, h * 0.015);
+        p.setBrush(QColor(255, 255, 255, 120));
+        p.drawEllipse(QRectF(cx - w * 0.045, top + h * 0.015, w * 0.012, h * 0.06));
+    }
+    drawRose(p, QPointF(w * 0.82, h * 0.84), h * 0.08, hex(0xc2185b));
+    drawLeaf(p, QPointF(w * 0.82, h * 0.84), h * 0.12, 160, hex(0x3f7d3a));
+    drawLeaf(p, QPointF(w * 0.82, h * 0.84), h * 0.1, 220, hex(0x4f8f45));
+    drawHeart(p, QPointF(w * 0.2, h * 0.85), h * 0.08, hex(0xe53950));
+}
+
 void paintNurseryScene(QPainter& p, const QSizeF& s)
 {
     const double w = s.width();
@@ -1403,6 +1486,74 @@ std::vector<Template> templates()
                                     para(Qt::AlignLeft, {run(" ", kSans, 14, kInk)}),
                                     para(Qt::AlignRight, {run("All the best,", kSerif, 15, kInk, false, true)}),
                                     para(Qt::AlignRight, {run("Your Name", kSerif, 18, hex(0x2f3e52), true)})}});
+        list.push_back(t);
+    }
+
+    // Anniversary: B5 portrait, one frame, two texts.
+    {
+        Template t{QStringLiteral("Anniversary Hearts"), kB5, false, nullptr, {}, {}};
+        const QRect photo(104, 250, 479, 400);
+        t.background = [](QPainter& p, const QSizeF& s) {
+            const double w = s.width();
+            const double h = s.height();
+            fillVertical(p, QRectF(0, 0, w, h), hex(0xfbe4ea), hex(0xf3c1cf));
+            QRandomGenerator rng(27);
+            for (int i = 0; i < 70; ++i) {
+                const QPointF at(rng.generateDouble() * w, rng.generateDouble() * h);
+                drawHeart(p, at, 10 + rng.generateDouble() * 26, QColor(220, 60, 100, 40 + rng.bounded(60)));
+            }
+            drawHeart(p, QPointF(w / 2, 112), 96, hex(0xd81b60));
+            drawHeart(p, QPointF(w / 2 - 58, 92), 44, hex(0xf06292));
+            drawHeart(p, QPointF(w / 2 + 60, 96), 40, hex(0xf48fb1));
+            for (int i = 0; i < 7; ++i)
+                drawRose(p, QPointF(70 + i * 91, h - 60 + (i % 2) * 14), 26, i % 2 ? hex(0xf48fb1) : hex(0xd81b60));
+        };
+        t.frames.push_back(Frame{photo, Border::Ribbon, hex(0xd81b60), paintCandlelightScene});
+        t.texts.push_back(TextSlot{QRect(60, 168, 567, 70),
+                                   {para(Qt::AlignHCenter, {run("Happy Anniversary", kSerif, 32, hex(0x8e1b45), true, true)})}});
+        t.texts.push_back(TextSlot{QRect(90, 680, 507, 190),
+                                   {para(Qt::AlignHCenter, {run("Ten years", kSerif, 20, hex(0xc2185b), true)}),
+                                    para(Qt::AlignHCenter, {run("of laughter, adventures and quiet evenings together. "
+                                                                "I would choose you again, every single day.",
+                                                                kSans, 13, hex(0x5a2a3a))}),
+                                    para(Qt::AlignRight, {run("Forever yours", kSerif, 15, hex(0x8e1b45), false, true)})}});
+        list.push_back(t);
+    }
+
+    // Get well: 6 x 8 in half-fold landscape, no frame, three texts.
+    {
+        Template t{QStringLiteral("Get Well Soon"), kSixByEight, true, nullptr, {}, {}};
+        t.background = [](QPainter& p, const QSizeF& s) {
+            const double w = s.width();
+            const double h = s.height();
+            fillVertical(p, QRectF(0, 0, w, h), hex(0x9fd3f5), hex(0xeaf7ff));
+            // Rainbow rising behind the hills.
+            const std::vector<QColor> bands{hex(0xe74c3c), hex(0xf39c12), hex(0xf7dc6f), hex(0x58d68d), hex(0x5dade2), hex(0x8e7cc3)};
+            const QPointF centre(w * 0.5, h * 0.98);
+            for (int i = 0; i < int(bands.size()); ++i) {
+                const double r = w * 0.46 - i * 16;
+                QColor c = bands[i];
+                c.setAlpha(190);
+                p.setPen(QPen(c, 16, Qt::SolidLine, Qt::FlatCap));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 0, 180 * 16);
+            }
+            drawSun(p, QPointF(w * 0.88, h * 0.14), 34, hex(0xffd84d), hex(0xfff0a8));
+            drawCloud(p, QPointF(w * 0.12, h * 0.86), w * 0.28, hex(0xffffff));
+            drawCloud(p, QPointF(w * 0.9, h * 0.88), w * 0.26, hex(0xffffff));
+            drawCloud(p, QPointF(w * 0.16, h * 0.16), w * 0.16, QColor(255, 255, 255, 220));
+            fillPath(p, hillPath(s, h * 0.93, h * 0.02, 1.5, 0.3), hex(0x7cc46a), hex(0x4f9a3f));
+            for (int i = 0; i < 14; ++i)
+                drawFlower(p, QPointF(20 + i * 56, h - 18 + (i % 2) * 6), 12, i % 3 ? hex(0xffd84d) : hex(0xff8fab), hex(0xa0522d), 7, i * 11);
+        };
+        t.texts.push_back(TextSlot{QRect(124, 100, 520, 70),
+                                   {para(Qt::AlignHCenter, {run("Get Well Soon!", kSans, 30, hex(0x1f5f8b), true)})}});
+        t.texts.push_back(TextSlot{QRect(214, 384, 340, 106),
+                                   {para(Qt::AlignHCenter, {run("Sending sunshine, hugs and a rainbow of good wishes your way. "
+                                                                "Rest, take it easy, and feel better very soon.",
+                                                                kSerif, 13, hex(0x34495e), false, true)})}});
+        t.texts.push_back(TextSlot{QRect(214, 494, 340, 36),
+                                   {para(Qt::AlignHCenter, {run("From all of us at the office", kSans, 12, hex(0xc0392b), true)})}});
         list.push_back(t);
     }
 
