@@ -44,12 +44,13 @@ struct CharState {
     bool bold = false;
     bool italic = false;
     bool strike = false;
+    bool hidden = false; // \v: text that is not shown
     quint8 underline = QTextCharFormat::NoUnderline;
 
     bool operator==(const CharState& o) const
     {
         return font == o.font && halfPoints == o.halfPoints && foreground == o.foreground && background == o.background
-            && bold == o.bold && italic == o.italic && strike == o.strike && underline == o.underline;
+            && bold == o.bold && italic == o.italic && strike == o.strike && hidden == o.hidden && underline == o.underline;
     }
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
@@ -87,7 +88,7 @@ enum class Word : quint8 {
     // font and colour tables
     FontCharset, CodePage, Red, Green, Blue,
     // characters
-    Plain, Bold, Italic, Strike, Underline, UnderlineNone, UnderlineDotted, UnderlineDash, UnderlineDashDot,
+    Plain, Bold, Italic, Strike, Hidden, Underline, UnderlineNone, UnderlineDotted, UnderlineDash, UnderlineDashDot,
     UnderlineDashDotDot, UnderlineWave, FontSize, Font, Foreground, Background,
     // paragraphs
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Par, Break,
@@ -122,7 +123,7 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         { "red", Word::Red }, { "green", Word::Green }, { "blue", Word::Blue },
 
         { "plain", Word::Plain }, { "b", Word::Bold }, { "i", Word::Italic }, { "strike", Word::Strike },
-        { "striked", Word::Strike }, { "ul", Word::Underline }, { "ulnone", Word::UnderlineNone },
+        { "striked", Word::Strike }, { "v", Word::Hidden }, { "ul", Word::Underline }, { "ulnone", Word::UnderlineNone },
         { "uldb", Word::Underline }, { "ulw", Word::Underline }, { "ulth", Word::Underline },
         { "uld", Word::UnderlineDotted }, { "ulthd", Word::UnderlineDotted },
         { "uldash", Word::UnderlineDash }, { "ulthdash", Word::UnderlineDash }, { "ulldash", Word::UnderlineDash },
@@ -567,6 +568,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Bold: ch.bold = on; break;
     case Word::Italic: ch.italic = on; break;
     case Word::Strike: ch.strike = on; break;
+    case Word::Hidden: ch.hidden = on; break;
     case Word::Underline: ch.underline = on ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline; break;
     case Word::UnderlineNone: ch.underline = QTextCharFormat::NoUnderline; break;
     case Word::UnderlineDotted: ch.underline = on ? QTextCharFormat::DotLine : QTextCharFormat::NoUnderline; break;
@@ -714,6 +716,8 @@ void Parser::flushBytes()
 
 void Parser::appendBytes(const char* data, qsizetype size)
 {
+    if (state().chr.hidden)
+        return;
     if (state().chr != m_runState)
         flushRun();
     m_bytes.append(data, size);
@@ -721,6 +725,8 @@ void Parser::appendBytes(const char* data, qsizetype size)
 
 void Parser::appendChar(char32_t c)
 {
+    if (state().chr.hidden)
+        return;
     if (state().chr != m_runState)
         flushRun();
     else

@@ -60,6 +60,7 @@ TEST(RtfReader, ReadsTheTextOfEachFeature)
         { "binary data in text", withFonts("a\\bin3 {}\\b"), "ab" },
         { "object with its result picture", withFonts("a{\\object{\\*\\objdata 0102}{\\result{\\pict 00}}}b"), "ab" },
         { "field result, not instruction", withFonts("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} {\\field{\\fldinst PAGE}{\\fldrslt 1}}"), "link 1" },
+        { "hidden text", withFonts("a{\\v hidden\\tab}b\\v c\\v0 d"), "abd" },
         { "list bullet text", withFonts("{\\pntext \\'b7\\tab}Item"), QString::fromUtf8("·\tItem") },
         { "special characters", withFonts("a\\tab b\\line c\\~d\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\-\\_"),
             QString::fromUtf8("a\tb\u2028c\u00a0d—–‘’“”•\u00ad\u2011") },
