@@ -1,0 +1,74 @@
+#pragma once
+#include <QTextEdit>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTextCharFormat;
+
+// The text box laid over a card: a rich-text editor that is transparent (what
+// lies beneath shows through), draws a frame on all four sides only while it
+// has the focus, has no scroll bars, and offers the formatting a card needs in
+// its context menu: font, bold, italic, underline, strike-out, text colour,
+// paragraph alignment, plus undo/redo, cut, copy, paste and select all.
+// Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline. Font and colour
+// are chosen through prompts().
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    enum class Command {
+        Undo, Redo, Cut, Copy, Paste, SelectAll,
+        Font, Bold, Italic, Underline, StrikeOut, TextColor,
+        AlignLeft, AlignCenter, AlignRight, AlignJustify,
+        Count
+    };
+
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Replaces the contents with a rich-text file; the undo history starts
+    // afresh. Throws FileError (the box is then empty).
+    void loadFromFile(const QString& fileName);
+    // Writes the contents as a rich-text file, replacing it. Throws FileError.
+    void saveToFile(const QString& fileName) const;
+
+    QAction* action(Command command) const { return m_actions[int(command)]; }
+    // The context menu, its checks and enabled states taken from the text at
+    // the cursor. The caller owns it.
+    QMenu* createFormatMenu(QWidget* parent = nullptr);
+
+    // Formatting of the selection, or of the word at the cursor when nothing
+    // is selected.
+    void setBold(bool on);
+    void setItalic(bool on);
+    void setUnderline(bool on);
+    void setStrikeOut(bool on);
+    void chooseFont();
+    void chooseTextColor();
+    void setParagraphAlignment(Qt::Alignment alignment);
+
+signals:
+    // A left press and release inside the box.
+    void clicked();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* makeAction(Command command, const QString& text);
+    void mergeFormat(const QTextCharFormat& format);
+    void updateActions();
+    bool handleFormatKey(QKeyEvent* event, bool apply);
+
+    std::array<QAction*, int(Command::Count)> m_actions{};
+    QActionGroup* m_alignments = nullptr;
+    bool m_leftPressed = false;
+};
