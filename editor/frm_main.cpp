@@ -1,7 +1,278 @@
 #include "editor/frm_main.h"
 
-Tfrmmain::Tfrmmain(QWidget* parent)
+#include "card/Card_Edit.h"
+#include "dialogs/Frm_New.h"
+#include "editor/command_icons.h"
+#include "editor/frame_outline.h"
+#include "editor/mover.h"
+#include "platform/install_registry.h"
+#include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
+#include "platform/scroll_box.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kHelpFile = "quillo_card.html";
+const char* const kBackgroundFile = "template.bmp";
+
+QToolButton* commandButton(QWidget* bar, const char* name, const QRect& geometry, const QString& caption,
+                           const QString& hint, CommandIcon icon)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(commandIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return button;
+}
+
+// The extension of a file name, from the last dot of its file-name part.
+QString extensionOf(const QString& fileName)
+{
+    const QString name = fileNamePart(fileName);
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+}
+
+Tfrmmain::Tfrmmain(QWidget* parent, bool recordInstallPath)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Quillo Card(Ver2.55)"));
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(QStringLiteral("Quillo Card"));
+    resize(1288, 778);
+    createCommandBar();
+    createCardArea();
+
+    setWindowTitle(windowTitle() + QStringLiteral("(Ver2.55)"));
+
+    QString registryError;
+    if (recordInstallPath && !InstallRegistry::writeInstallPath(programFolder(), &registryError))
+        prompts().message(registryError, QString(), Prompts::Icon::Warning);
+
+    m_mover = new TMover(this);
+    m_mover->SetContainer(ScrollBox1->content());
+    m_mover->OnEndMove = [this](QWidget* control, bool moved, QPoint xy) { MoverEndMove(control, moved, xy); };
+    m_mover->OnEndResize = [this](QWidget* control) { MoverEndResize(control); };
+
+    CurrentCardPath.clear();
+}
+
+Tfrmmain::~Tfrmmain() = default;
+
+void Tfrmmain::createCommandBar()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(73);
+    layout->addWidget(Panel1);
+
+    BitBtn1 = commandButton(Panel1, "BitBtn1", QRect(8, 7, 62, 57), QStringLiteral("New"),
+                            QStringLiteral("Create a new card"), CommandIcon::New);
+    BitBtn2 = commandButton(Panel1, "BitBtn2", QRect(80, 8, 75, 57), QStringLiteral("Open"),
+                            QStringLiteral("Open existing card"), CommandIcon::Open);
+    BitBtn3 = commandButton(Panel1, "BitBtn3", QRect(168, 8, 75, 57), QStringLiteral("Save"),
+                            QStringLiteral("Save Card"), CommandIcon::Save);
+    BitBtn4 = commandButton(Panel1, "BitBtn4", QRect(248, 8, 75, 57), QStringLiteral("Save As"),
+                            QStringLiteral("Save as bitmap or jpg"), CommandIcon::SaveAs);
+    BitBtn5 = commandButton(Panel1, "BitBtn5", QRect(328, 8, 75, 57), QStringLiteral("Paper Set"),
+                            QStringLiteral("Paper Set"), CommandIcon::PaperSet);
+    BitBtn6 = commandButton(Panel1, "BitBtn6", QRect(416, 8, 75, 57), QStringLiteral("Print"),
+                            QStringLiteral("Print"), CommandIcon::Print);
+    BitBtn7 = commandButton(Panel1, "BitBtn7", QRect(504, 8, 75, 57), QStringLiteral("Exit"),
+                            QStringLiteral("Exit"), CommandIcon::Exit);
+    BitBtn8 = commandButton(Panel1, "BitBtn8", QRect(592, 8, 75, 57), QStringLiteral("Help"),
+                            QStringLiteral("Need Help?"), CommandIcon::Help);
+
+    Button2 = new QPushButton(Panel1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(671, 59, 0, 1);
+    Button2->setFlat(true);
+
+    connect(BitBtn1, &QToolButton::clicked, this, &Tfrmmain::BitBtn1Click);
+    connect(BitBtn2, &QToolButton::clicked, this, &Tfrmmain::BitBtn2Click);
+    connect(BitBtn3, &QToolButton::clicked, this, &Tfrmmain::BitBtn3Click);
+    connect(BitBtn4, &QToolButton::clicked, this, &Tfrmmain::BitBtn4Click);
+    connect(BitBtn5, &QToolButton::clicked, this, &Tfrmmain::BitBtn5Click);
+    connect(BitBtn6, &QToolButton::clicked, this, &Tfrmmain::BitBtn6Click);
+    connect(BitBtn7, &QToolButton::clicked, this, &Tfrmmain::BitBtn7Click);
+    connect(BitBtn8, &QToolButton::clicked, this, &Tfrmmain::BitBtn8Click);
+
+    Panel2 = new QWidget(central);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    layout->addWidget(Panel2, 1);
+}
+
+void Tfrmmain::createCardArea()
+{
+    auto* layout = new QVBoxLayout(Panel2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ScrollBox1 = new ScrollBox(Panel2);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    layout->addWidget(ScrollBox1);
+    QWidget* content = ScrollBox1->content();
+
+    Card_Edit1 = new TCard_Edit(content);
+    Card_Edit1->move(0, 0);
+    connect(Card_Edit1, &TCard_Edit::clicked, this, &Tfrmmain::Card_Edit1Click);
+
+    Shape1 = new FrameOutline(content);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    connect(Shape1, &FrameOutline::pressed, this, [this] { Shape1MouseDown(); });
+    Shape2 = new FrameOutline(content);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+
+    SpeedButton1 = new QToolButton(content);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Click Here to change  Picture "));
+    SpeedButton1->resize(169, 25);
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1->setAutoRaise(false);
+    SpeedButton1->hide();
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tfrmmain::SpeedButton1Click);
+}
+
+QString Tfrmmain::noCardMessage()
+{
+    return QStringLiteral("Please Create a new card or open a card first!");
+}
+
+bool Tfrmmain::requireCard()
+{
+    if (!CurrentCardPath.isEmpty())
+        return true;
+    prompts().message(noCardMessage());
+    return false;
+}
+
+bool Tfrmmain::LoadCurrentCard()
+{
+    ScrollBox1->setHorzPosition(0);
+    ScrollBox1->setVertPosition(0);
+
+    // The previous card's boxes are set aside, not freed, until the new card is
+    // whole: a failed load puts the previous card back as it was.
+    if (m_mover->SelectedControl())
+        m_mover->UnSelect();
+    const QList<RichTextBox*> previousBoxes = textBoxes();
+    for (RichTextBox* box : previousBoxes) {
+        box->hide();
+        box->setProperty("setAsideName", box->objectName());
+        box->setObjectName(QString());
+    }
+    const TCard_Edit::State previousCanvas = Card_Edit1->saveState();
+
+    const bool loaded = reportingErrors([this] {
+        Card_Edit1->setPic_Path(folderPart(CurrentCardPath));
+        Card_Edit1->LoadCard(CurrentCardPath);
+        CreateTextBoxes();
+        ShowPictureFrames();
+    });
+
+    if (loaded) {
+        qDeleteAll(previousBoxes);
+        m_loadedCardPath = CurrentCardPath;
+        return true;
+    }
+    qDeleteAll(textBoxes());
+    for (RichTextBox* box : previousBoxes) {
+        box->setObjectName(box->property("setAsideName").toString());
+        box->show();
+    }
+    Card_Edit1->restoreState(previousCanvas);
+    CurrentCardPath = m_loadedCardPath;
+    ShowPictureFrames();
+    return false;
+}
+
+void Tfrmmain::BitBtn1Click()
+{
+    TFrmNew dialog(this);
+    dialog.exec();
+    if (!dialog.Created)
+        return;
+    const QString picturePath = withTrailingSeparator(dialog.NewCardFolder) + QLatin1String(kBackgroundFile);
+    if (!QFile::exists(picturePath)) {
+        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        return;
+    }
+    CurrentCardPath = picturePath;
+    LoadCurrentCard();
+}
+
+void Tfrmmain::BitBtn2Click()
+{
+    const QString chosen = prompts().openFile(QStringLiteral("Open"), programFolder() + QStringLiteral("MyCard") + QDir::separator(),
+                                              QStringLiteral("Quillo Card (*.crd)"));
+    if (chosen.isEmpty() || extensionOf(chosen) != QLatin1String(".crd"))
+        return;
+    const QString picturePath = folderPart(chosen) + QLatin1String(kBackgroundFile);
+    if (!QFile::exists(picturePath)) {
+        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        return;
+    }
+    CurrentCardPath = picturePath;
+    LoadCurrentCard();
+}
+
+void Tfrmmain::BitBtn3Click()
+{
+    if (!requireCard())
+        return;
+    CardRecord record = Card_Edit1->cardRecord();
+    const bool saved = reportingErrors([&] {
+        GatherTextBoxes(record);
+        Card_Edit1->SetCardRecord(record);
+        Card_Edit1->SaveCard(CurrentCardPath);
+    });
+    if (saved)
+        prompts().message(QStringLiteral("Saved OK!"));
+}
+
+void Tfrmmain::BitBtn7Click()
+{
+    if (prompts().question(QStringLiteral("Are you sure to Exit?"), QStringLiteral("Are you sure?")))
+        close();
+}
+
+void Tfrmmain::BitBtn8Click()
+{
+    prompts().openWithShell(programFolder() + QLatin1String(kHelpFile));
+}
+
+void Tfrmmain::Card_Edit1Click()
+{
+    if (!m_mover)
+        return;
+    if (m_mover->SelectedControl())
+        m_mover->UnSelect();
+    Button2->setFocus();
+}
+
+void Tfrmmain::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        if (!CurrentCardPath.isEmpty()
+            && prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure.")))
+            BitBtn3Click();
+        delete m_mover;
+        m_mover = nullptr;
+    }
+    event->accept();
 }

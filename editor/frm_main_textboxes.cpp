@@ -1,0 +1,106 @@
+// The text boxes laid over the card: one rich-text box per used text slot,
+// named "AEdit" followed by its slot number.
+#include "editor/frm_main.h"
+
+#include "card/Card_Edit.h"
+#include "editor/mover.h"
+#include "platform/rich_text_box.h"
+#include "platform/scroll_box.h"
+
+#include <algorithm>
+
+namespace {
+const QLatin1String kTextBoxPrefix("AEdit");
+
+QString rtfFileName(int slot)
+{
+    return QString::number(slot) + QStringLiteral(".rtf");
+}
+
+bool isTextBoxName(const QString& name)
+{
+    return name.left(5) == kTextBoxPrefix;
+}
+}
+
+QList<RichTextBox*> Tfrmmain::textBoxes() const
+{
+    QList<RichTextBox*> boxes;
+    for (QObject* child : ScrollBox1->content()->children()) {
+        auto* box = qobject_cast<RichTextBox*>(child);
+        if (box && isTextBoxName(box->objectName()))
+            boxes << box;
+    }
+    // Raising a widget reorders its parent's children; creation order is slot order.
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](RichTextBox* a, RichTextBox* b) { return a->objectName() < b->objectName(); });
+    return boxes;
+}
+
+void Tfrmmain::CreateTextBoxes()
+{
+    const CardRecord& record = Card_Edit1->cardRecord();
+    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
+        if (!record.TextSlotUsed(slot))
+            continue;
+        auto* box = new RichTextBox(ScrollBox1->content());
+        PlaceOnCard(record.TextSlotRect(slot), box);
+        box->show();
+        box->raise();
+        box->setObjectName(kTextBoxPrefix + QString::number(slot));
+        box->loadFromFile(Card_Edit1->Pic_Path() + rtfFileName(slot));
+        connect(box, &RichTextBox::clicked, this, [this, box] { TextBoxClick(box); });
+    }
+}
+
+void Tfrmmain::RemoveTextBoxes()
+{
+    if (m_mover && m_mover->SelectedControl())
+        m_mover->UnSelect();
+    const QList<RichTextBox*> boxes = textBoxes();
+    for (auto it = boxes.crbegin(); it != boxes.crend(); ++it) {
+        (*it)->hide();
+        delete *it;
+    }
+}
+
+void Tfrmmain::TextBoxClick(RichTextBox* box)
+{
+    if (m_mover)
+        m_mover->Select(box);
+}
+
+void Tfrmmain::GatherTextBoxes(CardRecord& record)
+{
+    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot)
+        record.setTextSlotUsed(slot, false);
+    for (RichTextBox* box : textBoxes()) {
+        const int slot = box->objectName().mid(5, 1).toInt();
+        box->saveToFile(Card_Edit1->Pic_Path() + rtfFileName(slot));
+        record.setTextSlotUsed(slot, true);
+        record.setTextSlotRect(slot, ControlRectOnCard(box));
+        record.setTextSlotRtfFile(slot, rtfFileName(slot));
+    }
+}
+
+void Tfrmmain::PlaceOnCard(const CardRect& rect, QWidget* control)
+{
+    control->move(rect.Left + Card_Edit1->x(), rect.Top + Card_Edit1->y());
+    control->resize(rect.width(), rect.height());
+}
+
+CardRect Tfrmmain::ControlRectOnCard(QWidget* control)
+{
+    const int horz = ScrollBox1->horzPosition();
+    const int vert = ScrollBox1->vertPosition();
+    ScrollBox1->setHorzPosition(0);
+    ScrollBox1->setVertPosition(0);
+    CardRect rect;
+    rect.Left = control->x() - Card_Edit1->x();
+    rect.Top = control->y() - Card_Edit1->y();
+    rect.Right = rect.Left + control->width();
+    rect.Bottom = rect.Top + control->height();
+    ScrollBox1->setHorzPosition(horz);
+    ScrollBox1->setVertPosition(vert);
+    return rect;
+}

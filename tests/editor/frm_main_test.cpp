@@ -1,0 +1,389 @@
+#include "card/Card_Edit.h"
+#include "editor/frame_outline.h"
+#include "editor/frm_main.h"
+#include "editor/mover.h"
+#include "platform/install_registry.h"
+#include "platform/rich_text_box.h"
+#include "platform/scroll_box.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeText(const QString& fileName, const QByteArray& text)
+{
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
+    file.write(text);
+}
+
+QByteArray rtf(const char* text)
+{
+    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 ") + text + "\\par}";
+}
+
+// A 400 x 300 card with a frame and the given text slots, each slot's file
+// holding "Slot n".
+CardRecord cardWith(std::initializer_list<int> usedSlots, bool frame = true)
+{
+    CardRecord record = CardRecord::newCard();
+    PaperConfig paper = record.paperConfig();
+    paper.setCardWidth(400);
+    paper.setCardHeight(300);
+    record.setPaperConfig(paper);
+    record.setBackgroundFile(QStringLiteral("template.bmp"));
+    record.setTransparentColor(0);
+    if (frame) {
+        record.setPicUsed(1, true);
+        record.setPicRect(1, CardRect{40, 30, 240, 180});
+        record.setPicFile(1, QStringLiteral("pic1.bmp"));
+    }
+    for (int slot : usedSlots) {
+        record.setTextSlotUsed(slot, true);
+        record.setTextSlotRect(slot, CardRect{10 + slot * 20, 200, 150 + slot * 20, 260});
+        record.setTextSlotRtfFile(slot, QString::number(slot) + QStringLiteral(".rtf"));
+    }
+    return record;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    QString makeCard(const QString& name, const CardRecord& record)
+    {
+        const QString folder = program.makeCard(name, &record);
+        QImage background = solidImage(record.CardWidth(), record.CardHeight(), Qt::yellow);
+        for (int y = 30; y < 180; ++y)
+            for (int x = 40; x < 240; ++x)
+                background.setPixel(x, y, qRgb(0, 0, 0));
+        writeBmp(folder + QStringLiteral("template.bmp"), background);
+        writeBmp(folder + QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+        for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
+            if (record.TextSlotUsed(slot))
+                writeText(folder + QString::number(slot) + QStringLiteral(".rtf"),
+                          rtf(qPrintable(QStringLiteral("Slot %1").arg(slot))));
+        }
+        return folder;
+    }
+
+    void open(const QString& folder, const QString& fileName = QStringLiteral("Card.crd"))
+    {
+        prompts.answerOpenFile(folder + fileName);
+        window->BitBtn2Click();
+    }
+
+    QStringList boxNames() const
+    {
+        QStringList names;
+        for (RichTextBox* box : window->textBoxes())
+            names << box->objectName();
+        return names;
+    }
+
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Tfrmmain> window = std::make_unique<Tfrmmain>();
+};
+
+}
+
+TEST_F(MainWindow, CreationSetsCaptionCommandBarRegistryAndMover)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillo Card(Ver2.55)"));
+    struct Button {
+        QToolButton* button;
+        QRect geometry;
+        const char* caption;
+        const char* hint;
+    };
+    const Button buttons[] = {
+        {window->BitBtn1, QRect(8, 7, 62, 57), "New", "Create a new card"},
+        {window->BitBtn2, QRect(80, 8, 75, 57), "Open", "Open existing card"},
+        {window->BitBtn3, QRect(168, 8, 75, 57), "Save", "Save Card"},
+        {window->BitBtn4, QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg"},
+        {window->BitBtn5, QRect(328, 8, 75, 57), "Paper Set", "Paper Set"},
+        {window->BitBtn6, QRect(416, 8, 75, 57), "Print", "Print"},
+        {window->BitBtn7, QRect(504, 8, 75, 57), "Exit", "Exit"},
+        {window->BitBtn8, QRect(592, 8, 75, 57), "Help", "Need Help?"},
+    };
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
+        EXPECT_EQ(b.button->text(), QLatin1String(b.caption));
+        EXPECT_EQ(b.button->toolTip(), QLatin1String(b.hint));
+        EXPECT_FALSE(b.button->icon().isNull());
+    }
+    EXPECT_EQ(InstallRegistry::readInstallPath(), program.path());
+    EXPECT_TRUE(QFile::exists(program.systemConfig() + QStringLiteral("/QuilloCard.ini")));
+    EXPECT_NE(window->mover(), nullptr);
+    EXPECT_TRUE(window->CurrentCardPath.isEmpty());
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(MainWindow, RegistryFailureIsShownOnceAndCreationGoesOn)
+{
+    // Config folders below a plain file cannot be created, not even by root.
+    writeText(program.path() + QStringLiteral("plain"), "x");
+    qputenv("XDG_CONFIG_DIRS", (program.path() + QStringLiteral("plain/etc")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (program.path() + QStringLiteral("plain/home")).toLocal8Bit());
+    ScriptedPrompts own;
+    Tfrmmain failing;
+    ASSERT_EQ(own.messages().size(), 1);
+    EXPECT_TRUE(own.messages().at(0).contains(QStringLiteral("Install_Path")));
+    ASSERT_NE(failing.mover(), nullptr);
+
+    const QString folder = makeCard(QStringLiteral("A"), cardWith({0}));
+    own.answerOpenFile(folder + QStringLiteral("Card.crd"));
+    failing.BitBtn2Click();
+    ASSERT_EQ(failing.textBoxes().size(), 1);
+    failing.TextBoxClick(failing.textBoxes().at(0));
+    EXPECT_EQ(failing.mover()->SelectedControl(), failing.textBoxes().at(0));
+}
+
+TEST_F(MainWindow, OpenLoadsTheFolderOfTheChosenCardFile)
+{
+    const QString folder = makeCard(QStringLiteral("Birthday"), cardWith({0, 2}));
+    open(folder, QStringLiteral("other.crd"));
+    EXPECT_EQ(prompts.lastDialogFolder(), program.myCard());
+    EXPECT_EQ(prompts.lastDialogFilter(), QStringLiteral("Quillo Card (*.crd)"));
+    EXPECT_EQ(window->CurrentCardPath, folder + QStringLiteral("template.bmp"));
+    EXPECT_EQ(window->Card_Edit1->Pic_Path(), folder);
+    EXPECT_EQ(window->Card_Edit1->size(), QSize(400, 300));
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(boxNames(), QStringList({QStringLiteral("AEdit0"), QStringLiteral("AEdit2")}));
+    EXPECT_EQ(window->textBoxes().at(1)->toPlainText(), QStringLiteral("Slot 2"));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(MainWindow, OpenIgnoresOtherExtensionsAndRefusesFoldersWithoutBackground)
+{
+    const QString first = makeCard(QStringLiteral("First"), cardWith({}));
+    open(first, QStringLiteral("Card.CRD"));
+    EXPECT_TRUE(window->CurrentCardPath.isEmpty());
+    prompts.answerOpenFile(QString());
+    window->BitBtn2Click();
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    open(first);
+    const QString noBackground = program.myCard() + QStringLiteral("Empty/");
+    QDir().mkpath(noBackground);
+    open(noBackground);
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Sorry, the Card File is error!")});
+    EXPECT_EQ(window->CurrentCardPath, first + QStringLiteral("template.bmp"));
+}
+
+TEST_F(MainWindow, OpenCreatesAMissingCardFile)
+{
+    const QString folder = program.makeCard(QStringLiteral("Fresh"));
+    open(folder, QStringLiteral("picked.crd"));
+    CardRecord expected = CardRecord::newCard();
+    expected.setBackgroundFile(QStringLiteral("template.bmp"));
+    EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), expected.bytes());
+    EXPECT_EQ(window->CurrentCardPath, folder + QStringLiteral("template.bmp"));
+}
+
+TEST_F(MainWindow, AFailedLoadKeepsThePreviousCardWhole)
+{
+    const QString good = makeCard(QStringLiteral("Good"), cardWith({1, 3}));
+    open(good);
+    window->textBoxes().at(0)->setPlainText(QStringLiteral("typed, not saved"));
+    const CardRecord before = window->Card_Edit1->cardRecord();
+
+    const QString bad = makeCard(QStringLiteral("Bad"), cardWith({0, 4}));
+    QFile::remove(bad + QStringLiteral("4.rtf"));
+    open(bad);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().at(0).contains(QStringLiteral("4.rtf")));
+    EXPECT_EQ(window->CurrentCardPath, good + QStringLiteral("template.bmp"));
+    EXPECT_EQ(window->Card_Edit1->cardRecord(), before);
+    EXPECT_EQ(window->Card_Edit1->Pic_Path(), good);
+    EXPECT_EQ(boxNames(), QStringList({QStringLiteral("AEdit1"), QStringLiteral("AEdit3")}));
+    EXPECT_EQ(window->textBoxes().at(0)->toPlainText(), QStringLiteral("typed, not saved"));
+    EXPECT_FALSE(window->textBoxes().at(0)->isHidden());
+
+    // With no card before, a failed load leaves no card open.
+    ScriptedPrompts again;
+    Tfrmmain fresh;
+    again.answerOpenFile(bad + QStringLiteral("Card.crd"));
+    fresh.BitBtn2Click();
+    EXPECT_TRUE(fresh.CurrentCardPath.isEmpty());
+    EXPECT_TRUE(fresh.textBoxes().isEmpty());
+}
+
+TEST_F(MainWindow, SaveWritesTextsSlotsAndCardFile)
+{
+    window->BitBtn3Click();
+    EXPECT_EQ(prompts.messages(), QStringList{Tfrmmain::noCardMessage()});
+    prompts.clear();
+
+    CardRecord record = cardWith({1, 3});
+    record.setTextSlotRect(0, CardRect{5, 6, 7, 8});
+    record.setTextSlotRtfFile(0, QStringLiteral("keep.rtf"));
+    record.setTextSlotRtfFile(3, QStringLiteral("odd name.rtf"));
+    const QString folder = makeCard(QStringLiteral("Card"), record);
+    open(folder);
+    window->textBoxes().at(1)->setPlainText(QStringLiteral("Happy birthday!"));
+    window->textBoxes().at(0)->move(-15, -5); // partly off the card
+    window->BitBtn3Click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
+
+    const CardRecord saved = CardRecord::fromBytes(readAll(folder + QStringLiteral("Card.crd")));
+    EXPECT_EQ(saved.TextSlotUsedByte(1), 1);
+    EXPECT_EQ(saved.TextSlotUsedByte(3), 1);
+    for (int slot : {0, 2, 4})
+        EXPECT_EQ(saved.TextSlotUsedByte(slot), 0) << slot;
+    EXPECT_EQ(saved.TextSlotRect(0), (CardRect{5, 6, 7, 8}));
+    EXPECT_EQ(saved.TextSlotRtfFile(0), QStringLiteral("keep.rtf"));
+    EXPECT_EQ(saved.TextSlotRtfFile(3), QStringLiteral("3.rtf"));
+    EXPECT_EQ(saved.TextSlotRect(1), (CardRect{-15, -5, 125, 55}));
+
+    Tfrmmain reopened;
+    prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+    reopened.BitBtn2Click();
+    EXPECT_EQ(reopened.textBoxes().at(1)->toPlainText(), QStringLiteral("Happy birthday!"));
+    EXPECT_EQ(reopened.textBoxes().at(0)->pos(), QPoint(-15, -5));
+}
+
+TEST_F(MainWindow, SavingWhileScrolledGivesTheSameRectangles)
+{
+    window->resize(300, 250);
+    window->show();
+    const QString folder = makeCard(QStringLiteral("Card"), cardWith({2}));
+    open(folder);
+    ScrollBox* box = window->ScrollBox1;
+    box->setHorzPosition(60);
+    box->setVertPosition(40);
+    const int horz = box->horzPosition();
+    const int vert = box->vertPosition();
+    ASSERT_GT(horz, 0);
+    ASSERT_GT(vert, 0);
+    const CardRect rect = window->ControlRectOnCard(window->textBoxes().at(0));
+    EXPECT_EQ(rect, cardWith({2}).TextSlotRect(2));
+    EXPECT_EQ(box->horzPosition(), horz);
+    EXPECT_EQ(box->vertPosition(), vert);
+}
+
+TEST_F(MainWindow, ASecondCardRemovesEveryBoxAndTheSelection)
+{
+    open(makeCard(QStringLiteral("A"), cardWith({0, 1})));
+    RichTextBox* selected = window->textBoxes().at(1);
+    window->TextBoxClick(selected);
+    ASSERT_EQ(window->mover()->SelectedControl(), selected);
+    open(makeCard(QStringLiteral("B"), cardWith({4}, false)));
+    EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
+    EXPECT_EQ(boxNames(), QStringList{QStringLiteral("AEdit4")});
+    EXPECT_TRUE(window->Shape1->isHidden());
+    EXPECT_TRUE(window->SpeedButton1->isHidden());
+}
+
+TEST_F(MainWindow, FrameOutlinesAndPictureButtonArePlacedFromTheRecord)
+{
+    CardRecord record = cardWith({});
+    record.setPicUsed(2, true);
+    record.setPicRect(2, CardRect{300, 10, 400, 110});
+    record.setPicFile(2, QStringLiteral("pic1.bmp"));
+    open(makeCard(QStringLiteral("Frames"), record));
+    EXPECT_FALSE(window->Shape1->isHidden());
+    EXPECT_EQ(window->Shape1->geometry(), QRect(40, 30, 200, 150));
+    EXPECT_EQ(window->SpeedButton1->text(), QStringLiteral("Click Here to change  Picture "));
+    EXPECT_EQ(window->SpeedButton1->geometry(), QRect(55, 180, 169, 25));
+    EXPECT_EQ(window->Shape2->geometry(), QRect(300, 10, 100, 100));
+
+    // A narrow outline puts the button's left before the outline's (truncating division).
+    CardRecord narrow = window->Card_Edit1->cardRecord();
+    narrow.setPicRect(1, CardRect{100, 30, 200, 130});
+    window->Card_Edit1->SetCardRecord(narrow);
+    window->ShowPictureFrames();
+    EXPECT_EQ(window->SpeedButton1->x(), 100 - 34);
+}
+
+TEST_F(MainWindow, DraggingFrameOneMovesItsRectangleAndRecomposes)
+{
+    window->resize(900, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    open(makeCard(QStringLiteral("Drag"), cardWith({})));
+    QTest::mousePress(window->Shape1, Qt::LeftButton, {}, QPoint(100, 75));
+    QTest::mouseRelease(window->Shape1, Qt::LeftButton, {}, QPoint(100, 75));
+    ASSERT_EQ(window->mover()->SelectedControl(), window->Shape1);
+
+    QWidget* frame = window->ScrollBox1->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+    ASSERT_NE(frame, nullptr);
+    const CardRecord before = window->Card_Edit1->cardRecord();
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(window->Card_Edit1->cardRecord(), before);
+
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(frame, QPoint(17, -8));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(17, -8));
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(45, 100), qRgb(255, 255, 255)); // the window, no longer covered
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(60, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(window->SpeedButton1->pos(), QPoint(55 + 15, 170));
+}
+
+TEST_F(MainWindow, ClosingAsksToSaveOnlyWithACard)
+{
+    window->close();
+    EXPECT_TRUE(prompts.shown().empty());
+
+    Tfrmmain second;
+    const QString folder = makeCard(QStringLiteral("Card"), cardWith({0}));
+    prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+    second.BitBtn2Click();
+    QFile::remove(folder + QStringLiteral("0.rtf"));
+    prompts.answerQuestion(true);
+    second.close();
+    EXPECT_EQ(prompts.texts().mid(1), QStringList({QStringLiteral("Save the Card?"), QStringLiteral("Saved OK!")}));
+    EXPECT_EQ(prompts.shown().at(1).caption, QStringLiteral("Please Make sure."));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("0.rtf")));
+}
+
+TEST_F(MainWindow, ExitAsksAndNoKeepsTheWindow)
+{
+    window->show();
+    prompts.answerQuestion(false);
+    window->BitBtn7Click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure to Exit?")});
+    EXPECT_EQ(prompts.shown().at(0).caption, QStringLiteral("Are you sure?"));
+
+    prompts.answerQuestion(true);
+    window->BitBtn7Click();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, HelpOpensTheHelpFileAndCommandsNeedACard)
+{
+    window->BitBtn8Click();
+    EXPECT_EQ(prompts.shellTargets(), QStringList{program.path() + QStringLiteral("quillo_card.html")});
+    for (QToolButton* button : {window->BitBtn3, window->BitBtn4, window->BitBtn5, window->BitBtn6}) {
+        prompts.clear();
+        button->click();
+        EXPECT_EQ(prompts.messages(), QStringList{Tfrmmain::noCardMessage()}) << button->text().toStdString();
+    }
+}
+
+TEST_F(MainWindow, ClickingTheCanvasEndsTheSelectionAndFocusesButton2)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    open(makeCard(QStringLiteral("Card"), cardWith({0}, false)));
+    QTest::mouseClick(window->Card_Edit1, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_TRUE(window->Button2->hasFocus());
+
+    RichTextBox* box = window->textBoxes().at(0);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    QTest::mouseClick(window->Card_Edit1, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
+    EXPECT_TRUE(window->Button2->hasFocus());
+}
