@@ -33,10 +33,12 @@ QImage loadBitmap(const QString& fileName)
 QImage withTransparentColor(const QImage& background, qint32 colorRef)
 {
     const QRgb key = qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF) & 0xFFFFFF;
-    QImage image = background.convertToFormat(QImage::Format_ARGB32);
+    // Opaque pixels are the same premultiplied or not; premultiplied draws fastest.
+    QImage image = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] & 0xFFFFFF) == key)
                 line[x] = 0;
         }
@@ -132,7 +134,7 @@ void TCard_Edit::Compose()
     const int height = m_record.CardHeight();
     resize(width, height);
 
-    QImage work(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    QImage work(width, height, QImage::Format_RGB32);
     work.fill(Qt::white);
     QPainter painter(&work);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -152,7 +154,7 @@ void TCard_Edit::Compose()
     painter.drawImage(QRect(0, 0, width, height), background);
     painter.end();
 
-    m_picture = work.copy(0, 0, width, height);
+    m_picture = std::move(work);
     update();
 }
 
