@@ -1,11 +1,29 @@
 #include "editor/relayout.h"
 
+#include "card/Card_Edit.h"
+#include "editor/frame_outline.h"
+#include "editor/frm_main.h"
 #include "editor/mover.h"
+#include "platform/rich_text_box.h"
 #include "platform/scroll_box.h"
+#include "printing/frm_print_image.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_program_folder.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -147,6 +165,178 @@ TEST_F(RelayoutCardTest, ScrolledCardKeepsItsScrollPositionAndScalesTheSame)
     EXPECT_EQ(box.vertPosition(), 150);
     EXPECT_EQ(text0->geometry(), QRect(133, 73, 399, 365));
     EXPECT_EQ(record.PicRect(1), (CardRect{133, 73, 533, 438}));
+}
+
+// The Paper Set command on an open card in the main window.
+class PaperSetCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ReportPage::setScreenPixelsPerInchForTesting(96);
+        CardRecord card = CardRecord::newCard(); // A5 landscape, 793 x 559
+        card.setBackgroundFile(QStringLiteral("template.bmp"));
+        card.setPicUsed(1, true);
+        card.setPicFile(1, QStringLiteral("pic1.bmp"));
+        card.setPicRect(1, {100, 50, 400, 300});
+        card.setTextSlotUsed(0, true);
+        card.setTextSlotRtfFile(0, QStringLiteral("0.rtf"));
+        card.setTextSlotRect(0, {100, 50, 400, 300});
+        card.setTextSlotRect(2, {15, 25, 45, 55}); // not used
+        cardFolder = folder.makeCard(QStringLiteral("Card1"), &card);
+        writeBmp(cardFolder + QStringLiteral("pic1.bmp"), solidImage(60, 40, Qt::red));
+        QFile rtf(cardFolder + QStringLiteral("0.rtf"));
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1\\ansi Happy birthday\\par}");
+        rtf.close();
+        openCard();
+    }
+    void TearDown() override { ReportPage::setScreenPixelsPerInchForTesting(0); }
+
+    void openCard()
+    {
+        window = std::make_unique<Tfrmmain>(nullptr, false);
+        window->resize(500, 400);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->CurrentCardPath = cardFolder + QStringLiteral("template.bmp");
+        ASSERT_TRUE(window->LoadCurrentCard());
+        ASSERT_EQ(window->textBoxes().size(), 1);
+    }
+
+    // Runs the command; act works the dialog while it is shown modally.
+    void runPaperSet(const std::function<void(TFrmprint&)>& act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TFrmprint*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            EXPECT_FALSE(dialog->PageControl1->isTabVisible(1)) << "the Report tab is hidden";
+            act(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        window->BitBtn5Click();
+        EXPECT_TRUE(shown);
+    }
+
+    static void clickRow(TFrmprint& dialog, int row)
+    {
+        QListWidget* list = dialog.ListBox1;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    const CardRecord& record() const { return window->Card_Edit1->cardRecord(); }
+
+    TempProgramFolder folder;
+    ScriptedPrompts prompts;
+    QString cardFolder;
+    std::unique_ptr<Tfrmmain> window;
+};
+
+TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
+{
+    RichTextBox* box = window->textBoxes().front();
+    const QRect boxBefore = box->geometry();
+    runPaperSet([](TFrmprint& dialog) {
+        EXPECT_EQ(dialog.ListBox1->currentRow(), 0);
+        EXPECT_EQ(dialog.OrientationCB->currentIndex(), 1);
+        clickRow(dialog, 1);
+        EXPECT_EQ(dialog.PageWidth->text(), QStringLiteral("279.40"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    EXPECT_EQ(record().CardWidth(), 1056);
+    EXPECT_EQ(record().CardHeight(), 816);
+    EXPECT_EQ(window->Card_Edit1->size(), QSize(1056, 816));
+    EXPECT_EQ(window->Card_Edit1->picture().size(), QSize(1056, 816));
+    EXPECT_EQ(record().PicRect(1), (CardRect{133, 73, 533, 438}));
+    EXPECT_EQ(record().TextSlotRect(0), (CardRect{133, 73, 533, 438}));
+    EXPECT_EQ(record().TextSlotRect(2), (CardRect{15, 25, 45, 55}));
+    const double fx = 1056.0 / 793, fy = 816.0 / 559;
+    EXPECT_EQ(box->geometry(), QRect(qRound(boxBefore.x() * fx), qRound(boxBefore.y() * fy),
+                                     qRound(boxBefore.width() * fx), qRound(boxBefore.height() * fy)));
+    EXPECT_EQ(window->ControlRectOnCard(window->Shape1).Right, 533) << "the frame outline follows the record";
+    EXPECT_TRUE(prompts.shown().empty());
+
+    window->BitBtn3Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Saved OK!")});
+    window.reset();
+    openCard();
+    const PaperConfig paper = record().paperConfig();
+    EXPECT_EQ(paper.PaperIndex(), 1);
+    EXPECT_EQ(paper.Orientation(), 1);
+    EXPECT_DOUBLE_EQ(paper.PaperWidth(), 279.4);
+    EXPECT_DOUBLE_EQ(paper.PaperLength(), 215.9);
+    EXPECT_EQ(record().CardWidth(), 1056);
+    EXPECT_EQ(record().PicRect(1), (CardRect{133, 73, 533, 438}));
+    // Saving takes the slot from the box, whose width was scaled, not its right edge.
+    EXPECT_EQ(record().TextSlotRect(0), (CardRect{133, 73, 532, 438}));
+    EXPECT_EQ(window->Card_Edit1->size(), QSize(1056, 816));
+}
+
+TEST_F(PaperSetCommand, CancelLeavesTheRecordByteForByte)
+{
+    const QByteArray before = record().bytes();
+    const QRect boxBefore = window->textBoxes().front()->geometry();
+    runPaperSet([](TFrmprint& dialog) {
+        clickRow(dialog, 2);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    EXPECT_EQ(record().bytes(), before);
+    EXPECT_EQ(window->textBoxes().front()->geometry(), boxBefore);
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(PaperSetCommand, SameCardSizeStoresThePaperAndScalesNothing)
+{
+    RichTextBox* box = window->textBoxes().front();
+    ASSERT_TRUE(window->mover()->Select(box));
+    const QRect boxBefore = box->geometry();
+    const QImage pictureBefore = window->Card_Edit1->picture();
+    runPaperSet([](TFrmprint& dialog) {
+        clickRow(dialog, 4); // A5 as row 0, same orientation
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    EXPECT_EQ(record().paperConfig().PaperIndex(), 4);
+    EXPECT_EQ(record().CardWidth(), 793);
+    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    EXPECT_EQ(box->geometry(), boxBefore);
+    EXPECT_EQ(record().PicRect(1), (CardRect{100, 50, 400, 300}));
+    EXPECT_EQ(window->Card_Edit1->picture().cacheKey(), pictureBefore.cacheKey()) << "not composed again";
+}
+
+TEST_F(PaperSetCommand, UnreadableWidthOnOkLeavesTheCard)
+{
+    const QByteArray before = record().bytes();
+    runPaperSet([](TFrmprint& dialog) {
+        clickRow(dialog, 10);
+        dialog.PageWidth->setText(QStringLiteral("."));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("'.' is not a valid floating point value")});
+    EXPECT_EQ(record().bytes(), before);
+}
+
+TEST_F(PaperSetCommand, CardOfZeroSizeTakesTheNewSizeUnscaled)
+{
+    CardRecord damaged = record();
+    PaperConfig paper = damaged.paperConfig();
+    paper.setCardWidth(0);
+    damaged.setPaperConfig(paper);
+    window->Card_Edit1->SetCardRecord(damaged);
+    ApplyPaperConfig(*window, DefaultPaperConfig());
+    EXPECT_EQ(record().CardWidth(), 793);
+    EXPECT_EQ(record().PicRect(1), (CardRect{100, 50, 400, 300}));
+}
+
+TEST(PaperSetNoCard, ShowsTheMessage)
+{
+    ScriptedPrompts prompts;
+    Tfrmmain window(nullptr, false);
+    window.BitBtn5Click();
+    EXPECT_EQ(prompts.texts(), QStringList{Tfrmmain::noCardMessage()});
 }
 
 } // namespace
