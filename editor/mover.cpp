@@ -173,9 +173,19 @@ void TMover::restack()
     }
 }
 
+bool TMover::shapesAlive() const
+{
+    for (const auto& s : m_shapes) {
+        if (!s)
+            return false;
+    }
+    return true;
+}
+
 bool TMover::Select(QWidget* Control)
 {
-    if (!Control)
+    // The shapes are gone when a host freed their container first.
+    if (!Control || !shapesAlive())
         return false;
     m_selected = Control;
     bool allow = true;
@@ -204,13 +214,17 @@ void TMover::UnSelect()
         OnUnSelecting(m_selected, allow);
     if (!allow)
         return;
-    showHandles(false);
-    shape(Frame)->hide();
+    if (shapesAlive()) {
+        showHandles(false);
+        shape(Frame)->hide();
+    }
     m_selected = nullptr;
 }
 
 void TMover::ApplyColors()
 {
+    if (!shapesAlive())
+        return;
     shape(Outline)->setPen(OutlineColor, Qt::DotLine);
     shape(Frame)->setPen(FrameColor, Qt::DotLine);
     for (int i = TopLeft; i < ShapeCount; ++i) {

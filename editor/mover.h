@@ -161,6 +161,7 @@ private:
     void doubleClickTest();
 
     MoverShape* shape(ShapeIndex index) const { return m_shapes[index]; }
+    bool shapesAlive() const;
 
     std::array<QPointer<MoverShape>, ShapeCount> m_shapes;
     QPointer<QWidget> m_container;

@@ -1,5 +1,7 @@
 #include "editor/mover.h"
 
+#include "platform/scroll_box.h"
+
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QTest>
@@ -493,6 +495,35 @@ TEST_F(MoverTest, RightButtonOnTheFrameOnlyHidesTheHandles)
     EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
     EXPECT_TRUE(endResizes.empty());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST(MoverInScrollBox, DragWorksInContentCoordinatesWhileScrolled)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* scrollBox = new ScrollBox(&window);
+    scrollBox->setGeometry(0, 0, 300, 200);
+    QWidget* content = scrollBox->content();
+    auto* canvas = new PressRecorder(content, Qt::NoFocus);
+    canvas->setGeometry(0, 0, 900, 700);
+    auto* textBox = new PressRecorder(content);
+    textBox->setGeometry(400, 300, 100, 50);
+    auto* mover = new TMover(&window);
+    mover->SetContainer(content);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    scrollBox->setHorzPosition(350);
+    scrollBox->setVertPosition(250);
+
+    ASSERT_TRUE(mover->Select(textBox));
+    auto* frame = content->findChild<MoverShape*>("cerceve");
+    const QPoint start = frame->mapTo(&window, QPoint(2, 20));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window.windowHandle(), start + QPoint(15, -10));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, start + QPoint(15, -10));
+    EXPECT_EQ(textBox->geometry(), QRect(415, 290, 100, 50));
+    EXPECT_EQ(canvas->presses, 0);
+    EXPECT_EQ(scrollBox->horzPosition(), 350);
 }
 
 TEST(MoverClock, MillisecondsSinceStartOfYear)
