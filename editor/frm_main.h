@@ -110,6 +110,8 @@ private:
     // The path of the card that is loaded, put back when a later load fails.
     QString m_loadedCardPath;
     bool m_closing = false;
+    // The save dialog's filter index, kept for the life of the window (1: BMP).
+    int m_savePictureFilterIndex = 1;
 };
 
 template <typename Step>

@@ -1,0 +1,219 @@
+#include "common/diroper.h"
+#include "editor/frm_main.h"
+#include "export_card_fixture.h"
+#include "jpeg_decode.h"
+#include "platform/program_folder.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_program_folder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRenderer = QStringLiteral(QC_PROGRAM_DIR "/quillocard-render");
+
+struct RenderRun {
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+
+// Runs the renderer as a user would: no display chosen, a home and config
+// folder of its own, in a working folder of its own.
+RenderRun render(const QStringList& arguments, const QString& workDir)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("HOME"), workDir + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), workDir + QStringLiteral("/home/config"));
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workDir);
+    process.start(kRenderer, arguments);
+    RenderRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.errLines << QStringLiteral("timed out");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+// Every file below a folder with its size and time of change.
+QMap<QString, QString> snapshot(const QString& root)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        files[info.filePath()] = QString::number(info.size()) + QLatin1Char('@')
+            + QString::number(info.lastModified().toMSecsSinceEpoch());
+    }
+    return files;
+}
+
+class BatchRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo(kRenderer).isExecutable()) << "build the target quillocard-render";
+        QDir(work.path()).mkpath(QStringLiteral("home/config"));
+    }
+
+    // What Save As writes for the card folder: the BMP and the JPEG.
+    std::pair<QByteArray, QByteArray> saveAsOutput(const QString& cardFolder)
+    {
+        Tfrmmain window(nullptr, false);
+        window.CurrentCardPath = withTrailingSeparator(cardFolder) + QStringLiteral("template.bmp");
+        EXPECT_TRUE(window.LoadCurrentCard()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        const QString base = programFolder.path() + QStringLiteral("saved");
+        prompts.answerSaveFile(Prompts::SaveChoice{base, 1});
+        window.BitBtn4Click();
+        prompts.answerSaveFile(Prompts::SaveChoice{base, 2});
+        window.BitBtn4Click();
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        return {readAll(base + QStringLiteral(".bmp")), readAll(base + QStringLiteral(".jpg"))};
+    }
+
+    QString out(const QString& name) const { return work.filePath(name); }
+
+    TempProgramFolder programFolder;
+    ScriptedPrompts prompts;
+    QTemporaryDir work;
+};
+
+} // namespace
+
+TEST_F(BatchRender, WritesWhatSaveAsWritesAndNothingElse)
+{
+    const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
+    const auto [bmp, jpeg] = saveAsOutput(card.folder);
+    ASSERT_FALSE(bmp.isEmpty());
+    ASSERT_FALSE(jpeg.isEmpty());
+
+    const QMap<QString, QString> cardBefore = snapshot(card.folder);
+    const QFileInfo programTemp(QStringLiteral(QC_PROGRAM_DIR "/Temp.bmp"));
+    const QString programTempBefore = programTemp.exists() ? programTemp.lastModified().toString(Qt::ISODateWithMs) : QString();
+
+    for (const QString& name : {QStringLiteral("card.bmp"), QStringLiteral("CARD.BMP")}) {
+        const RenderRun run = render({card.folder, out(name)}, work.path());
+        EXPECT_EQ(run.exitCode, 0) << run.errLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(run.errLines.isEmpty()) << run.errLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(readAll(out(name)), bmp) << name.toStdString();
+    }
+    for (const QString& name : {QStringLiteral("card.jpg"), QStringLiteral("card.JPEG")}) {
+        const RenderRun run = render({card.folder, out(name)}, work.path());
+        EXPECT_EQ(run.exitCode, 0) << run.errLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(readAll(out(name)), jpeg) << name.toStdString();
+    }
+
+    // Only the outputs: no Temp.bmp, no registry value, no change to the card.
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"CARD.BMP", "card.JPEG", "card.bmp", "card.jpg"}));
+    EXPECT_TRUE(snapshot(work.path() + QStringLiteral("/home")).size() == 1) << "only the empty config folder";
+    EXPECT_EQ(snapshot(card.folder), cardBefore);
+    const QFileInfo programTempAfter(QStringLiteral(QC_PROGRAM_DIR "/Temp.bmp"));
+    EXPECT_EQ(programTempAfter.exists() ? programTempAfter.lastModified().toString(Qt::ISODateWithMs) : QString(),
+              programTempBefore);
+}
+
+TEST_F(BatchRender, QualityLevelChangesTheTables)
+{
+    const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
+    EXPECT_EQ(render({card.folder, out("fine.jpg")}, work.path()).exitCode, 0);
+    EXPECT_EQ(render({card.folder, out("coarse.jpg"), QStringLiteral("--quality"), QStringLiteral("2")}, work.path()).exitCode, 0);
+    const DecodedJpeg fine = DecodedJpeg::decode(readAll(out("fine.jpg")));
+    const DecodedJpeg coarse = DecodedJpeg::decode(readAll(out("coarse.jpg")));
+    ASSERT_TRUE(fine.ok && coarse.ok);
+    EXPECT_EQ(fine.tables[0], std::vector<int>(64, 1));
+    EXPECT_GT(coarse.tables[0][0], 1);
+    EXPECT_LT(compareImages(coarse.image, fine.image).mean, 8.0);
+}
+
+TEST_F(BatchRender, FailuresExitNonZeroWithOneLineNamingTheFile)
+{
+    const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
+    const QString noRecord = programFolder.makeCard(QStringLiteral("NoRecord")); // template.bmp only
+    const GreetingCard broken = GreetingCard::make(programFolder, QStringLiteral("Broken"));
+    QFile::remove(broken.folder + QStringLiteral("2.rtf"));
+    writeTextFile(out("blocker"), "a file, not a folder");
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        int exitCode;
+        QString named; // must appear in the error line
+    };
+    const Case cases[] = {
+        {"no arguments", {}, 2, QStringLiteral("CARD_FOLDER")},
+        {"one argument", {card.folder}, 2, QStringLiteral("OUTPUT")},
+        {"unknown extension", {card.folder, out("card.png")}, 2, QStringLiteral("card.png")},
+        {"no extension", {card.folder, out("card")}, 2, QStringLiteral("card")},
+        {"extension in a folder only", {card.folder, out("x.jpg/card")}, 2, QStringLiteral("card")},
+        {"quality out of range", {card.folder, out("card.jpg"), QStringLiteral("--quality"), QStringLiteral("12")}, 2,
+         QStringLiteral("12")},
+        {"quality missing", {card.folder, out("card.jpg"), QStringLiteral("--quality")}, 2, QStringLiteral("--quality")},
+        {"unknown option", {card.folder, out("card.jpg"), QStringLiteral("--fast")}, 2, QStringLiteral("--fast")},
+        {"no such folder", {programFolder.myCard() + QStringLiteral("Nothing"), out("card.bmp")}, 1,
+         QStringLiteral("Nothing")},
+        {"folder without Card.crd", {noRecord, out("card.bmp")}, 1, QStringLiteral("Card.crd")},
+        {"missing text file", {broken.folder, out("card.bmp")}, 1, QStringLiteral("2.rtf")},
+        {"BMP that cannot be written", {card.folder, out("blocker/card.bmp")}, 1, QStringLiteral("card.bmp")},
+        {"JPEG that cannot be written", {card.folder, out("blocker/card.jpg")}, 1, QStringLiteral("card.jpg")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RenderRun run = render(c.arguments, work.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(run.errLines.first().startsWith(QStringLiteral("quillocard-render: ")));
+        EXPECT_TRUE(run.errLines.first().contains(c.named)) << run.errLines.first().toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(QDir(work.path()).entryList(QDir::Files), QStringList{QStringLiteral("blocker")}) << "no output written";
+    EXPECT_FALSE(QFile::exists(noRecord + QStringLiteral("Card.crd"))) << "a folder without a card is not given one";
+}
+
+TEST_F(BatchRender, HelpDescribesTheCommand)
+{
+    const RenderRun run = render({QStringLiteral("--help")}, work.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("CARD_FOLDER OUTPUT [--quality LEVEL]")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral(".jpeg")));
+    EXPECT_TRUE(run.errLines.isEmpty());
+}
+
+TEST_F(BatchRender, EveryShippedTemplateAsSaveAsWritesIt)
+{
+    const QString templates = QStringLiteral(QC_PROGRAM_DIR "/Template/");
+    const QStringList names = QDir(templates).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (names.isEmpty())
+        GTEST_SKIP() << "no templates built in " << templates.toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        // A card made from the template, as the new-card dialog makes one.
+        const QString cardFolder = programFolder.myCard() + name;
+        CopyFolder(templates + name, cardFolder);
+        const auto [bmp, jpeg] = saveAsOutput(cardFolder);
+        ASSERT_FALSE(bmp.isEmpty());
+        const RenderRun bmpRun = render({cardFolder, out(name + QStringLiteral(".bmp"))}, work.path());
+        const RenderRun jpegRun = render({cardFolder, out(name + QStringLiteral(".jpg"))}, work.path());
+        EXPECT_EQ(bmpRun.exitCode, 0) << bmpRun.errLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(jpegRun.exitCode, 0) << jpegRun.errLines.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(readAll(out(name + QStringLiteral(".bmp"))) == bmp);
+        EXPECT_TRUE(readAll(out(name + QStringLiteral(".jpg"))) == jpeg);
+    }
+}

@@ -1,0 +1,267 @@
+#include "card/Card_Edit.h"
+#include "editor/frame_outline.h"
+#include "editor/frm_main.h"
+#include "editor/mover.h"
+#include "export_card_fixture.h"
+#include "jpeg_decode.h"
+#include "platform/program_folder.h"
+#include "platform/rich_text_box.h"
+#include "platform/scroll_box.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_program_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QToolButton>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kSaveError = QStringLiteral("Save Error, Please contact technical support or retry later!");
+
+class SaveAs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
+        window = std::make_unique<Tfrmmain>();
+        window->CurrentCardPath = card.folder + QStringLiteral("template.bmp");
+        ASSERT_TRUE(window->LoadCurrentCard());
+        ASSERT_EQ(window->textBoxes().size(), 2);
+        exportDir = programFolder.path() + QStringLiteral("exports/");
+        QDir().mkpath(exportDir);
+        prompts.clear();
+    }
+
+    // Runs Save As, answering the dialog with a typed name and a filter.
+    void saveAs(const QString& typed, int filterIndex)
+    {
+        prompts.answerSaveFile(Prompts::SaveChoice{typed, filterIndex});
+        window->BitBtn4Click();
+    }
+
+    QStringList exported() const { return QDir(exportDir).entryList(QDir::Files, QDir::Name); }
+
+    QImage canvas() const { return window->Card_Edit1->picture().convertToFormat(QImage::Format_RGB32); }
+
+    TempProgramFolder programFolder;
+    ScriptedPrompts prompts;
+    GreetingCard card;
+    std::unique_ptr<Tfrmmain> window;
+    QString exportDir;
+};
+
+} // namespace
+
+TEST_F(SaveAs, NameGetsTheExtensionOfTheChosenFilter)
+{
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* written; // relative to the export folder
+    };
+    const Case cases[] = {
+        {"card", 1, "card.bmp"},
+        {"card.BMP", 1, "card.BMP"},
+        {"card.bmp", 1, "card.bmp"},
+        {"card.jpg", 1, "card.jpg.bmp"},
+        {"card", 2, "card.jpg"},
+        {"card.jpeg", 2, "card.jpeg"},
+        {"CARD.JPEG", 2, "CARD.JPEG"},
+        {"card.Jpg", 2, "card.Jpg"},
+        {"card.bmp", 2, "card.bmp.jpg"},
+        {"my.cards/x", 1, "my.cards/x.bmp"}, // a dot in the folder part only
+        {"my.cards/x", 2, "my.cards/x.jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << " with filter " << c.filter);
+        QDir(exportDir).removeRecursively();
+        QDir().mkpath(exportDir + QStringLiteral("my.cards"));
+        saveAs(exportDir + QLatin1String(c.typed), c.filter);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        const QString written = exportDir + QLatin1String(c.written);
+        const QByteArray bytes = readAll(written);
+        ASSERT_FALSE(bytes.isEmpty()) << "missing " << c.written;
+        EXPECT_EQ(bytes.left(2), c.filter == 1 ? QByteArray("BM") : QByteArray("\xFF\xD8", 2));
+        // Nothing else in the folder (case-sensitive file system assumed).
+        QStringList files = exported() + QDir(exportDir + QStringLiteral("my.cards")).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 1) << files.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST_F(SaveAs, DialogOffersBothFiltersAndRemembersTheLastChoice)
+{
+    saveAs(exportDir + QStringLiteral("a"), 2);
+    EXPECT_EQ(prompts.lastDialogFilter(), QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg)"));
+    EXPECT_EQ(prompts.lastSaveFilterIndex(), 1); // the first Save As starts on bitmaps
+
+    saveAs(exportDir + QStringLiteral("b"), 2);
+    EXPECT_EQ(prompts.lastSaveFilterIndex(), 2);
+    saveAs(exportDir + QStringLiteral("c"), 1);
+    prompts.answerSaveFile(std::nullopt); // cancelled: nothing written, no message
+    window->BitBtn4Click();
+    EXPECT_EQ(prompts.lastSaveFilterIndex(), 1);
+    EXPECT_EQ(exported(), QStringList({"a.jpg", "b.jpg", "c.bmp"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(SaveAs, BmpIsTheCanvasPictureWithTheTextsInsideTheirBoxes)
+{
+    // Something selected and frame 1's outline and picture button showing:
+    // none of it may reach the picture.
+    ASSERT_TRUE(window->Shape1->isVisibleTo(window.get()));
+    window->TextBoxClick(window->textBoxes().first());
+    ASSERT_EQ(window->mover()->SelectedControl(), window->textBoxes().first());
+
+    saveAs(exportDir + QStringLiteral("card"), 1);
+    const QByteArray bytes = readAll(exportDir + QStringLiteral("card.bmp"));
+    ASSERT_GE(bytes.size(), 54);
+    const QImage picture = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    const QImage expected = canvas();
+    ASSERT_EQ(picture.size(), expected.size());
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24);
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u);
+    EXPECT_GT(qFromLittleEndian<qint32>(bytes.constData() + 22), 0) << "rows bottom-up";
+
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!card.box0.contains(x, y) && !card.box2.contains(x, y))
+                differing += picture.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels outside the text boxes differ from the canvas";
+
+    // Both lines of box 0; of box 2 only the line that fits: the blue line
+    // below it, partly inside the box, is left out whole.
+    EXPECT_GT(countPixels(picture, card.box0.adjusted(0, 0, 0, -card.box0.height() / 2), isRedText), 30);
+    EXPECT_GT(countPixels(picture, card.box0.adjusted(0, card.box0.height() / 4, 0, 0), isRedText), 30);
+    EXPECT_GT(countPixels(picture, card.box2, isRedText), 30);
+    EXPECT_EQ(countPixels(picture, picture.rect(), isBlueText), 0);
+
+    // The same picture with nothing selected.
+    window->mover()->UnSelect();
+    saveAs(exportDir + QStringLiteral("unselected"), 1);
+    EXPECT_EQ(readAll(exportDir + QStringLiteral("unselected.bmp")), bytes);
+}
+
+TEST_F(SaveAs, JpegGoesThroughTempBmpInTheProgramFolder)
+{
+    window->Shape1MouseDown(); // frame 1 selected
+    saveAs(exportDir + QStringLiteral("card"), 1);
+    saveAs(exportDir + QStringLiteral("card"), 2);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    const QByteArray bmp = readAll(exportDir + QStringLiteral("card.bmp"));
+    EXPECT_EQ(readAll(programFolder.path() + QStringLiteral("Temp.bmp")), bmp) << "Temp.bmp holds the same picture";
+
+    const DecodedJpeg jpeg = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("card.jpg")));
+    ASSERT_TRUE(jpeg.ok) << jpeg.error.toStdString();
+    EXPECT_EQ(jpeg.components, 3);
+    for (const auto& component : jpeg.componentInfo)
+        EXPECT_TRUE(component.h == 1 && component.v == 1);
+    for (const auto& table : jpeg.tables)
+        EXPECT_EQ(std::count(table.begin(), table.end(), 1), 64);
+    const PixelDifference diff = compareImages(jpeg.image, QImage::fromData(bmp, "BMP"));
+    EXPECT_LE(diff.max, 12);
+    EXPECT_LT(diff.mean, 1.0);
+}
+
+TEST_F(SaveAs, ExistingFilesAreReplacedWithoutAQuestion)
+{
+    writeTextFile(exportDir + QStringLiteral("card.bmp"), "old");
+    writeTextFile(exportDir + QStringLiteral("card.jpg"), "old");
+    saveAs(exportDir + QStringLiteral("card.bmp"), 1);
+    saveAs(exportDir + QStringLiteral("card.jpg"), 2);
+    EXPECT_TRUE(prompts.shown().size() == 2) << "only the two save dialogs";
+    EXPECT_TRUE(readAll(exportDir + QStringLiteral("card.bmp")).startsWith("BM"));
+    EXPECT_TRUE(readAll(exportDir + QStringLiteral("card.jpg")).startsWith("\xFF\xD8"));
+}
+
+TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
+{
+    writeTextFile(exportDir + QStringLiteral("old.jpg"), "older picture");
+    writeTextFile(exportDir + QStringLiteral("blocker"), "a file, not a folder");
+
+    // A BMP whose folder cannot exist.
+    saveAs(exportDir + QStringLiteral("blocker/card"), 1);
+    EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
+
+    // A program folder that cannot take Temp.bmp: the JPEG is never written.
+    prompts.clear();
+    setProgramFolder(exportDir + QStringLiteral("blocker/"));
+    saveAs(exportDir + QStringLiteral("old.jpg"), 2);
+    EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
+    EXPECT_EQ(readAll(exportDir + QStringLiteral("old.jpg")), "older picture");
+    setProgramFolder(programFolder.path());
+
+    // A JPEG whose folder cannot exist.
+    prompts.clear();
+    saveAs(exportDir + QStringLiteral("blocker/card"), 2);
+    EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
+    EXPECT_EQ(exported(), QStringList({"blocker", "old.jpg"}));
+}
+
+TEST_F(SaveAs, NoCardOpenShowsTheMessageAndNoDialog)
+{
+    Tfrmmain empty;
+    empty.BitBtn4Click();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
+    EXPECT_FALSE(QFile::exists(programFolder.path() + QStringLiteral("Temp.bmp")));
+}
+
+TEST_F(SaveAs, RenderCardPutsTheScrollPositionsBack)
+{
+    window->resize(420, 320);
+    window->show();
+    QApplication::processEvents();
+    window->ScrollBox1->setHorzPosition(120);
+    window->ScrollBox1->setVertPosition(90);
+    ASSERT_EQ(window->ScrollBox1->horzPosition(), 120) << "the card must be larger than the view";
+    ASSERT_EQ(window->ScrollBox1->vertPosition(), 90);
+
+    EXPECT_TRUE(window->RenderCard(exportDir + QStringLiteral("scrolled.bmp")));
+    EXPECT_EQ(window->ScrollBox1->horzPosition(), 120);
+    EXPECT_EQ(window->ScrollBox1->vertPosition(), 90);
+
+    writeTextFile(exportDir + QStringLiteral("blocker"), "x");
+    EXPECT_FALSE(window->RenderCard(exportDir + QStringLiteral("blocker/x.bmp")));
+    EXPECT_EQ(window->ScrollBox1->horzPosition(), 120);
+    EXPECT_EQ(window->ScrollBox1->vertPosition(), 90);
+
+    // Scrolled or not, the picture is the same.
+    window->ScrollBox1->setHorzPosition(0);
+    window->ScrollBox1->setVertPosition(0);
+    EXPECT_TRUE(window->RenderCard(exportDir + QStringLiteral("unscrolled.bmp")));
+    EXPECT_EQ(readAll(exportDir + QStringLiteral("scrolled.bmp")), readAll(exportDir + QStringLiteral("unscrolled.bmp")));
+}
+
+TEST_F(SaveAs, TypedGreetingReachesTheJpeg)
+{
+    // The whole path a user takes: open the card, type, press Save As.
+    prompts.answerOpenFile(card.folder + QStringLiteral("Card.crd"));
+    window->BitBtn2Click();
+    RichTextBox* box = window->textBoxes().first();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    saveAs(exportDir + QStringLiteral("empty"), 2);
+
+    QTest::keyClicks(box, QStringLiteral("Happy Birthday"));
+    ASSERT_TRUE(box->toPlainText().contains(QStringLiteral("Happy Birthday")));
+    prompts.answerSaveFile(Prompts::SaveChoice{exportDir + QStringLiteral("card"), 2});
+    QTest::mouseClick(window->BitBtn4, Qt::LeftButton);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    const DecodedJpeg typed = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("card.jpg")));
+    const DecodedJpeg blank = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("empty.jpg")));
+    ASSERT_TRUE(typed.ok && blank.ok);
+    ASSERT_EQ(typed.image.size(), window->Card_Edit1->size());
+    EXPECT_LT(compareImages(blank.image.copy(card.box0), canvas().copy(card.box0)).max, 16) << "the emptied box draws nothing";
+    EXPECT_GT(compareImages(typed.image.copy(card.box0), canvas().copy(card.box0)).max, 100) << "the greeting is drawn";
+    const QRect outside(card.box0.right() + 1, 0, 60, 40);
+    EXPECT_LT(compareImages(typed.image.copy(outside), canvas().copy(outside)).max, 16);
+}
