@@ -25,7 +25,7 @@ namespace {
 
 // Why data could not be read; read() and readFile() turn it into a FileError.
 struct RtfDataError {
-    enum Kind { NotRtf } kind;
+    enum Kind { NotRtf, TooLarge } kind;
 };
 
 // Twips are clamped to this (about 22 inches) so that no layout gets absurd values.
@@ -254,6 +254,9 @@ private:
     CharState m_runState;
     QByteArray m_bytes; // undecoded bytes of the run, in its font's code page
     QString m_run;
+    qint64 m_paragraphs = 1;
+    qint64 m_runs = 0;
+    qint64 m_characters = 0;
     bool m_blockPending = false; // a \par ended the last block; the next content opens one
     bool m_haveFormat = false;
     CharState m_formatState;
@@ -720,6 +723,8 @@ void Parser::appendBytes(const char* data, qsizetype size)
         return;
     if (state().chr != m_runState)
         flushRun();
+    if (m_characters + m_run.size() + m_bytes.size() + size > RtfReader::MaxCharacters)
+        throw RtfDataError { RtfDataError::TooLarge };
     m_bytes.append(data, size);
 }
 
@@ -740,6 +745,8 @@ void Parser::appendChar(char32_t c)
 void Parser::ensureBlock()
 {
     if (m_blockPending) {
+        if (++m_paragraphs > RtfReader::MaxParagraphs)
+            throw RtfDataError { RtfDataError::TooLarge };
         m_cursor.insertBlock();
         m_blockPending = false;
     }
@@ -750,6 +757,9 @@ void Parser::flushRun()
 {
     flushBytes();
     if (!m_run.isEmpty()) {
+        m_characters += m_run.size();
+        if (++m_runs > RtfReader::MaxRuns || m_characters > RtfReader::MaxCharacters)
+            throw RtfDataError { RtfDataError::TooLarge };
         ensureBlock();
         m_cursor.insertText(m_run, charFormat(m_runState));
         m_run.clear();
@@ -867,6 +877,7 @@ QTextBlockFormat Parser::blockFormat(const ParaState& s) const
 }
 
 QString notRtf(const QString& what) { return QStringLiteral("%1 is not rich text (RTF).").arg(what); }
+QString tooLarge(const QString& what) { return QStringLiteral("%1 holds more text than a text box can take.").arg(what); }
 
 void parseInto(const QByteArray& rtf, QTextDocument* document, const QString& what)
 {
@@ -875,10 +886,10 @@ void parseInto(const QByteArray& rtf, QTextDocument* document, const QString& wh
     document->clear();
     try {
         Parser(rtf, document).run();
-    } catch (const RtfDataError&) {
+    } catch (const RtfDataError& e) {
         document->clear();
         document->setUndoRedoEnabled(undo);
-        throw FileError(notRtf(what));
+        throw FileError(e.kind == RtfDataError::NotRtf ? notRtf(what) : tooLarge(what));
     } catch (...) {
         document->clear();
         document->setUndoRedoEnabled(undo);
@@ -904,7 +915,7 @@ void RtfReader::readFile(const QString& fileName, QTextDocument* document)
     }
     if (file.size() > MaxFileSize) {
         document->clear();
-        throw FileError(QStringLiteral("File \"%1\" is too large to be read as rich text.").arg(shown));
+        throw FileError(tooLarge(QStringLiteral("File \"%1\"").arg(shown)));
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {

@@ -15,7 +15,8 @@ class QTextDocument;
 class RtfReader {
 public:
     // Replaces the document's content. Throws FileError with a clear message for
-    // data that is not RTF; the document is then empty.
+    // data that is not RTF or holds more than the limits below; the document is
+    // then empty.
     static void read(const QByteArray& rtf, QTextDocument* document);
     // Reads a file; FileError names the file (missing, unreadable, not RTF).
     static void readFile(const QString& fileName, QTextDocument* document);
@@ -26,6 +27,11 @@ public:
     // Entries beyond these counts of the font and colour tables are ignored.
     static constexpr int MaxFonts = 4096;
     static constexpr int MaxColors = 4096;
-    // Larger files are refused before they are read.
+    // Larger files are refused before they are read, and data that makes more
+    // paragraphs, runs or characters than these is refused, so that no input
+    // can exhaust the memory.
     static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
+    static constexpr qint64 MaxParagraphs = 200000;
+    static constexpr qint64 MaxRuns = 1000000;
+    static constexpr qint64 MaxCharacters = 64 * 1024 * 1024;
 };

@@ -292,6 +292,24 @@ TEST(RtfReader, SurvivesHostileStructure)
     }
 }
 
+TEST(RtfReader, RefusesDocumentsBeyondTheLimits)
+{
+    QByteArray paragraphs = "{\\rtf1 ";
+    for (qint64 i = 0; i <= RtfReader::MaxParagraphs; ++i)
+        paragraphs += "\\par";
+    const QByteArray characters = "{\\rtf1 " + QByteArray(RtfReader::MaxCharacters + 1, 'x') + "}";
+    for (const QByteArray* data : std::initializer_list<const QByteArray*> { &paragraphs, &characters }) {
+        QTextDocument document;
+        try {
+            RtfReader::read(*data, &document);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), "The text holds more text than a text box can take.");
+        }
+        EXPECT_TRUE(document.isEmpty());
+    }
+}
+
 TEST(RtfReader, CapsTheColourTable)
 {
     QByteArray rtf = "{\\rtf1{\\colortbl;";
