@@ -1,4 +1,4 @@
-#include "editor/mover.h"
+#include "platform/mover.h"
 
 #include "platform/scroll_box.h"
 
