@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+#include <QContextMenuEvent>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +248,21 @@ TEST_F(RichTextBoxTest, MenuOffersEditingAndFormattingCommands)
     EXPECT_EQ(texts, QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Select &All", "&Font...", "&Bold",
                                   "&Italic", "&Underline", "&Strike Out", "Text &Colour...", "Align &Left",
                                   "C&entre", "Align &Right", "&Justify"}));
+    // A right click on the box pops up the same menu.
+    QStringList popped;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : popup->actions()) {
+                if (!a->isSeparator())
+                    popped << a->text();
+            }
+            popup->close();
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box->viewport(), &rightClick);
+    EXPECT_EQ(popped, texts);
+
     EXPECT_FALSE(box->action(Command::Copy)->isEnabled()); // nothing selected
     EXPECT_FALSE(box->action(Command::Undo)->isEnabled());
 
