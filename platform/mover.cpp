@@ -8,14 +8,14 @@ namespace {
 
 constexpr int HandleSize = 7;
 
-struct ShapeSpec {
+struct ShapeDef {
     const char* name;
     MoverShape::Role role;
     Qt::CursorShape cursor;
 };
 
 // In the order of creation.
-const ShapeSpec shapeSpecs[] = {
+const ShapeDef shapeDefs[] = {
     {"BelirleyiciCerceve", MoverShape::Role::Outline, Qt::ArrowCursor},
     {"cerceve", MoverShape::Role::Frame, Qt::SizeAllCursor},
     {"ustsol", MoverShape::Role::Handle, Qt::SizeFDiagCursor},
@@ -117,10 +117,10 @@ TMover::TMover(QWidget* owner)
     : QObject(owner)
 {
     for (int i = 0; i < ShapeCount; ++i) {
-        const ShapeSpec& spec = shapeSpecs[i];
-        auto* s = new MoverShape(this, spec.role, QString::fromLatin1(spec.name), owner);
+        const ShapeDef& def = shapeDefs[i];
+        auto* s = new MoverShape(this, def.role, QString::fromLatin1(def.name), owner);
         s->setGeometry(50, 0, HandleSize, HandleSize);
-        s->setCursor(spec.cursor);
+        s->setCursor(def.cursor);
         s->hide();
         m_shapes[i] = s;
     }
