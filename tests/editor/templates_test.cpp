@@ -4,6 +4,8 @@
 #include "card/Card_Edit.h"
 #include "card/card_record.h"
 #include "common/diroper.h"
+#include "editor/frm_main.h"
+#include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
@@ -76,16 +78,18 @@ TEST(ShippedTemplates, CoverThePapersFramesAndTextSlotsOfTheRange)
     EXPECT_EQ(slotCounts, (QSet<int>{1, 2, 3, 4, 5}));
 }
 
-// Every template, copied into a card folder as the new-card dialog does: it opens
-// without an error, composes to a drawn picture of the card size in which every
-// frame shows through its window, has readable texts that fit their boxes, a
-// preview that the dialog can show, and saves back unchanged.
+// Every template, copied into a card folder as the new-card dialog does and opened
+// in the main window: it opens without an error, composes to a drawn picture of
+// the card size in which every frame shows through its window, has a text box
+// with words that fit it for each used slot, a preview that the dialog can show,
+// and Save writes it back unchanged.
 TEST(ShippedTemplates, EachOpensComposesAndSaves)
 {
     const QStringList names = builtTemplates();
     ASSERT_FALSE(names.isEmpty());
     TempProgramFolder program;
     ScriptedPrompts prompts;
+    Tfrmmain window;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString source = builtTemplateFolder() + name + QLatin1Char('/');
@@ -104,11 +108,10 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         EXPECT_EQ(preview.width() * 280, preview.height() * 400);
         EXPECT_GT(distinctColors(preview), 50);
 
-        TCard_Edit canvas;
-        canvas.setPic_Path(folder);
-        ASSERT_NO_THROW(canvas.LoadCard(folder + QStringLiteral("template.bmp")));
-        EXPECT_EQ(canvas.cardRecord(), record);
-        const QImage composed = canvas.picture();
+        window.CurrentCardPath = folder + QStringLiteral("template.bmp");
+        ASSERT_TRUE(window.LoadCurrentCard()) << prompts.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(window.Card_Edit1->cardRecord(), record);
+        const QImage composed = window.Card_Edit1->picture();
         ASSERT_EQ(composed.size(), card.size());
         EXPECT_GT(distinctColors(composed), 50);
 
@@ -151,24 +154,48 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
             EXPECT_GT(differs, 0);
         }
 
-        // Texts: every used slot has a rich-text file with words that fit its box.
-        int usedSlots = 0;
+        // Texts: a box for every used slot, showing the words of its rich-text
+        // file, which fit the slot when laid out at its width.
+        QStringList expectedBoxes;
+        QStringList texts;
         for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
             if (!record.TextSlotUsed(slot))
                 continue;
-            ++usedSlots;
+            expectedBoxes << QStringLiteral("AEdit%1").arg(slot);
             const QRect rect = toQRect(record.TextSlotRect(slot));
             EXPECT_TRUE(card.contains(rect)) << "slot " << slot;
             QTextDocument doc;
             ASSERT_NO_THROW(RtfReader::readFile(folder + QString::number(slot) + QStringLiteral(".rtf"), &doc)) << "slot " << slot;
+            texts << doc.toPlainText();
             EXPECT_FALSE(doc.toPlainText().trimmed().isEmpty()) << "slot " << slot;
             doc.setTextWidth(rect.width());
             EXPECT_LE(doc.size().height(), rect.height()) << "slot " << slot << ": " << doc.toPlainText().toStdString();
         }
-        EXPECT_GE(usedSlots, 1);
+        EXPECT_FALSE(expectedBoxes.isEmpty());
+        QStringList boxes;
+        QStringList boxTexts;
+        for (RichTextBox* box : window.textBoxes()) {
+            boxes << box->objectName();
+            boxTexts << box->toPlainText();
+        }
+        EXPECT_EQ(boxes, expectedBoxes);
+        EXPECT_EQ(boxTexts, texts);
 
-        ASSERT_NO_THROW(canvas.SaveCard(folder + QStringLiteral("template.bmp")));
+        // Save without an edit: the card file comes back byte for byte and the
+        // texts read back the same.
+        prompts.clear();
+        window.BitBtn3Click();
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
         EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), originalCard);
+        QStringList savedTexts;
+        for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
+            if (!record.TextSlotUsed(slot))
+                continue;
+            QTextDocument doc;
+            ASSERT_NO_THROW(RtfReader::readFile(folder + QString::number(slot) + QStringLiteral(".rtf"), &doc));
+            savedTexts << doc.toPlainText();
+        }
+        EXPECT_EQ(savedTexts, texts);
+        prompts.clear();
     }
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('\n')).toStdString();
 }
