@@ -2,6 +2,8 @@
 
 #include "platform/file_error.h"
 #include "platform/prompts.h"
+#include "printing/frm_preview.h"
+#include "printing/print_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,12 +86,29 @@ void PaperList::keyPressEvent(QKeyEvent* event)
 
 TFrmprint::TFrmprint(QWidget* parent)
     : QDialog(parent)
+    , m_report(std::make_unique<PrintReport>(m_page))
 {
     createControls();
     FormCreate();
 }
 
-TFrmprint::~TFrmprint() = default;
+TFrmprint::~TFrmprint()
+{
+    // The preview refers to the report's printer: it goes first.
+    destroyPreviewWindow();
+}
+
+void TFrmprint::destroyPreviewWindow()
+{
+    delete m_previewWindow;
+    m_previewWindow = nullptr;
+}
+
+void TFrmprint::done(int result)
+{
+    QDialog::done(result);
+    destroyPreviewWindow();
+}
 
 QStringList TFrmprint::PaperListTexts()
 {
@@ -258,6 +277,8 @@ QList<QLineEdit*> TFrmprint::numericFields() const
 
 void TFrmprint::FormCreate()
 {
+    m_previewWindow = new TFrmPreview;
+    m_report->clearPicture();
     selectRow(0);
     ListBox1Click();
     m_accepted = false;
@@ -536,4 +557,28 @@ void TFrmprint::Button2Click()
 {
     m_accepted = false;
     reject();
+}
+
+void TFrmprint::PrintPicture(const QString& FileName)
+{
+    m_page.setTopMargin(0);
+    m_page.setBottomMargin(0);
+    m_page.setLeftMargin(0);
+    m_page.setRightMargin(0);
+    m_report->setBandHeight(m_page.length() - m_page.topMargin() - m_page.bottomMargin());
+    m_report->setImagePos(QPoint(0, 0));
+    m_report->loadPicture(FileName);
+    m_report->setAutoSize(true);
+    // The report has one page, made when the preview asks for it.
+    QuickRep1Preview();
+}
+
+void TFrmprint::QuickRep1Preview()
+{
+    if (!m_previewWindow)
+        return;
+    m_previewWindow->SetReport(m_report.get());
+    m_previewWindow->setWindowState(m_previewWindow->windowState() | Qt::WindowMaximized);
+    m_previewWindow->exec();
+    m_previewWindow->SetReport(nullptr);
 }

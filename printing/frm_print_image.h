@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QStringList>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class PrintReport;
+class TFrmPreview;
 
 // The paper list: a list whose click handler also runs when the selected row
 // is changed with the keyboard, but never when it is set from code.
@@ -62,6 +65,18 @@ public:
     // The report's page.
     ReportPage& QuickRep1Page() { return m_page; }
     const ReportPage& QuickRep1Page() const { return m_page; }
+    // The print report on that page, and the preview window that shows it
+    // (null once the dialog was closed).
+    PrintReport& QuickRep1() { return *m_report; }
+    TFrmPreview* PreviewWindow() const { return m_previewWindow; }
+
+    // Puts the picture of FileName on the report at one picture pixel per
+    // 1/P inch from the corner of the page, and shows the report in the
+    // preview window; returns when that window is closed. Throws FileError
+    // when the picture cannot be read.
+    void PrintPicture(const QString& FileName);
+    // Hands the report to the preview window and shows it modally.
+    void QuickRep1Preview();
 
     // The card sizes OK accepts: at least 1 pixel each way, and no side
     // beyond MaxCardMillimetres of paper.
@@ -108,6 +123,9 @@ public:
     QPushButton* Button1 = nullptr; // OK
     QPushButton* Button2 = nullptr; // Cancel
 
+    // Closing the dialog also frees its preview window.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,7 +150,11 @@ private:
     State saveState() const;
     void restoreState(const State& state);
 
+    void destroyPreviewWindow();
+
     ReportPage m_page;
+    std::unique_ptr<PrintReport> m_report;
+    TFrmPreview* m_previewWindow = nullptr;
     QString m_savedText;
     bool m_busy = false;
     bool m_accepted = false;

@@ -1,0 +1,69 @@
+#pragma once
+#include <QDialog>
+
+class PrintReport;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+
+// The print preview window: a bar of five buttons over the page of a print
+// report. It opens at 100 % (screen size) each time a page arrives; a click
+// on the page switches between 100 % and the whole page.
+class TFrmPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmPreview(QWidget* parent = nullptr);
+    ~TFrmPreview() override;
+
+    enum class ZoomState { ZoomToFit, ZoomOther };
+    static constexpr int MinZoom = 2;
+    static constexpr int MaxZoom = 2000;
+
+    // The report whose printer object the preview shows and prints; not
+    // owned, and it must outlive the window or be replaced first.
+    void SetReport(PrintReport* report);
+    PrintReport* report() const { return m_report; }
+
+    // Zoom in percent of screen size; values outside 2 to 2000 are ignored.
+    int Zoom() const { return m_zoom; }
+    void SetZoom(int zoom);
+    ZoomState zoomState() const { return m_zoomState; }
+    // The whole page: the smaller of 95 x width / page width and
+    // 95 x height / page height of the preview area, page sizes at 100 %.
+    void ZoomToFit();
+    int FitZoom() const;
+    // The page's size at 100 %, in screen pixels.
+    QSizeF pageSizeOnScreen() const;
+
+    // Prints the report onto printer with a progress window that can cancel.
+    void PrintTo(QPrinter& printer);
+
+    // Controls, named as designed.
+    QWidget* Panel1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // Zoom to Fit
+    QPushButton* BitBtn2 = nullptr; // Zoom to 100%
+    QPushButton* BitBtn3 = nullptr; // Printer Setup
+    QPushButton* BitBtn4 = nullptr; // Print
+    QPushButton* BitBtn5 = nullptr; // Close
+    QPrintPreviewWidget* QRPreview1 = nullptr;
+
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void QRPreview1Click();
+    void QRPreview1PageAvailable();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void createPreviewArea();
+    void applyZoom();
+
+    PrintReport* m_report = nullptr;
+    int m_zoom = 100;
+    ZoomState m_zoomState = ZoomState::ZoomOther;
+};

@@ -1,0 +1,151 @@
+#include "printing/print_report.h"
+
+#include "platform/file_error.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include <algorithm>
+
+PrintReport::PrintReport(ReportPage& page)
+    : m_page(page)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    // The report's own printer settings: one copy, one-sided, all pages,
+    // the printer's automatic paper source.
+    m_printer->setCopyCount(1);
+    m_printer->setDuplex(QPrinter::DuplexNone);
+    m_printer->setPrintRange(QPrinter::AllPages);
+    m_printer->setPaperSource(QPrinter::Auto);
+    applyPageTo(*m_printer);
+}
+
+PrintReport::~PrintReport() = default;
+
+double PrintReport::bandHeight() const
+{
+    return m_page.toUnits(m_bandHeight, ReportPage::Axis::Vertical);
+}
+
+void PrintReport::setBandHeight(double value)
+{
+    m_bandHeight = std::max(0.0, m_page.fromUnits(value, ReportPage::Axis::Vertical));
+}
+
+void PrintReport::loadPicture(const QString& fileName)
+{
+    QImageReader reader(fileName);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw FileError(QStringLiteral("Cannot load the picture %1: %2")
+                            .arg(QFileInfo(fileName).fileName(), reader.errorString()));
+    }
+    m_picture = image;
+    if (m_autoSize)
+        m_imageSize = m_picture.size();
+}
+
+void PrintReport::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && !m_picture.isNull())
+        m_imageSize = m_picture.size();
+}
+
+QPageSize PrintReport::pageSizeOf(const ReportPage& page)
+{
+    const QPageLayout layout = page.pageLayout();
+    const QSizeF portrait = layout.pageSize().size(QPageSize::Millimeter);
+    if (PaperSizes::isStandard(page.paperSize())) {
+        // Qt names the standard sizes it knows when their dimensions match.
+        const QPageSize::PageSizeId id = QPageSize::id(portrait, QPageSize::Millimeter, QPageSize::ExactMatch);
+        if (id != QPageSize::Custom)
+            return QPageSize(id);
+    }
+    return QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+void PrintReport::applyPageTo(QPrinter& printer) const
+{
+    const QPageLayout layout = m_page.pageLayout();
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(m_page));
+    printer.setPageOrientation(layout.orientation());
+    printer.setPageMargins(layout.margins(QPageLayout::Millimeter), QPageLayout::Millimeter);
+}
+
+void PrintReport::paintPage(QPainter& painter) const
+{
+    const QPaintDevice* device = painter.device();
+    const double deviceX = device->logicalDpiX();
+    const double deviceY = device->logicalDpiY();
+    const double perTenthX = deviceX / 254.0;
+    const double perTenthY = deviceY / 254.0;
+    const QSizeF paper = m_page.printedSizeMillimetres() * 10.0;
+
+    // The band lies inside the margins; the picture inside the band.
+    QRectF band(m_page.fromUnits(m_page.leftMargin(), ReportPage::Axis::Horizontal) * perTenthX,
+                m_page.fromUnits(m_page.topMargin(), ReportPage::Axis::Vertical) * perTenthY, 0, 0);
+    const double rightTenths = m_page.fromUnits(m_page.rightMargin(), ReportPage::Axis::Horizontal);
+    band.setWidth(std::max(0.0, paper.width() - rightTenths) * perTenthX - band.left());
+    band.setHeight(m_bandHeight * perTenthY);
+
+    painter.save();
+    painter.fillRect(band, Qt::white);
+    if (!m_picture.isNull() && !m_imageSize.isEmpty()) {
+        // One picture pixel per 1/P inch.
+        const double scaleX = deviceX / m_page.pixelsPerInchX();
+        const double scaleY = deviceY / m_page.pixelsPerInchY();
+        const QRect shown = QRect(QPoint(0, 0), m_imageSize).intersected(m_picture.rect());
+        const QRectF target(band.left() + m_imagePos.x() * scaleX, band.top() + m_imagePos.y() * scaleY,
+                            shown.width() * scaleX, shown.height() * scaleY);
+        painter.setClipRect(band);
+        painter.drawImage(target, m_picture, shown);
+    }
+    painter.restore();
+}
+
+PrintReport::PrintResult PrintReport::print(QPrinter& printer,
+                                            const std::function<bool(int done, int total)>& progress) const
+{
+    int first = 1;
+    int last = pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage() > 0 ? printer.toPage() : last);
+    }
+    if (first > last)
+        return PrintResult::NothingToPrint;
+    // Drivers that make the copies themselves take the page once.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const int total = copies * (last - first + 1);
+
+    if (progress && !progress(0, total))
+        return PrintResult::Cancelled;
+    applyPageTo(printer);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return PrintResult::Failed;
+    int done = 0;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (int page = first; page <= last; ++page) {
+            if (done > 0) {
+                if (progress && !progress(done, total)) {
+                    printer.abort();
+                    painter.end();
+                    return PrintResult::Cancelled;
+                }
+                if (!printer.newPage()) {
+                    painter.end();
+                    return PrintResult::Failed;
+                }
+            }
+            paintPage(painter);
+            ++done;
+        }
+    }
+    if (progress)
+        progress(done, total);
+    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+}
