@@ -4,7 +4,7 @@
 # Programs-menu folder (tools/install_shortcuts), which the uninstaller removes.
 set(QC_INSTALL_FOLDER QuilloCard)
 
-install(TARGETS quillocard uninstall RUNTIME DESTINATION ${QC_INSTALL_FOLDER})
+install(TARGETS quillocard quillocard-render uninstall RUNTIME DESTINATION ${QC_INSTALL_FOLDER})
 install(FILES ${QC_PROGRAM_DIR}/quillo_card.html ${CMAKE_SOURCE_DIR}/data/quillocard.svg
         DESTINATION ${QC_INSTALL_FOLDER})
 install(DIRECTORY ${QC_PROGRAM_DIR}/Template DESTINATION ${QC_INSTALL_FOLDER})

@@ -35,6 +35,7 @@ GreetingCard GreetingCard::make(const TempProgramFolder& programFolder, const QS
     card.frame1 = QRect(QPoint(100, 260), QPoint(399, 459));
 
     CardRecord record = CardRecord::newCard();
+    record.setBackgroundFile(QStringLiteral("template.bmp"));
     record.setTransparentColor(0x00FFFFFF); // white windows in the background show the frames
     record.setPicUsed(1, true);
     record.setPicRect(1, {card.frame1.left(), card.frame1.top(), card.frame1.right() + 1, card.frame1.bottom() + 1});
