@@ -1,0 +1,84 @@
+#include "card/Card_Edit.h"
+#include "dialogs/Frm_New.h"
+#include "editor/frm_main.h"
+#include "platform/rich_text_box.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Picks the first template in the modal new-card dialog once it is shown and presses Create.
+void createFromFirstTemplateWhenShown()
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TFrmNew*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->ListBox1->setCurrentRow(0);
+        dialog->ListBox1Click();
+        dialog->BitBtn1Click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+}
+
+TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
+{
+    TempProgramFolder program;
+    const QString folder = program.templates() + QStringLiteral("Greeting/");
+    QDir().mkpath(folder);
+    CardRecord record = CardRecord::newCard();
+    record.setBackgroundFile(QStringLiteral("template.bmp"));
+    record.setTextSlotUsed(0, true);
+    record.setTextSlotRect(0, CardRect{20, 20, 300, 80});
+    QFile crd(folder + QStringLiteral("Card.crd"));
+    ASSERT_TRUE(crd.open(QIODevice::WriteOnly));
+    crd.write(record.bytes());
+    crd.close();
+    writeBmp(folder + QStringLiteral("template.bmp"), solidImage(793, 559, Qt::green));
+    ASSERT_TRUE(solidImage(400, 280, Qt::green).save(folder + QStringLiteral("preview.jpg"), "JPEG"));
+    QFile text(folder + QStringLiteral("0.rtf"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("{\\rtf1\\ansi Happy Birthday!\\par}");
+    text.close();
+
+    ScriptedPrompts prompts;
+    Tfrmmain window;
+    prompts.answerInput(QStringLiteral("Default1"));
+    createFromFirstTemplateWhenShown();
+    window.BitBtn1Click();
+
+    const QString card = program.myCard() + QStringLiteral("Default1/");
+    EXPECT_EQ(QDir::cleanPath(window.CurrentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
+    EXPECT_EQ(window.Card_Edit1->picture().pixel(10, 10), qRgb(0, 255, 0));
+    ASSERT_EQ(window.textBoxes().size(), 1);
+    EXPECT_EQ(window.textBoxes().at(0)->toPlainText(), QStringLiteral("Happy Birthday!"));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(NewCommand, ATemplateWithoutBackgroundIsRefused)
+{
+    TempProgramFolder program;
+    QDir().mkpath(program.templates() + QStringLiteral("Broken"));
+    ASSERT_TRUE(solidImage(400, 280, Qt::red).save(program.templates() + QStringLiteral("Broken/preview.jpg"), "JPEG"));
+    QFile note(program.templates() + QStringLiteral("Broken/readme.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+
+    ScriptedPrompts prompts;
+    Tfrmmain window;
+    prompts.answerInput(QStringLiteral("Default1"));
+    createFromFirstTemplateWhenShown();
+    window.BitBtn1Click();
+    EXPECT_TRUE(window.CurrentCardPath.isEmpty());
+    EXPECT_TRUE(prompts.messages().contains(QStringLiteral("Sorry, the Card File is error!")))
+        << prompts.messages().join(QLatin1Char('|')).toStdString();
+}
