@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make qt6-base-dev libgl-dev libjpeg62-turbo-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           libjpeg-turbo-progs unrtf poppler-utils fonts-dejavu-core xdg-utils
+           libjpeg-turbo-progs unrtf poppler-utils fonts-dejavu-core fonts-dejavu-extra xdg-utils
 
 .PHONY: run test build deps
 
