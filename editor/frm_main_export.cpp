@@ -23,12 +23,17 @@ namespace {
 const QString kSaveErrorMessage = QStringLiteral("Save Error, Please contact technical support or retry later!");
 
 // The extension of the file-name part of a path, from its last dot (dot
-// included), in upper case; empty when the file name has no dot.
+// included), ASCII letters in upper case; empty when the file name has no dot.
 QString upperExtension(const QString& fileName)
 {
     const QString name = fileNamePart(fileName);
     const int dot = int(name.lastIndexOf(QLatin1Char('.')));
-    return dot < 0 ? QString() : name.mid(dot).toUpper();
+    QString ext = dot < 0 ? QString() : name.mid(dot);
+    for (QChar& c : ext) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return ext;
 }
 
 // Height from the top of a laid-out document down to the first line that does
