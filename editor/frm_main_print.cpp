@@ -1,8 +1,24 @@
 // Print: the card on a page of its paper, through the print preview.
 #include "editor/frm_main.h"
 
+#include "card/Card_Edit.h"
+#include "platform/program_folder.h"
+#include "printing/frm_print_image.h"
+
+#include <memory>
+
 void Tfrmmain::BitBtn6Click()
 {
     if (!requireCard())
         return;
+    const QString FileName = programFolder() + QStringLiteral("Temp.bmp");
+    if (!RenderCard(FileName)) {
+        prompts().message(QStringLiteral("Save Error, Please contact technical support or retry later!"));
+        return;
+    }
+    // The paper-set dialog is not shown: its report prints the picture on the
+    // card's paper, and its preview window is where the user prints.
+    auto dialog = std::make_unique<TFrmprint>();
+    dialog->LoadPaperConfig(Card_Edit1->cardRecord().paperConfig());
+    reportingErrors([&] { dialog->PrintPicture(FileName); });
 }

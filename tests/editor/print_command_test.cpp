@@ -1,0 +1,220 @@
+#include "card/Card_Edit.h"
+#include "editor/frm_main.h"
+#include "printing/frm_preview.h"
+#include "printing/report_page.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Prompts whose printer set-up picks the PDF printer writing pdfFile.
+class PdfPrinterPrompts : public ScriptedPrompts {
+public:
+    QString pdfFile;
+    bool printerSetup(QPrinter& printer) override
+    {
+        ScriptedPrompts::answerPrinterSetup(true);
+        ScriptedPrompts::printerSetup(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+        return true;
+    }
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
+        return QString();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+class PrintCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ReportPage::setScreenPixelsPerInchForTesting(96);
+        window = std::make_unique<Tfrmmain>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ReportPage::setScreenPixelsPerInchForTesting(0);
+    }
+
+    // An A5 landscape card (793 x 559): yellow, a blue square at the top-left
+    // corner, a green one at the bottom-right, and a text box with black
+    // capitals in the middle.
+    void openCard(ScriptedPrompts& prompts)
+    {
+        CardRecord record = CardRecord::newCard();
+        record.setBackgroundFile(QStringLiteral("template.bmp"));
+        record.setTextSlotUsed(0, true);
+        record.setTextSlotRect(0, CardRect{300, 250, 600, 330});
+        record.setTextSlotRtfFile(0, QStringLiteral("0.rtf"));
+        const QString folder = program.makeCard(QStringLiteral("Card1"), &record);
+        QImage background = solidImage(793, 559, Qt::yellow);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                background.setPixel(x, y, qRgb(0, 0, 255));
+                background.setPixel(792 - x, 558 - y, qRgb(0, 160, 0));
+            }
+        writeBmp(folder + QStringLiteral("template.bmp"), background);
+        QFile rtf(folder + QStringLiteral("0.rtf"));
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs72\\b WWWWWW\\par}");
+        rtf.close();
+        prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+        window->BitBtn2Click();
+        ASSERT_FALSE(window->CurrentCardPath.isEmpty());
+        cardFile = folder + QStringLiteral("Card.crd");
+    }
+
+    // Presses Print; while the preview is open, runs steps on it and closes
+    // it. Returns whether a preview was shown.
+    bool print(const std::function<void(TFrmPreview&)>& steps)
+    {
+        bool shown = false;
+        std::function<void()> watch = [&] {
+            auto* preview = qobject_cast<TFrmPreview*>(QApplication::activeModalWidget());
+            if (!preview) {
+                QTimer::singleShot(10, watch);
+                return;
+            }
+            shown = true;
+            if (QTest::qWaitFor([&] { return preview->QRPreview1 && preview->QRPreview1->pageCount() == 1; }))
+                steps(*preview);
+            preview->BitBtn5->click();
+        };
+        QTimer::singleShot(0, watch);
+        window->BitBtn6Click();
+        // Let a watcher that found nothing stop looking.
+        watch = [] {};
+        QCoreApplication::processEvents();
+        return shown;
+    }
+
+    TempProgramFolder program;
+    std::unique_ptr<Tfrmmain> window;
+    QString cardFile;
+};
+
+TEST_F(PrintCommand, PrintsTheOpenCardWithItsTextsOnItsPaper)
+{
+    PdfPrinterPrompts prompts;
+    prompts.pdfFile = program.path() + QStringLiteral("card.pdf");
+    openCard(prompts);
+    const bool shown = print([&](TFrmPreview& preview) {
+        EXPECT_EQ(preview.Zoom(), 100);
+        auto* view = preview.QRPreview1->findChild<QGraphicsView*>();
+        ASSERT_NE(view, nullptr);
+        QWidget* viewport = view->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+        EXPECT_EQ(preview.zoomState(), TFrmPreview::ZoomState::ZoomToFit);
+        preview.BitBtn3->click();
+        preview.BitBtn4->click();
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(QImage(program.path() + QStringLiteral("Temp.bmp")).size(), QSize(793, 559));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {prompts.pdfFile});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch());
+    EXPECT_NEAR(size.captured(1).toDouble(), 595.28, 0.5); // A5 landscape
+    EXPECT_NEAR(size.captured(2).toDouble(), 419.53, 0.5);
+
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), prompts.pdfFile, program.path() + QStringLiteral("page")});
+    const QImage page(program.path() + QStringLiteral("page.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LE(std::abs(page.width() - 793), 1);
+    EXPECT_LE(std::abs(page.height() - 559), 1);
+    // The card fills the page from its corner: its blue and green corners are
+    // where the card has them, and yellow reaches to the last card pixel. The
+    // PDF may hold the picture compressed: colours are compared loosely.
+    const auto near = [&page](int x, int y, QRgb expected) {
+        const QRgb got = page.pixel(x, y);
+        return std::abs(qRed(got) - qRed(expected)) < 40 && std::abs(qGreen(got) - qGreen(expected)) < 40
+            && std::abs(qBlue(got) - qBlue(expected)) < 40;
+    };
+    EXPECT_TRUE(near(1, 1, qRgb(0, 0, 255)));
+    EXPECT_TRUE(near(35, 35, qRgb(0, 0, 255)));
+    EXPECT_TRUE(near(45, 45, qRgb(255, 255, 0)));
+    EXPECT_TRUE(near(758, 524, qRgb(0, 160, 0)));
+    EXPECT_TRUE(near(792, 558, qRgb(0, 160, 0)));
+    EXPECT_TRUE(near(792, 1, qRgb(255, 255, 0)));
+    EXPECT_TRUE(near(1, 558, qRgb(255, 255, 0)));
+    // The text box's text is printed too.
+    int dark = 0;
+    for (int y = 250; y < 330; ++y)
+        for (int x = 300; x < 600; ++x)
+            dark += qGray(page.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 500);
+}
+
+TEST_F(PrintCommand, WithoutACardShowsTheMessageAndLeavesTempBmp)
+{
+    ScriptedPrompts prompts;
+    const QString temp = program.path() + QStringLiteral("Temp.bmp");
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "Temp.bmp present" : "no Temp.bmp");
+        if (existing)
+            writeBmp(temp, solidImage(3, 2, Qt::red));
+        const QByteArray before = readAll(temp);
+        prompts.clear();
+        EXPECT_FALSE(print([](TFrmPreview&) {}));
+        EXPECT_EQ(prompts.messages(), QStringList{Tfrmmain::noCardMessage()});
+        EXPECT_EQ(QFile::exists(temp), existing);
+        EXPECT_EQ(readAll(temp), before);
+    }
+}
+
+TEST_F(PrintCommand, CardThatCannotBeRenderedShowsNoPreview)
+{
+    ScriptedPrompts prompts;
+    openCard(prompts);
+    // Temp.bmp cannot be written where a folder of that name stands.
+    ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("Temp.bmp")));
+    prompts.clear();
+    EXPECT_FALSE(print([](TFrmPreview&) {}));
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("Save Error, Please contact technical support or retry later!")});
+}
+
+TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
+{
+    ScriptedPrompts prompts;
+    openCard(prompts);
+    const QByteArray record = window->Card_Edit1->cardRecord().bytes();
+    const QByteArray file = readAll(cardFile);
+    prompts.clear();
+    EXPECT_TRUE(print([](TFrmPreview& preview) { EXPECT_EQ(preview.Zoom(), 100); }));
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(window->Card_Edit1->cardRecord().bytes(), record);
+    EXPECT_EQ(readAll(cardFile), file);
+    EXPECT_EQ(window->CurrentCardPath, QFileInfo(cardFile).path() + QStringLiteral("/template.bmp"));
+    EXPECT_TRUE(QDir(program.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+} // namespace
