@@ -3,6 +3,7 @@
 #include "editor/frm_main.h"
 
 #include "card/Card_Edit.h"
+#include "dialogs/frm_select_edit_image.h"
 #include "editor/frame_outline.h"
 #include "editor/mover.h"
 
@@ -54,4 +55,12 @@ void Tfrmmain::MoverEndResize(QWidget* vControl)
 
 void Tfrmmain::SpeedButton1Click()
 {
+    TFrmselectImage dialog(this);
+    dialog.InitImage(PictureFolder, Card_Edit1->Pic_Path() + Card_Edit1->cardRecord().PicFile(1));
+    dialog.exec();
+    if (!dialog.UseImage)
+        return;
+    // The dialog has written the new picture over frame 1's file.
+    reportingErrors([&] { Card_Edit1->Compose(); });
+    PictureFolder = dialog.ImageFolder;
 }

@@ -1,0 +1,208 @@
+#include "card/Card_Edit.h"
+#include "dialogs/frm_select_edit_image.h"
+#include "editor/frame_outline.h"
+#include "editor/frm_main.h"
+#include "platform/mover.h"
+#include "platform/scroll_box.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QRgb Grey = qRgb(200, 200, 200);
+
+// A 400 x 300 card whose frame 1 lies at (40, 30, 240, 180) behind a black
+// (transparent) window of a grey background.
+CardRecord cardWithFrame()
+{
+    CardRecord record = CardRecord::newCard();
+    PaperConfig paper = record.paperConfig();
+    paper.setCardWidth(400);
+    paper.setCardHeight(300);
+    record.setPaperConfig(paper);
+    record.setBackgroundFile(QStringLiteral("template.bmp"));
+    record.setTransparentColor(0);
+    record.setPicUsed(1, true);
+    record.setPicRect(1, CardRect{40, 30, 240, 180});
+    record.setPicFile(1, QStringLiteral("pic1.bmp"));
+    return record;
+}
+
+// A photo in four coloured quarters: red, green / blue, yellow.
+QImage quarters(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
+    painter.fillRect(width / 2, 0, width - width / 2, height / 2, Qt::green);
+    painter.fillRect(0, height / 2, width / 2, height - height / 2, Qt::blue);
+    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, Qt::yellow);
+    return image;
+}
+
+bool near(QRgb actual, QRgb expected, int tolerance = 24)
+{
+    return std::abs(qRed(actual) - qRed(expected)) <= tolerance && std::abs(qGreen(actual) - qGreen(expected)) <= tolerance
+        && std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
+}
+
+class PictureButton : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = program.makeCard(QStringLiteral("Photo"), &record);
+        QImage background(400, 300, QImage::Format_RGB32);
+        background.fill(Grey);
+        QPainter(&background).fillRect(40, 30, 200, 150, Qt::black);
+        writeBmp(folder + QStringLiteral("template.bmp"), background);
+        writeBmp(folder + QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+        window->resize(900, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        openCard(*window);
+    }
+
+    void openCard(Tfrmmain& w)
+    {
+        prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+        w.BitBtn2Click();
+        ASSERT_FALSE(w.SpeedButton1->isHidden());
+    }
+
+    // Presses the picture button and runs steps on the modal picture dialog.
+    void runPictureDialog(const std::function<void(TFrmselectImage&)>& steps)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TFrmselectImage*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            steps(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        EXPECT_TRUE(ran);
+    }
+
+    // Drags the mover's frame about the selected control by delta.
+    void dragFrame(QPoint local, QPoint delta)
+    {
+        QWidget* frame = window->ScrollBox1->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+        ASSERT_NE(frame, nullptr);
+        QWindow* handle = window->windowHandle();
+        const QPoint start = frame->mapTo(window.get(), local);
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, start + delta / 2);
+        QTest::mouseMove(handle, start + delta);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start + delta);
+    }
+
+    void selectFrameOne()
+    {
+        QTest::mousePress(window->Shape1, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(window->Shape1, Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_EQ(window->mover()->SelectedControl(), window->Shape1);
+    }
+
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    CardRecord record = cardWithFrame();
+    QString folder;
+    std::unique_ptr<Tfrmmain> window = std::make_unique<Tfrmmain>();
+};
+
+} // namespace
+
+TEST_F(PictureButton, ACroppedPhotoFillsTheFrameFollowsItAndSurvivesSaving)
+{
+    QDir(program.path()).mkpath(QStringLiteral("photos"));
+    const QString photos = program.path() + QStringLiteral("photos/");
+    ASSERT_TRUE(quarters(400, 300).save(photos + QStringLiteral("photo.jpg"), "JPEG", 95));
+
+    runPictureDialog([&](TFrmselectImage& dialog) {
+        EXPECT_EQ(dialog.ImageFile, folder + QStringLiteral("pic1.bmp"));
+        EXPECT_EQ(dialog.picture().size(), QSize(20, 20)); // the frame's present picture
+        prompts.answerOpenFile(photos + QStringLiteral("photo.jpg"));
+        dialog.Button1->click();
+        ASSERT_EQ(dialog.Image1->geometry(), QRect(89, 144, 400, 300));
+        // Crop to the green quarter.
+        dialog.BitBtn1->click();
+        dialog.Shape1->setGeometry(89 + 200, 144, 200, 150);
+        dialog.Button2->click();
+        prompts.answerQuestion(true);
+        dialog.Button4->click();
+    });
+    EXPECT_EQ(window->PictureFolder, photos);
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicFile(1), QStringLiteral("pic1.bmp"));
+    QImageReader reader(folder + QStringLiteral("pic1.bmp"), "BMP");
+    const QImage written = reader.read();
+    ASSERT_EQ(written.size(), QSize(200, 150));
+    EXPECT_TRUE(near(written.pixel(100, 75), qRgb(0, 255, 0)));
+    // The canvas composed again: the frame shows the green crop.
+    for (const QPoint& p : {QPoint(45, 35), QPoint(140, 105), QPoint(235, 175)})
+        EXPECT_TRUE(near(window->Card_Edit1->picture().pixel(p), qRgb(0, 255, 0))) << p.x() << "," << p.y();
+
+    // The photo follows the outline.
+    selectFrameOne();
+    dragFrame(QPoint(2, 2), QPoint(15, -10));
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(45, 100), qRgb(255, 255, 255));
+    EXPECT_TRUE(near(window->Card_Edit1->picture().pixel(60, 100), qRgb(0, 255, 0)));
+    const QImage shown = window->Card_Edit1->picture();
+
+    prompts.clear();
+    window->BitBtn3Click();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
+    Tfrmmain reopened;
+    openCard(reopened);
+    EXPECT_EQ(reopened.Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(reopened.Card_Edit1->picture(), shown);
+}
+
+TEST_F(PictureButton, CancellingTheDialogChangesNothing)
+{
+    window->PictureFolder = QStringLiteral("/remembered/");
+    const QByteArray before = readAll(folder + QStringLiteral("pic1.bmp"));
+    const QImage shown = window->Card_Edit1->picture();
+    writeBmp(program.path() + QStringLiteral("other.bmp"), solidImage(300, 200, Qt::red));
+    runPictureDialog([&](TFrmselectImage& dialog) {
+        EXPECT_EQ(dialog.ImageFolder, QStringLiteral("/remembered/"));
+        prompts.answerOpenFile(program.path() + QStringLiteral("other.bmp"));
+        dialog.Button1->click();
+        dialog.BitBtn1->click();
+        dialog.Button2->click();
+        dialog.Button5->click();
+    });
+    EXPECT_EQ(window->PictureFolder, QStringLiteral("/remembered/"));
+    EXPECT_EQ(readAll(folder + QStringLiteral("pic1.bmp")), before);
+    EXPECT_EQ(window->Card_Edit1->picture(), shown);
+}
+
+TEST_F(PictureButton, MovingFrameOneWhileScrolledStoresTheSameRectangle)
+{
+    window->resize(300, 260);
+    QApplication::processEvents();
+    ScrollBox* box = window->ScrollBox1;
+    box->setHorzPosition(30);
+    box->setVertPosition(20);
+    ASSERT_EQ(box->horzPosition(), 30);
+    ASSERT_EQ(box->vertPosition(), 20);
+    selectFrameOne();
+    dragFrame(QPoint(20, 20), QPoint(15, -10));
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+}
