@@ -20,6 +20,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 const QString TFrmselectImage::PictureFilter = QStringLiteral(
     "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
     "JPEG Image File (*.jpg);;"
@@ -129,6 +131,9 @@ TFrmselectImage::TFrmselectImage(QWidget* parent)
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     Label1->setPalette(red);
+    // A wider substitute font may need a third line; there is room for it
+    // above "Crop Image".
+    Label1->resize(153, std::clamp(Label1->heightForWidth(153), 26, 118 - 79));
 
     Button1 = makeButton(QStringLiteral("Select My Own Image"), QStringLiteral("Button1"), GroupBox1, QRect(14, 36, 155, 25));
 

@@ -137,7 +137,10 @@ TEST_F(PictureDialog, StartsBrowsingWithTheDesignedLayout)
     EXPECT_EQ(dialog.GroupBox2->title(), QStringLiteral("Crop Image"));
     EXPECT_EQ(dialog.GroupBox2->geometry(), QRect(16, 118, 160, 107));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("If Your just want to use a part of your picture, use Crop"));
-    EXPECT_EQ(dialog.Label1->geometry(), QRect(16, 79, 153, 26));
+    EXPECT_EQ(dialog.Label1->geometry().topLeft(), QPoint(16, 79));
+    EXPECT_EQ(dialog.Label1->width(), 153);
+    EXPECT_GE(dialog.Label1->height(), 26);
+    EXPECT_GE(dialog.Label1->height(), dialog.Label1->heightForWidth(153)); // the whole hint shows
     EXPECT_EQ(dialog.Bevel1->geometry(), QRect(17, 272, 159, 18));
     struct Button {
         QPushButton* button;
