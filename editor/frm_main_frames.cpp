@@ -7,8 +7,22 @@
 #include "editor/frame_outline.h"
 #include "editor/mover.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
+
+namespace {
+
+// Whether fileName, with "." and ".." resolved, names a file below folder.
+bool liesInsideFolder(const QString& fileName, const QString& folder)
+{
+    const QString base = QDir::cleanPath(QDir(folder).absolutePath()) + QLatin1Char('/');
+    const QString path = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+    return path.startsWith(base) && path.size() > base.size();
+}
+
+} // namespace
 
 void Tfrmmain::ShowPictureFrames()
 {
@@ -55,8 +69,17 @@ void Tfrmmain::MoverEndResize(QWidget* vControl)
 
 void Tfrmmain::SpeedButton1Click()
 {
+    // The dialog overwrites this file, so it must lie inside the card folder:
+    // a card file from elsewhere could otherwise name any file on the disk.
+    const QString folder = Card_Edit1->Pic_Path();
+    const QString fileName = folder + Card_Edit1->cardRecord().PicFile(1);
+    if (!liesInsideFolder(fileName, folder)) {
+        prompts().error(QStringLiteral("The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
+                            .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
     TFrmselectImage dialog(this);
-    dialog.InitImage(PictureFolder, Card_Edit1->Pic_Path() + Card_Edit1->cardRecord().PicFile(1));
+    dialog.InitImage(PictureFolder, fileName);
     dialog.exec();
     if (!dialog.UseImage)
         return;

@@ -206,3 +206,29 @@ TEST_F(PictureButton, MovingFrameOneWhileScrolledStoresTheSameRectangle)
     dragFrame(QPoint(20, 20), QPoint(15, -10));
     EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
 }
+
+TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
+{
+    // A card file may name any path; the dialog would overwrite it.
+    const QString outside = program.myCard() + QStringLiteral("outside.bmp");
+    writeBmp(outside, solidImage(20, 20, Qt::red));
+    const QByteArray before = readAll(outside);
+    CardRecord escaping = window->Card_Edit1->cardRecord();
+    escaping.setPicFile(1, QStringLiteral("../outside.bmp"));
+    window->Card_Edit1->SetCardRecord(escaping);
+
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    prompts.clear();
+    QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("error"));
+    EXPECT_EQ(readAll(outside), before);
+}
