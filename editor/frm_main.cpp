@@ -4,7 +4,7 @@
 #include "dialogs/Frm_New.h"
 #include "editor/command_icons.h"
 #include "editor/frame_outline.h"
-#include "editor/mover.h"
+#include "platform/mover.h"
 #include "platform/install_registry.h"
 #include "platform/program_folder.h"
 #include "platform/rich_text_box.h"

@@ -5,7 +5,7 @@
 #include "card/Card_Edit.h"
 #include "dialogs/frm_select_edit_image.h"
 #include "editor/frame_outline.h"
-#include "editor/mover.h"
+#include "platform/mover.h"
 
 #include <QDir>
 #include <QFileInfo>

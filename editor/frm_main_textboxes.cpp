@@ -3,7 +3,7 @@
 #include "editor/frm_main.h"
 
 #include "card/Card_Edit.h"
-#include "editor/mover.h"
+#include "platform/mover.h"
 #include "platform/rich_text_box.h"
 #include "platform/scroll_box.h"
 

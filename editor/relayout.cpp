@@ -1,6 +1,6 @@
 #include "editor/relayout.h"
 
-#include "editor/mover.h"
+#include "platform/mover.h"
 #include "platform/scroll_box.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "card/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "editor/mover.h"
+#include "platform/mover.h"
 #include "export_card_fixture.h"
 #include "jpeg_decode.h"
 #include "platform/program_folder.h"

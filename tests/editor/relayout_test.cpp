@@ -3,7 +3,7 @@
 #include "card/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "editor/mover.h"
+#include "platform/mover.h"
 #include "platform/rich_text_box.h"
 #include "platform/scroll_box.h"
 #include "printing/frm_print_image.h"
