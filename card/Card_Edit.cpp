@@ -30,20 +30,24 @@ QImage loadBitmap(const QString& fileName)
 }
 
 // The background with every pixel of colorRef (0x00BBGGRR) made fully transparent.
-QImage withTransparentColor(const QImage& background, qint32 colorRef)
+QImage withTransparentColor(QImage background, qint32 colorRef)
 {
     const QRgb key = qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF) & 0xFFFFFF;
-    // Opaque pixels are the same premultiplied or not; premultiplied draws fastest.
-    QImage image = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    // Opaque pixels are the same premultiplied or not, so an RGB32 picture is
+    // taken as it is; premultiplied pictures draw fastest.
+    if (background.format() == QImage::Format_RGB32)
+        background.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    else
+        background.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int width = background.width();
+    for (int y = 0; y < background.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(background.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if ((line[x] & 0xFFFFFF) == key)
                 line[x] = 0;
         }
     }
-    return image;
+    return background;
 }
 
 QRect toQRect(const CardRect& r)
@@ -134,15 +138,14 @@ void TCard_Edit::Compose()
     const int height = m_record.CardHeight();
     resize(width, height);
 
+    const bool anyFrame = m_record.PicUsed(1) || m_record.PicUsed(2);
     QImage work(width, height, QImage::Format_RGB32);
     work.fill(Qt::white);
     QPainter painter(&work);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    bool anyFrame = false;
     for (int frame = 1; frame <= CardRecord::FrameCount; ++frame) {
         if (!m_record.PicUsed(frame))
             continue;
-        anyFrame = true;
         const QImage picture = loadBitmap(m_picPath + m_record.PicFile(frame));
         const QRect target = toQRect(m_record.PicRect(frame));
         if (target.width() > 0 && target.height() > 0)
@@ -150,7 +153,7 @@ void TCard_Edit::Compose()
     }
     QImage background = loadBitmap(m_picPath + m_record.BackgroundFile());
     if (anyFrame)
-        background = withTransparentColor(background, m_record.TransparentColor());
+        background = withTransparentColor(std::move(background), m_record.TransparentColor());
     painter.drawImage(QRect(0, 0, width, height), background);
     painter.end();
 
