@@ -10,10 +10,3 @@ add_custom_command(
   VERBATIM)
 add_custom_target(templates ALL DEPENDS ${QC_TEMPLATES_STAMP})
 
-# The tests over the built templates need them in place first.
-function(qc_templates_before_tests)
-  if(TARGET test_editor)
-    add_dependencies(test_editor templates)
-  endif()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qc_templates_before_tests)
