@@ -195,3 +195,21 @@ TEST_F(CardCanvas, SaveIntoAMissingFolderFails)
 {
     EXPECT_THROW(canvas.SaveCard(folder + QStringLiteral("gone/template.bmp")), FileError);
 }
+
+TEST_F(CardCanvas, ACardTooLargeToDrawIsRefusedAndTheOldPictureStays)
+{
+    writeCardFile(record(false).bytes());
+    canvas.LoadCard(picturePath());
+    const QImage before = canvas.picture();
+    for (const QSize& size : {QSize(40000, 10), QSize(20000, 20000)}) {
+        CardRecord huge = record(false);
+        PaperConfig paper = huge.paperConfig();
+        paper.setCardWidth(size.width());
+        paper.setCardHeight(size.height());
+        huge.setPaperConfig(paper);
+        writeCardFile(huge.bytes());
+        EXPECT_THROW(canvas.LoadCard(picturePath()), FileError);
+        EXPECT_EQ(canvas.picture(), before);
+        EXPECT_EQ(canvas.size(), QSize(200, 100));
+    }
+}
