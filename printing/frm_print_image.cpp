@@ -84,6 +84,22 @@ void PaperList::keyPressEvent(QKeyEvent* event)
         emit rowChosen();
 }
 
+void PaperList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    m_rowAtPress = currentRow();
+}
+
+void PaperList::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A release on the pressed row is a click; one on another row, after the
+    // selection followed the mouse there, chooses that row all the same.
+    QListWidget::mouseReleaseEvent(event);
+    if (currentRow() != m_rowAtPress && currentRow() >= 0)
+        emit rowChosen();
+    m_rowAtPress = -1;
+}
+
 TFrmprint::TFrmprint(QWidget* parent)
     : QDialog(parent)
     , m_report(std::make_unique<PrintReport>(m_page))

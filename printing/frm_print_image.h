@@ -18,7 +18,8 @@ class PrintReport;
 class TFrmPreview;
 
 // The paper list: a list whose click handler also runs when the selected row
-// is changed with the keyboard, but never when it is set from code.
+// is changed with the keyboard or by dragging the mouse over the rows, but
+// never when it is set from code.
 class PaperList : public QListWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_rowAtPress = -1;
 };
 
 // The paper-set dialog: the paper list, width, length, units and direction of

@@ -264,6 +264,25 @@ TEST_F(PaperDialog, FixedRowsSwitchToMillimetresAndOwnSizeKeepsThem)
     EXPECT_EQ(dialog.PageWidth->text(), QStringLiteral("152.40"));
 }
 
+TEST_F(PaperDialog, RowChosenByDraggingAppliesItsSize)
+{
+    // Pressing on one row and releasing on another selects the second: its
+    // fixed size is shown as for a click.
+    TFrmprint dialog;
+    showActive(dialog);
+    QListWidget* list = dialog.ListBox1;
+    const QPoint from = list->visualItemRect(list->item(1)).center();
+    const QPoint to = list->visualItemRect(list->item(8)).center();
+    ASSERT_TRUE(list->viewport()->rect().contains(to));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->viewport(), to);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+    ASSERT_EQ(list->currentRow(), 8);
+    EXPECT_EQ(dialog.PageWidth->text(), QStringLiteral("177.80"));
+    EXPECT_EQ(dialog.PageLength->text(), QStringLiteral("254.00"));
+    EXPECT_EQ(save(dialog).CardWidth(), 672);
+}
+
 TEST_F(PaperDialog, WidthTypedOnAStandardRowIsReplacedOnSave)
 {
     TFrmprint dialog;
