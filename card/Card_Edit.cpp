@@ -120,7 +120,9 @@ void TCard_Edit::LoadCard(const QString& picturePath)
                                 .arg(QDir::toNativeSeparators(cardFile), file.errorString()));
         m_record.readFrom(data);
     } else {
-        CardRecord created = m_record;
+        // Built from the new card record, not the one held: another card's
+        // frames and slots would name files this folder does not have.
+        CardRecord created = CardRecord::newCard();
         created.setBackgroundFile(fileNamePart(picturePath).left(CardRecord::BackgroundFileCapacity));
         created.setTransparentColor(0);
         writeFileAtomically(cardFile, created.bytes());

@@ -20,7 +20,8 @@ public:
     // Stored without leading and trailing blanks and control characters.
     void setPic_Path(const QString& path);
 
-    // Reads the Card.crd beside picturePath (or creates it), then composes.
+    // Reads the Card.crd beside picturePath (or creates it from the new card
+    // record and the picture's file name), then composes.
     void LoadCard(const QString& picturePath);
     // Writes the record as Card.crd beside picturePath, atomically.
     void SaveCard(const QString& picturePath) const;

@@ -78,6 +78,16 @@ TEST_F(CardCanvas, MissingCardFileIsCreatedFromTheNewCardRecord)
     EXPECT_EQ(bytes, expected.bytes());
     EXPECT_EQ(canvas.size(), QSize(793, 559));
     EXPECT_EQ(canvas.picture().pixel(0, 0), qRgb(255, 0, 0));
+
+    // Also after another card was open: its frame and size do not carry over.
+    writeCardFile(record(true).bytes());
+    canvas.LoadCard(picturePath());
+    const QString fresh = program.makeCard(QStringLiteral("Fresh"));
+    canvas.setPic_Path(fresh);
+    canvas.LoadCard(fresh + QStringLiteral("template.bmp"));
+    EXPECT_EQ(readAll(fresh + QStringLiteral("Card.crd")), expected.bytes());
+    EXPECT_EQ(canvas.cardRecord(), expected);
+    EXPECT_EQ(canvas.size(), QSize(793, 559));
 }
 
 TEST_F(CardCanvas, UnknownBytesSurviveLoadAndSave)

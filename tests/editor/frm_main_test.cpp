@@ -250,6 +250,23 @@ TEST_F(MainWindow, SaveWritesTextsSlotsAndCardFile)
     EXPECT_EQ(reopened.textBoxes().at(0)->pos(), QPoint(-15, -5));
 }
 
+TEST_F(MainWindow, SavingWithoutEditsKeepsEveryUninterpretedByte)
+{
+    QByteArray bytes = cardWith({0, 2}).bytes();
+    // Padding, the bytes behind short strings and the slots' reserved bytes.
+    for (int offset : {4, 28, 92, 150, 182, 184 + 60, 340 + 100, 496 + 17 + 40, 496 + 98, 496 + 199 + 150, 1495})
+        bytes[offset] = char(0x5A);
+    bytes[496 + 2 * 199] = 2; // a used byte other than 1
+    const QString folder = makeCard(QStringLiteral("Card"), CardRecord::fromBytes(bytes));
+    open(folder);
+    window->BitBtn3Click();
+    ASSERT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
+
+    QByteArray expected = bytes;
+    expected[496 + 2 * 199] = 1;
+    EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), expected);
+}
+
 TEST_F(MainWindow, SavingWhileScrolledGivesTheSameRectangles)
 {
     window->resize(300, 250);
