@@ -12,10 +12,6 @@
 namespace {
 
 const char* const kCardFileName = "Card.crd";
-// Three metres of paper at 192 pixels per inch fit; a damaged card file asking
-// for more is refused rather than given gigabytes.
-constexpr int kMaxCardSide = 32767;
-constexpr qint64 kMaxCardPixels = 256LL * 1024 * 1024;
 
 int lastSeparator(const QString& path)
 {
@@ -142,7 +138,7 @@ void TCard_Edit::Compose()
         return;
     const int width = m_record.CardWidth();
     const int height = m_record.CardHeight();
-    if (width > kMaxCardSide || height > kMaxCardSide || qint64(width) * height > kMaxCardPixels)
+    if (!CardSizeDrawable(width, height))
         throw FileError(QStringLiteral("The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
                             .arg(width)
                             .arg(height));

@@ -146,3 +146,11 @@ bool SameComposition(const CardRecord& a, const CardRecord& b)
     }
     return true;
 }
+
+bool CardSizeDrawable(qint64 width, qint64 height)
+{
+    constexpr qint64 maxSide = 32767;
+    constexpr qint64 maxPixels = 256LL * 1024 * 1024;
+    return width <= maxSide && height <= maxSide && qMax<qint64>(width, 0) * qMax<qint64>(height, 0) <= maxPixels;
+}
+

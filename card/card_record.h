@@ -86,3 +86,9 @@ private:
 // PaperReserved, TransparentColor, BackgroundFile (case-sensitive) and, for
 // both frames, the Used byte as it is, the rectangle and the file name.
 bool SameComposition(const CardRecord& a, const CardRecord& b);
+
+// Whether the canvas can draw a card of this size: at most 32767 pixels a side
+// and 256 M pixels in all, so that a damaged card file or paper cannot ask for
+// gigabytes. Sizes below a pixel draw nothing but are not refused here.
+bool CardSizeDrawable(qint64 width, qint64 height);
+

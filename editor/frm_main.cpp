@@ -167,7 +167,7 @@ bool Tfrmmain::LoadCurrentCard()
 
     // The previous card's boxes are set aside, not freed, until the new card is
     // whole: a failed load puts the previous card back as it was.
-    if (m_mover->SelectedControl())
+    if (m_mover && m_mover->SelectedControl())
         m_mover->UnSelect();
     const QList<RichTextBox*> previousBoxes = textBoxes();
     for (RichTextBox* box : previousBoxes) {

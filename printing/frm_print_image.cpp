@@ -1,5 +1,6 @@
 #include "printing/frm_print_image.h"
 
+#include "card/card_record.h"
 #include "platform/file_error.h"
 #include "platform/prompts.h"
 #include "printing/frm_preview.h"
@@ -150,8 +151,8 @@ QString TFrmprint::PaperSizeNames(int row)
 
 QString TFrmprint::cardSizeMessage()
 {
-    return QStringLiteral("The card must be at least 1 pixel and at most 3000 mm wide and long. "
-                          "Please enter another width or length.");
+    return QStringLiteral("The card must be at least 1 pixel and at most 3000 mm wide and long, "
+                          "and small enough to draw on this screen. Please enter another width or length.");
 }
 
 QString TFrmprint::FormatLength(double value)
@@ -557,7 +558,7 @@ void TFrmprint::Button1Click()
         SavePaperConfig(config);
         const QSizeF paper = m_page.sizeMillimetres();
         refused = config.CardWidth() < 1 || config.CardHeight() < 1 || paper.width() > MaxCardMillimetres + 1e-6
-            || paper.height() > MaxCardMillimetres + 1e-6;
+            || paper.height() > MaxCardMillimetres + 1e-6 || !CardSizeDrawable(config.CardWidth(), config.CardHeight());
     } catch (const FileError&) {
     }
     restoreState(state);

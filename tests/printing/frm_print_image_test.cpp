@@ -465,4 +465,17 @@ TEST_F(PaperDialog, OkRefusesCardsBelowOnePixelOrAboveThreeMetres)
     EXPECT_EQ(save(dialog).CardWidth(), 11338);
 }
 
+TEST_F(PaperDialog, OkRefusesACardTooLargeToDrawOnAFineScreen)
+{
+    // 3000 mm at 200 pixels per inch is 23622 pixels a side: more than the canvas draws.
+    ReportPage::setScreenPixelsPerInchForTesting(200);
+    TFrmprint dialog;
+    showActive(dialog);
+    dialog.LoadPaperConfig(customConfig(10, 0, 3000, 3000, 0));
+    prompts.clear();
+    dialog.Button1Click();
+    EXPECT_EQ(prompts.texts(), QStringList{TFrmprint::cardSizeMessage()});
+    EXPECT_FALSE(dialog.Accepted());
+}
+
 } // namespace
