@@ -141,6 +141,15 @@ void Tfrmmain::createCardArea()
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Click Here to change  Picture "));
     SpeedButton1->resize(169, 25);
+    // The caption was laid out for a narrow 8-point font; wider fonts would cut
+    // it off, so the font shrinks until the caption fits the button.
+    QFont captionFont = SpeedButton1->font();
+    for (int points = qMin(captionFont.pointSize(), 8); points >= 6; --points) {
+        captionFont.setPointSize(points);
+        SpeedButton1->setFont(captionFont);
+        if (SpeedButton1->sizeHint().width() <= SpeedButton1->width())
+            break;
+    }
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setAutoRaise(false);
     SpeedButton1->hide();

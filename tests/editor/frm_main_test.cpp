@@ -310,6 +310,7 @@ TEST_F(MainWindow, FrameOutlinesAndPictureButtonArePlacedFromTheRecord)
     EXPECT_EQ(window->Shape1->geometry(), QRect(40, 30, 200, 150));
     EXPECT_EQ(window->SpeedButton1->text(), QStringLiteral("Click Here to change  Picture "));
     EXPECT_EQ(window->SpeedButton1->geometry(), QRect(55, 180, 169, 25));
+    EXPECT_LE(window->SpeedButton1->sizeHint().width(), 169) << "the caption is cut off";
     EXPECT_EQ(window->Shape2->geometry(), QRect(300, 10, 100, 100));
 
     // A narrow outline puts the button's left before the outline's (truncating division).
