@@ -407,6 +407,20 @@ void DcPlayer::paintPath(const QPainterPath& path, const QTransform& toPainter, 
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+void DcPlayer::ellipse(const QRectF& box)
+{
+    QPainterPath path;
+    path.addEllipse(box.normalized());
+    drawShape(path, true, true);
+}
+
+void DcPlayer::rectangle(const QRectF& box)
+{
+    QPainterPath path;
+    path.addRect(box.normalized());
+    drawShape(path, true, true);
+}
+
 void DcPlayer::drawShape(QPainterPath logical, bool fill, bool stroke)
 {
     logical.setFillRule(st.polyFillMode == kWinding ? Qt::WindingFill : Qt::OddEvenFill);

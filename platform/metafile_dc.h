@@ -208,6 +208,9 @@ public:
 
     // Drawing in logical coordinates. Inside a path bracket, shapes go into the path.
     void drawShape(QPainterPath logical, bool fill, bool stroke);
+    // A filled and outlined ellipse or rectangle within a box of any corner order.
+    void ellipse(const QRectF& box);
+    void rectangle(const QRectF& box);
     void polyline(const QPolygonF& points);
     void moveTo(const QPointF& p);
     void lineTo(const QPointF& p);

@@ -418,18 +418,8 @@ bool EmfInterpreter::play(const RecordReader& r)
             m_dc.polylineTo(flat.mid(1), false);
         return true;
     }
-    case 42: {                                                         // ELLIPSE
-        QPainterPath p;
-        p.addEllipse(rectL(r, 8).normalized());
-        m_dc.drawShape(p, true, true);
-        return true;
-    }
-    case 43: {                                                         // RECTANGLE
-        QPainterPath p;
-        p.addRect(rectL(r, 8).normalized());
-        m_dc.drawShape(p, true, true);
-        return true;
-    }
+    case 42: m_dc.ellipse(rectL(r, 8)); return true;                   // ELLIPSE
+    case 43: m_dc.rectangle(rectL(r, 8)); return true;                 // RECTANGLE
     case 44: m_dc.roundRect(rectL(r, 8), QSizeF(r.i32(24), r.i32(28))); return true; // ROUNDRECT
     case 45: case 46: case 47: case 55: {                              // ARC, CHORD, PIE, ARCTO
         const int kind = type == 45 ? 0 : type == 46 ? 1 : type == 47 ? 2 : 3;

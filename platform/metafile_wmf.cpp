@@ -151,18 +151,8 @@ bool WmfInterpreter::play(const RecordReader& r)
         m_dc.arc(boxAt(r, 4), start, end, function == 0x0817 ? 0 : function == 0x081A ? 2 : 1);
         return true;
     }
-    case 0x0418: {                                                     // ELLIPSE
-        QPainterPath path;
-        path.addEllipse(boxAt(r, 0).normalized());
-        m_dc.drawShape(path, true, true);
-        return true;
-    }
-    case 0x041B: {                                                     // RECTANGLE
-        QPainterPath path;
-        path.addRect(boxAt(r, 0).normalized());
-        m_dc.drawShape(path, true, true);
-        return true;
-    }
+    case 0x0418: m_dc.ellipse(boxAt(r, 0)); return true;               // ELLIPSE
+    case 0x041B: m_dc.rectangle(boxAt(r, 0)); return true;             // RECTANGLE
     case 0x061C:                                                       // ROUNDRECT
         m_dc.roundRect(boxAt(r, 2), QSizeF(p(r, 1), p(r, 0)));
         return true;
