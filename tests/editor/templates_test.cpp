@@ -7,6 +7,7 @@
 #include "editor/frm_main.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf_reader.h"
+#include "printing/frm_print_image.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 
@@ -73,6 +74,18 @@ TEST(ShippedTemplates, CoverThePapersFramesAndTextSlotsOfTheRange)
     }
     for (int row : {0, 1, 6, 7})
         EXPECT_TRUE(rows.contains(row)) << "paper row " << row;
+
+    // Each template's paper gives its card size in the paper dialog, so Paper
+    // Set with the same paper changes nothing.
+    for (const QString& name : names) {
+        const CardRecord record = readRecord(builtTemplateFolder() + name + QStringLiteral("/Card.crd"));
+        TFrmprint dialog;
+        dialog.LoadPaperConfig(record.paperConfig());
+        PaperConfig saved;
+        dialog.SavePaperConfig(saved);
+        EXPECT_EQ(saved.CardWidth(), record.CardWidth()) << name.toStdString();
+        EXPECT_EQ(saved.CardHeight(), record.CardHeight()) << name.toStdString();
+    }
     EXPECT_EQ(orientations, (QSet<int>{0, 1}));
     EXPECT_EQ(frameCounts, (QSet<int>{0, 1, 2}));
     EXPECT_EQ(slotCounts, (QSet<int>{1, 2, 3, 4, 5}));
