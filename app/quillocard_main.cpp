@@ -1,4 +1,5 @@
 #include "editor/frm_main.h"
+#include "widgets/qt_prompts.h"
 
 #include <QApplication>
 
@@ -6,7 +7,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillo Card"));
+    QtPrompts dialogs;
+    setDefaultPrompts(&dialogs);
     Tfrmmain window;
     window.showMaximized();
-    return app.exec();
+    const int exitCode = app.exec();
+    setDefaultPrompts(nullptr);
+    return exitCode;
 }

@@ -1,6 +1,6 @@
-#include "editor/batch_render.h"
+#include "batch/batch_render.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -12,16 +12,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& tex
     if (type == QtFatalMsg)
         std::fprintf(stderr, "quillocard-render: %s\n", qPrintable(text));
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessages);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillo Card"));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillo Card"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return runBatchRender(QApplication::arguments(), out, err);
+    return runBatchRender(QGuiApplication::arguments(), out, err);
 }

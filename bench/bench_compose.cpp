@@ -1,8 +1,8 @@
 // Composing the card picture beside only decoding its three bitmaps with the
 // same decoder: the difference is what scaling, transparency and drawing cost.
-#include "card/Card_Edit.h"
+#include "card/card_renderer.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -50,12 +50,9 @@ struct CardFixture {
 void composeCard(benchmark::State& state)
 {
     CardFixture fixture(int(state.range(0)), int(state.range(1)));
-    TCard_Edit canvas;
-    canvas.setPic_Path(fixture.folder);
-    canvas.SetCardRecord(fixture.record);
     for (auto _ : state) {
-        canvas.Compose();
-        benchmark::DoNotOptimize(canvas.picture().constBits());
+        const QImage card = CardRenderer::compose(fixture.record, fixture.folder);
+        benchmark::DoNotOptimize(card.constBits());
     }
 }
 
@@ -80,7 +77,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

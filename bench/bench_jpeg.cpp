@@ -4,8 +4,8 @@
 // converts the large file. Runs on POSIX systems with cjpeg on the PATH.
 //
 //   build-*/bench/bench_jpeg [--benchmark_min_time=2]
-#include "editor/bmp_writer.h"
-#include "editor/image_convert.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_convert.h"
 
 #include <QDir>
 #include <QImage>

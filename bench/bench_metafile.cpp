@@ -2,7 +2,7 @@
 // decoding a PNG of the same size. Clip art comes from the shared corpora when
 // present (a butterfly WMF and a cartoon EMF), else from the test fixtures.
 
-#include "platform/metafile_player.h"
+#include "formats/metafile_player.h"
 
 #include <QBuffer>
 #include <QDir>

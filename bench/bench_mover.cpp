@@ -1,8 +1,8 @@
 // One pointer move of a drag with the control mover, from the window's mouse
 // event to the repainted card: moving the frame, and resizing it by a corner
 // handle. The card is a plain 793 x 559 canvas under a text box.
-#include "platform/mover.h"
-#include "platform/rich_text_box.h"
+#include "widgets/mover.h"
+#include "widgets/rich_text_box.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Reading and writing rich text of 1 MB and 10 MB, beside unrtf converting the
 // same files to text. At the end the ratio unrtf time / our read time is printed.
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "formats/rtf_reader.h"
+#include "formats/rtf_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "card/record_bytes.h"
 
-#include "platform/ansi_codepage.h"
+#include "formats/ansi_codepage.h"
 
 #include <QtEndian>
 #include <cstring>

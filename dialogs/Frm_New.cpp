@@ -2,9 +2,9 @@
 
 #include "common/diroper.h"
 #include "dialogs/maker_site.h"
-#include "platform/file_error.h"
-#include "platform/program_folder.h"
-#include "platform/prompts.h"
+#include "system/file_error.h"
+#include "system/program_folder.h"
+#include "system/prompts.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,12 +1,12 @@
 #include "dialogs/frm_select_edit_image.h"
 
-#include "card/Card_Edit.h"
-#include "platform/atomic_file.h"
-#include "platform/file_error.h"
-#include "platform/mover.h"
-#include "platform/picture_reader.h"
-#include "platform/prompts.h"
-#include "platform/scroll_box.h"
+#include "system/file_names.h"
+#include "system/atomic_file.h"
+#include "system/file_error.h"
+#include "widgets/mover.h"
+#include "formats/picture_reader.h"
+#include "system/prompts.h"
+#include "widgets/scroll_box.h"
 
 #include <QBuffer>
 #include <QDir>

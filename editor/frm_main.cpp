@@ -1,14 +1,16 @@
 #include "editor/frm_main.h"
 
-#include "card/Card_Edit.h"
+#include "card/card_folder.h"
+#include "editor/Card_Edit.h"
 #include "dialogs/Frm_New.h"
 #include "editor/command_icons.h"
 #include "editor/frame_outline.h"
-#include "platform/mover.h"
-#include "platform/install_registry.h"
-#include "platform/program_folder.h"
-#include "platform/rich_text_box.h"
-#include "platform/scroll_box.h"
+#include "widgets/mover.h"
+#include "system/install_registry.h"
+#include "system/file_names.h"
+#include "system/program_folder.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,7 +21,6 @@
 
 namespace {
 const char* const kHelpFile = "quillo_card.html";
-const char* const kBackgroundFile = "template.bmp";
 
 QToolButton* commandButton(QWidget* bar, const char* name, const QRect& geometry, const QString& caption,
                            const QString& hint, CommandIcon icon)
@@ -33,14 +34,6 @@ QToolButton* commandButton(QWidget* bar, const char* name, const QRect& geometry
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
-}
-
-// The extension of a file name, from the last dot of its file-name part.
-QString extensionOf(const QString& fileName)
-{
-    const QString name = fileNamePart(fileName);
-    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
-    return dot < 0 ? QString() : name.mid(dot);
 }
 }
 
@@ -215,7 +208,7 @@ void Tfrmmain::BitBtn1Click()
     dialog.exec();
     if (!dialog.Created)
         return;
-    const QString picturePath = withTrailingSeparator(dialog.NewCardFolder) + QLatin1String(kBackgroundFile);
+    const QString picturePath = CardFolder::backgroundFile(withTrailingSeparator(dialog.NewCardFolder));
     if (!QFile::exists(picturePath)) {
         prompts().message(QStringLiteral("Sorry, the Card File is error!"));
         return;
@@ -228,9 +221,9 @@ void Tfrmmain::BitBtn2Click()
 {
     const QString chosen = prompts().openFile(QStringLiteral("Open"), programFolder() + QStringLiteral("MyCard") + QDir::separator(),
                                               QStringLiteral("Quillo Card (*.crd)"));
-    if (chosen.isEmpty() || extensionOf(chosen) != QLatin1String(".crd"))
+    if (chosen.isEmpty() || fileExtension(chosen) != QLatin1String(".crd"))
         return;
-    const QString picturePath = folderPart(chosen) + QLatin1String(kBackgroundFile);
+    const QString picturePath = CardFolder::backgroundFile(folderPart(chosen));
     if (!QFile::exists(picturePath)) {
         prompts().message(QStringLiteral("Sorry, the Card File is error!"));
         return;

@@ -1,7 +1,8 @@
 #pragma once
 #include "card/card_record.h"
-#include "platform/file_error.h"
-#include "platform/prompts.h"
+#include "card/card_renderer.h"
+#include "system/file_error.h"
+#include "system/prompts.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -90,6 +91,8 @@ public:
     // Rendering of the finished card into a 24-bit BMP file.
     bool RenderCard(const QString& FileName);
     bool DrawTextBox(RichTextBox* Box, QImage& Bitmap);
+    // The text boxes' documents and rectangles on the card, for the renderer.
+    QList<CardText> cardTexts();
 
     // The message of the commands that need an open card.
     static QString noCardMessage();

@@ -2,10 +2,10 @@
 // moved or resized frame 1 back into the card record.
 #include "editor/frm_main.h"
 
-#include "card/Card_Edit.h"
+#include "editor/Card_Edit.h"
 #include "dialogs/frm_select_edit_image.h"
 #include "editor/frame_outline.h"
-#include "platform/mover.h"
+#include "widgets/mover.h"
 
 #include <QDir>
 #include <QFileInfo>

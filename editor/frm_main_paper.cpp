@@ -1,7 +1,7 @@
 // Paper Set: the paper of the card and the relayout when its size changes.
 #include "editor/frm_main.h"
 
-#include "card/Card_Edit.h"
+#include "editor/Card_Edit.h"
 #include "editor/relayout.h"
 #include "printing/frm_print_image.h"
 

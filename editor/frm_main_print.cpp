@@ -1,8 +1,8 @@
 // Print: the card on a page of its paper, through the print preview.
 #include "editor/frm_main.h"
 
-#include "card/Card_Edit.h"
-#include "platform/program_folder.h"
+#include "editor/Card_Edit.h"
+#include "system/program_folder.h"
 #include "printing/frm_print_image.h"
 
 #include <memory>

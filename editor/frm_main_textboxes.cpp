@@ -2,33 +2,20 @@
 // named "AEdit" followed by its slot number.
 #include "editor/frm_main.h"
 
-#include "card/Card_Edit.h"
-#include "platform/mover.h"
-#include "platform/rich_text_box.h"
-#include "platform/scroll_box.h"
+#include "card/card_folder.h"
+#include "editor/Card_Edit.h"
+#include "widgets/mover.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
 
 #include <algorithm>
-
-namespace {
-const QLatin1String kTextBoxPrefix("AEdit");
-
-QString rtfFileName(int slot)
-{
-    return QString::number(slot) + QStringLiteral(".rtf");
-}
-
-bool isTextBoxName(const QString& name)
-{
-    return name.left(5) == kTextBoxPrefix;
-}
-}
 
 QList<RichTextBox*> Tfrmmain::textBoxes() const
 {
     QList<RichTextBox*> boxes;
     for (QObject* child : ScrollBox1->content()->children()) {
         auto* box = qobject_cast<RichTextBox*>(child);
-        if (box && isTextBoxName(box->objectName()))
+        if (box && CardFolder::isTextBoxName(box->objectName()))
             boxes << box;
     }
     // Raising a widget reorders its parent's children; creation order is slot order.
@@ -47,8 +34,8 @@ void Tfrmmain::CreateTextBoxes()
         PlaceOnCard(record.TextSlotRect(slot), box);
         box->show();
         box->raise();
-        box->setObjectName(kTextBoxPrefix + QString::number(slot));
-        box->loadFromFile(Card_Edit1->Pic_Path() + rtfFileName(slot));
+        box->setObjectName(CardFolder::textBoxName(slot));
+        box->loadFromFile(Card_Edit1->Pic_Path() + CardFolder::rtfFileName(slot));
         connect(box, &RichTextBox::clicked, this, [this, box] { TextBoxClick(box); });
     }
 }
@@ -75,11 +62,13 @@ void Tfrmmain::GatherTextBoxes(CardRecord& record)
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot)
         record.setTextSlotUsed(slot, false);
     for (RichTextBox* box : textBoxes()) {
-        const int slot = box->objectName().mid(5, 1).toInt();
-        box->saveToFile(Card_Edit1->Pic_Path() + rtfFileName(slot));
+        const int slot = CardFolder::slotOfTextBoxName(box->objectName());
+        if (slot < 0)
+            continue;
+        box->saveToFile(Card_Edit1->Pic_Path() + CardFolder::rtfFileName(slot));
         record.setTextSlotUsed(slot, true);
         record.setTextSlotRect(slot, ControlRectOnCard(box));
-        record.setTextSlotRtfFile(slot, rtfFileName(slot));
+        record.setTextSlotRtfFile(slot, CardFolder::rtfFileName(slot));
     }
 }
 

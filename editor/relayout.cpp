@@ -1,27 +1,11 @@
 #include "editor/relayout.h"
 
-#include "platform/mover.h"
-#include "platform/scroll_box.h"
+#include "card/card_folder.h"
+#include "card/rounding.h"
+#include "widgets/mover.h"
+#include "widgets/scroll_box.h"
 
 #include <QWidget>
-
-#include <cmath>
-#include <limits>
-
-namespace {
-// Nearest integer, a half to the even neighbour; clamped to the int32 range.
-qint32 roundHalfEven(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double rounded = value - std::remainder(value, 1.0);
-    if (rounded <= double(std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
-    if (rounded >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    return qint32(rounded);
-}
-}
 
 CardRect ScaleRect(const CardRect& R, int OldWidth, int OldHeight, int NewWidth, int NewHeight)
 {
@@ -65,7 +49,7 @@ void RelayoutCard(CardRecord& Rec, ScrollBox* box, TMover* mover, int OldWidth, 
     }
     for (QObject* child : box->content()->children()) {
         auto* control = qobject_cast<QWidget*>(child);
-        if (control && control->objectName().left(5) == QLatin1String("AEdit"))
+        if (control && CardFolder::isTextBoxName(control->objectName()))
             ScaleControl(control, OldWidth, OldHeight, NewWidth, NewHeight);
     }
 

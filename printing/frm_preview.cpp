@@ -1,6 +1,6 @@
 #include "printing/frm_preview.h"
 
-#include "platform/prompts.h"
+#include "system/prompts.h"
 #include "printing/print_report.h"
 
 #include <QCoreApplication>

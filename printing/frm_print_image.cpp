@@ -1,8 +1,8 @@
 #include "printing/frm_print_image.h"
 
 #include "card/card_record.h"
-#include "platform/file_error.h"
-#include "platform/prompts.h"
+#include "system/file_error.h"
+#include "system/prompts.h"
 #include "printing/frm_preview.h"
 #include "printing/print_report.h"
 

@@ -1,6 +1,6 @@
 #include "printing/print_report.h"
 
-#include "platform/file_error.h"
+#include "system/file_error.h"
 
 #include <QFileInfo>
 #include <QImageReader>

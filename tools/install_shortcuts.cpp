@@ -5,9 +5,9 @@
 //   install_shortcuts <program folder>
 //
 // On Windows the shortcuts are .lnk files that this step does not make.
-#include "platform/atomic_file.h"
-#include "platform/file_error.h"
-#include "platform/shell_folders.h"
+#include "system/atomic_file.h"
+#include "system/file_error.h"
+#include "system/shell_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +26,8 @@ QString escapeValue(QString value)
         .replace(QLatin1Char('\r'), QLatin1String("\\r"));
 }
 
-// A program path as one quoted argument of Exec: inside the quotes " ` $ and \
-// take a backslash, % is doubled, and the result is escaped as a string value.
+// A program path as one quoted argument of Exec: inside the quotes ", `, $ and the
+// backslash take a backslash, % is doubled, and the result is escaped as a string value.
 QString execValue(const QString& program)
 {
     QString quoted;

@@ -6,14 +6,14 @@
 // text slots, Card.crd and preview.jpg (the composed card with its texts).
 // Everything is drawn with QPainter, so the repository holds no large pictures.
 
-#include "card/Card_Edit.h"
+#include "card/card_content.h"
 #include "card/card_record.h"
-#include "platform/atomic_file.h"
-#include "platform/file_error.h"
-#include "platform/rtf_reader.h"
-#include "platform/rtf_writer.h"
+#include "system/atomic_file.h"
+#include "system/file_error.h"
+#include "formats/rtf_reader.h"
+#include "formats/rtf_writer.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -1583,33 +1583,6 @@ QImage newImage(const QSize& size)
     return image;
 }
 
-// The card as the designer shows it: the canvas's own composition with each
-// text slot's rich text, read back from its file, laid out at the slot's width
-// and clipped to it.
-QImage renderCard(const QString& folder, const CardRecord& record)
-{
-    TCard_Edit canvas;
-    canvas.setPic_Path(folder);
-    canvas.LoadCard(folder + QStringLiteral("template.bmp"));
-    QImage card = canvas.picture().convertToFormat(QImage::Format_RGB32);
-    QPainter p(&card);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
-        if (!record.TextSlotUsed(slot))
-            continue;
-        const CardRect r = record.TextSlotRect(slot);
-        QTextDocument doc;
-        RtfReader::readFile(folder + QString::number(slot) + QStringLiteral(".rtf"), &doc);
-        doc.setTextWidth(r.width());
-        p.save();
-        p.translate(r.Left, r.Top);
-        doc.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
-        p.restore();
-    }
-    return card;
-}
-
 // The preview shown 400 by 280 in the new-card dialog: the card scaled to fit,
 // lying on a soft backdrop with a shadow, so that portrait cards keep their shape.
 QImage makePreview(const QImage& card)
@@ -1704,7 +1677,7 @@ void writeTemplate(const QString& root, const Template& t)
 
     writeFileAtomically(folder + QStringLiteral("Card.crd"), record.bytes());
 
-    const QImage card = renderCard(folder, record);
+    const QImage card = CardContent::load(folder).render();
     // For reviewing the drawings: MAKE_TEMPLATES_CARDS=<folder> also keeps each
     // rendered card at full size as <folder>/<template name>.png.
     const QString reviewFolder = qEnvironmentVariable("MAKE_TEMPLATES_CARDS");
@@ -1726,7 +1699,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_templates <output Template folder>\n");
         return 2;

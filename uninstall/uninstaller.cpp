@@ -1,11 +1,11 @@
 #include "uninstall/uninstaller.h"
 
 #include "common/diroper.h"
-#include "platform/file_error.h"
-#include "platform/install_registry.h"
-#include "platform/program_folder.h"
-#include "platform/prompts.h"
-#include "platform/shell_folders.h"
+#include "system/file_error.h"
+#include "system/install_registry.h"
+#include "system/program_folder.h"
+#include "system/prompts.h"
+#include "system/shell_folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "common/diroper.h"
-#include "platform/file_error.h"
+#include "system/file_error.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
 #include "dialogs/frm_select_edit_image.h"
-#include "platform/file_error.h"
-#include "platform/mover.h"
-#include "platform/picture_reader.h"
-#include "platform/scroll_box.h"
+#include "system/file_error.h"
+#include "widgets/mover.h"
+#include "formats/picture_reader.h"
+#include "widgets/scroll_box.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
 

@@ -2,7 +2,7 @@
 #include "editor/frm_main.h"
 #include "export_card_fixture.h"
 #include "jpeg_decode.h"
-#include "platform/program_folder.h"
+#include "system/program_folder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
 

@@ -1,7 +1,7 @@
-#include "card/Card_Edit.h"
+#include "editor/Card_Edit.h"
 #include "dialogs/Frm_New.h"
 #include "editor/frm_main.h"
-#include "platform/rich_text_box.h"
+#include "widgets/rich_text_box.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 

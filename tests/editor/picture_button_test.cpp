@@ -1,9 +1,9 @@
-#include "card/Card_Edit.h"
+#include "editor/Card_Edit.h"
 #include "dialogs/frm_select_edit_image.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "platform/mover.h"
-#include "platform/scroll_box.h"
+#include "widgets/mover.h"
+#include "widgets/scroll_box.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 

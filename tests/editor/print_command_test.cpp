@@ -1,4 +1,4 @@
-#include "card/Card_Edit.h"
+#include "editor/Card_Edit.h"
 #include "editor/frm_main.h"
 #include "printing/frm_preview.h"
 #include "printing/report_page.h"

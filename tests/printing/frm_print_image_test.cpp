@@ -1,6 +1,6 @@
 #include "printing/frm_print_image.h"
 
-#include "platform/file_error.h"
+#include "system/file_error.h"
 #include "support/scripted_prompts.h"
 
 #include <QApplication>

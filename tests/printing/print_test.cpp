@@ -1,5 +1,5 @@
 #include "card/paper_config.h"
-#include "platform/file_error.h"
+#include "system/file_error.h"
 #include "printing/frm_preview.h"
 #include "printing/frm_print_image.h"
 #include "printing/print_report.h"
@@ -159,7 +159,7 @@ protected:
                     return preview->isVisible() && preview->QRPreview1 && preview->QRPreview1->pageCount() == 1;
                 })) {
                 // The window opens maximised; let it take the screen first.
-                QTest::qWaitFor([&] { return preview->size() != QSize(870, 500); }, 1000);
+                (void)QTest::qWaitFor([&] { return preview->size() != QSize(870, 500); }, 1000);
                 QCoreApplication::processEvents();
                 ran = true;
                 steps(*preview);

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/prompts.h"
+#include "system/prompts.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "temp_program_folder.h"
 
 #include "card/card_record.h"
-#include "platform/program_folder.h"
+#include "system/program_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,76 @@
+#include "card/card_folder.h"
+
+#include "system/atomic_file.h"
+#include "system/file_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+namespace CardFolder {
+
+QString cardFile(const QString& folder)
+{
+    return folder + kCardFile;
+}
+
+QString backgroundFile(const QString& folder)
+{
+    return folder + kBackgroundFile;
+}
+
+QString rtfFileName(int slot)
+{
+    return QString::number(slot) + QStringLiteral(".rtf");
+}
+
+QString textBoxName(int slot)
+{
+    return kTextBoxPrefix + QString::number(slot);
+}
+
+bool isTextBoxName(const QString& name)
+{
+    return name.startsWith(kTextBoxPrefix);
+}
+
+int slotOfTextBoxName(const QString& name)
+{
+    if (!isTextBoxName(name))
+        return -1;
+    bool ok = false;
+    const int slot = name.mid(kTextBoxPrefix.size(), 1).toInt(&ok);
+    return ok && slot >= 0 && slot < CardRecord::TextSlotCount ? slot : -1;
+}
+
+void readRecord(const QString& folder, CardRecord& record)
+{
+    const QString fileName = cardFile(folder);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    const QByteArray data = file.read(CardRecord::Size);
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    record.readFrom(data);
+}
+
+void writeRecord(const QString& folder, const CardRecord& record)
+{
+    writeFileAtomically(cardFile(folder), record.bytes());
+}
+
+QImage loadBitmap(const QString& fileName)
+{
+    QImageReader reader(fileName, "bmp");
+    reader.setDecideFormatFromContent(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw FileError(QStringLiteral("Cannot load the bitmap \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(fileName), reader.errorString()));
+    return image;
+}
+
+} // namespace CardFolder

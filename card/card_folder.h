@@ -1,0 +1,38 @@
+#pragma once
+#include "card/card_record.h"
+
+#include <QImage>
+#include <QString>
+
+// The files of a card folder and how they are named: Card.crd (the record),
+// template.bmp (the background), the frame pictures the record names, and the
+// rich text of slot N in N.rtf, shown in a text box named "AEdit" + N.
+// Folders are given ending in a separator.
+namespace CardFolder {
+
+inline const QString kCardFile = QStringLiteral("Card.crd");
+inline const QString kBackgroundFile = QStringLiteral("template.bmp");
+// The picture of a template shown by the new-card dialog.
+inline const QString kPreviewFile = QStringLiteral("preview.jpg");
+inline const QString kTextBoxPrefix = QStringLiteral("AEdit");
+
+QString cardFile(const QString& folder);
+QString backgroundFile(const QString& folder);
+// "N.rtf", the rich-text file of text slot N.
+QString rtfFileName(int slot);
+// "AEditN", the name of the text box of slot N.
+QString textBoxName(int slot);
+// The slot of a text box's name, or -1 when the name is not a text box's.
+int slotOfTextBoxName(const QString& name);
+bool isTextBoxName(const QString& name);
+
+// Reads Card.crd into record by the card file's reading rule (the bytes it has
+// replace the record's). Throws FileError when it cannot be read.
+void readRecord(const QString& folder, CardRecord& record);
+// Writes the record as Card.crd, atomically; throws FileError.
+void writeRecord(const QString& folder, const CardRecord& record);
+
+// Reads a picture of the folder as BMP, whatever its name; throws FileError.
+QImage loadBitmap(const QString& fileName);
+
+} // namespace CardFolder

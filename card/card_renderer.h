@@ -1,0 +1,40 @@
+#pragma once
+#include "card/card_record.h"
+
+#include <QImage>
+#include <QList>
+#include <QPalette>
+#include <QString>
+
+class QPainter;
+class QTextDocument;
+
+// A text of the card: its rich-text document and its rectangle on the card.
+struct CardText {
+    const QTextDocument* document = nullptr;
+    CardRect rect;
+};
+
+// The one renderer of a card: the canvas, Save As, Print, the batch renderer
+// and the template previews all draw a card through it.
+namespace CardRenderer {
+
+// The card's pictures at the card's size: white, frame 1, frame 2, then the
+// background (transparent in TransparentColor when a frame is used), all
+// stretched to their rectangles. The pictures are read from folder (ending in
+// a separator). A null image when the record names no background. Throws
+// FileError when a picture cannot be read or the card is too large to draw.
+QImage compose(const CardRecord& record, const QString& folder);
+
+// Draws a text into its rectangle on a painter whose coordinates are card
+// pixels. The rectangle goes through twips at dpiX x dpiY (the logical pixels
+// per inch the card is measured at) and back, each edge on its own; the text
+// is laid out at that width and only the lines that fit wholly are drawn.
+// palette gives the colour of text that has none of its own.
+void drawText(QPainter& painter, const CardText& text, int dpiX, int dpiY, const QPalette& palette = QPalette());
+
+// The composed card with its texts drawn over it, measured at the image's own
+// logical dots per inch; card is drawn on in place.
+void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palette = QPalette());
+
+} // namespace CardRenderer

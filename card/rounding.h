@@ -1,0 +1,7 @@
+#pragma once
+#include <QtGlobal>
+
+// The nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4),
+// clamped to the range of qint32; NaN gives 0. Card geometry is rounded this way
+// wherever a length is scaled or converted.
+qint32 roundHalfEven(double value);

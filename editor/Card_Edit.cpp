@@ -1,0 +1,94 @@
+#include "editor/Card_Edit.h"
+
+#include "card/card_folder.h"
+#include "card/card_renderer.h"
+#include "system/file_names.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCard_Edit::TCard_Edit(QWidget* parent)
+    : QWidget(parent)
+    , m_record(CardRecord::newCard())
+{
+    setObjectName(QStringLiteral("Card_Edit1"));
+    resize(m_record.CardWidth(), m_record.CardHeight());
+}
+
+void TCard_Edit::SetCardRecord(const CardRecord& record)
+{
+    const bool compose = !SameComposition(record, m_record);
+    m_record = record;
+    if (compose)
+        Compose();
+}
+
+void TCard_Edit::setPic_Path(const QString& path)
+{
+    const QString trimmed = trimBlanksAndControls(path);
+    if (trimmed != m_picPath)
+        m_picPath = trimmed;
+}
+
+void TCard_Edit::LoadCard(const QString& picturePath)
+{
+    const QString folder = folderPart(picturePath);
+    if (QFile::exists(CardFolder::cardFile(folder))) {
+        CardFolder::readRecord(folder, m_record);
+    } else {
+        // Built from the new card record, not the one held: another card's
+        // frames and slots would name files this folder does not have.
+        CardRecord created = CardRecord::newCard();
+        created.setBackgroundFile(fileNamePart(picturePath).left(CardRecord::BackgroundFileCapacity));
+        created.setTransparentColor(0);
+        CardFolder::writeRecord(folder, created);
+        m_record = created;
+    }
+    Compose();
+}
+
+void TCard_Edit::SaveCard(const QString& picturePath) const
+{
+    CardFolder::writeRecord(folderPart(picturePath), m_record);
+}
+
+void TCard_Edit::Compose()
+{
+    QImage composed = CardRenderer::compose(m_record, m_picPath);
+    if (composed.isNull())
+        return;
+    resize(composed.size());
+    m_picture = std::move(composed);
+    update();
+}
+
+void TCard_Edit::restoreState(const State& state)
+{
+    m_record = state.record;
+    m_picPath = state.picPath;
+    m_picture = state.picture;
+    resize(state.size);
+    update();
+}
+
+void TCard_Edit::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(rect(), m_picture);
+}
+
+void TCard_Edit::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void TCard_Edit::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}

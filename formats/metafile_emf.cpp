@@ -1,0 +1,591 @@
+// Enhanced metafile (EMF) records onto the device-context player.
+
+#include "formats/metafile_formats.h"
+
+#include <algorithm>
+#include <map>
+
+namespace metafile {
+
+namespace {
+
+class EmfInterpreter {
+public:
+    EmfInterpreter(DcPlayer& dc, int handleCount)
+        : m_dc(dc)
+        , m_handleCount(handleCount)
+    {
+    }
+    bool play(const RecordReader& r);
+
+private:
+    QPointF pointL(const RecordReader& r, qint64 off) const { return QPointF(r.i32(off), r.i32(off + 4)); }
+    QRectF rectL(const RecordReader& r, qint64 off) const
+    {
+        return QRectF(QPointF(r.i32(off), r.i32(off + 4)), QPointF(r.i32(off + 8), r.i32(off + 12)));
+    }
+    QPolygonF points(const RecordReader& r, qint64 off, qint64 count, bool small) const
+    {
+        const qint64 size = small ? 4 : 8;
+        if (count < 0)
+            throw RecordTooShort();
+        r.need(off, count * size);
+        QPolygonF poly;
+        poly.reserve(int(count));
+        for (qint64 i = 0; i < count; ++i) {
+            if (small)
+                poly << QPointF(r.i16(off + 4 * i), r.i16(off + 4 * i + 2));
+            else
+                poly << QPointF(r.i32(off + 8 * i), r.i32(off + 8 * i + 4));
+        }
+        return poly;
+    }
+    void store(quint32 index, const GdiObject& object)
+    {
+        if (index == 0 || index >= 0x10000 || (m_handleCount > 0 && int(index) >= m_handleCount + 16))
+            return;
+        m_objects[index] = object;
+    }
+    const GdiObject* object(quint32 index)
+    {
+        if (stockObject(index, m_stock))
+            return &m_stock;
+        const auto it = m_objects.find(index);
+        return it == m_objects.end() ? nullptr : &it->second;
+    }
+    QImage dib(const RecordReader& r, qint64 offBmiField) const
+    {
+        const quint32 offBmi = r.u32(offBmiField), cbBmi = r.u32(offBmiField + 4);
+        const quint32 offBits = r.u32(offBmiField + 8), cbBits = r.u32(offBmiField + 12);
+        if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
+            return {};
+        return decodeDib(r.at(offBmi, cbBmi), cbBmi, r.at(offBits, cbBits), cbBits);
+    }
+    QPainterPath region(const RecordReader& r, qint64 off, qint64 size) const;
+    bool polyRecord(const RecordReader& r, quint32 type);
+    bool textRecord(const RecordReader& r, bool wide);
+    bool bitmapRecord(const RecordReader& r, quint32 type);
+
+    DcPlayer& m_dc;
+    int m_handleCount;
+    std::map<quint32, GdiObject> m_objects;
+    GdiObject m_stock;
+};
+
+QPainterPath EmfInterpreter::region(const RecordReader& r, qint64 off, qint64 size) const
+{
+    // RegionData: header (size, type, count, region size, bounds), then rectangles.
+    r.need(off, std::max<qint64>(size, 32));
+    const quint32 count = r.u32(off + 8);
+    r.need(off + 32, qint64(count) * 16);
+    QPainterPath path;
+    for (quint32 i = 0; i < count; ++i)
+        path.addRect(rectL(r, off + 32 + 16 * qint64(i)).normalized());
+    return path.simplified();
+}
+
+bool EmfInterpreter::polyRecord(const RecordReader& r, quint32 type)
+{
+    // Bounds (16 bytes) then the count and the points.
+    const bool small = type >= 85 && type <= 92;
+    const quint32 base = small ? type - 83 : type; // the 16-bit records mirror 2..8
+    switch (base) {
+    case 2: case 3: case 4: case 5: case 6: {
+        const QPolygonF poly = points(r, 28, r.u32(24), small);
+        switch (base) {
+        case 2: m_dc.polyBezier(poly); break;
+        case 3: {
+            QPainterPath path;
+            path.addPolygon(poly);
+            path.closeSubpath();
+            m_dc.drawShape(path, true, true);
+            break;
+        }
+        case 4: m_dc.polyline(poly); break;
+        case 5: m_dc.polylineTo(poly, true); break;
+        case 6: m_dc.polylineTo(poly, false); break;
+        }
+        return true;
+    }
+    case 7: case 8: {
+        const quint32 polys = r.u32(24);
+        const quint32 total = r.u32(28);
+        r.need(32, qint64(polys) * 4);
+        qint64 off = 32 + qint64(polys) * 4;
+        const QPolygonF all = points(r, off, total, small);
+        QPainterPath path;
+        qint64 at = 0;
+        for (quint32 i = 0; i < polys; ++i) {
+            const qint64 n = r.u32(32 + 4 * qint64(i));
+            if (n > all.size() - at)
+                throw RecordTooShort();
+            const QPolygonF poly = all.mid(int(at), int(n));
+            at += n;
+            path.addPolygon(poly);
+            if (base == 8)
+                path.closeSubpath();
+        }
+        m_dc.drawShape(path, base == 8, true);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool EmfInterpreter::textRecord(const RecordReader& r, bool wide)
+{
+    // Bounds, graphics mode, x and y scales, then the EmrText.
+    const QPointF reference = pointL(r, 36);
+    const quint32 chars = r.u32(44);
+    const quint32 offString = r.u32(48);
+    const quint32 options = r.u32(52);
+    QRectF rect;
+    qint64 offDxField = 72;
+    const bool noRect = options & 0x0100;
+    if (!noRect)
+        rect = rectL(r, 56);
+    else
+        offDxField = 56;
+    if (chars > 1 << 20)
+        return false;
+    QString text;
+    if (wide) {
+        const char* p = r.at(offString, qint64(chars) * 2);
+        text.resize(int(chars));
+        for (quint32 i = 0; i < chars; ++i)
+            text[int(i)] = QChar(quint16(quint8(p[2 * i]) | (quint8(p[2 * i + 1]) << 8)));
+    } else {
+        text = decodeAnsiText(r.bytes(offString, chars), m_dc.st.font.charSet);
+    }
+    QVector<double> dx;
+    const quint32 offDx = r.has(offDxField, 4) ? r.u32(offDxField) : 0;
+    const int step = (options & 0x2000) ? 2 : 1; // ETO_PDY: x and y advances
+    if (offDx && r.has(offDx, qint64(chars) * 4 * step)) {
+        for (quint32 i = 0; i < chars; ++i)
+            dx << r.i32(offDx + qint64(i) * 4 * step);
+        if (!wide && text.size() != int(chars))
+            dx.clear();
+    }
+    const unsigned drawOptions = options & 0x0006;
+    m_dc.drawText(reference, text, dx, drawOptions, noRect || rect.isEmpty() ? nullptr : &rect);
+    return true;
+}
+
+bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
+{
+    switch (type) {
+    case 76: case 77: case 78: case 114: case 116: { // BITBLT, STRETCHBLT, MASKBLT, ALPHABLEND, TRANSPARENTBLT
+        const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
+        const quint32 rop = r.u32(40);
+        const QPointF src = pointL(r, 44);
+        QImage image = dib(r, 84);
+        if (image.isNull()) {
+            if (type == 76 || type == 77) {
+                if (r.u32(88) == 0) { // no source bitmap: a pattern fill
+                    m_dc.patBlt(dest, rop);
+                    return true;
+                }
+            }
+            return false;
+        }
+        QSizeF srcSize = dest.size();
+        if (type == 77 || type == 114 || type == 116)
+            srcSize = QSizeF(r.i32(100), r.i32(104));
+        quint32 drawRop = rop;
+        if (type == 114) {
+            // BLENDFUNCTION: operation, flags, constant alpha, alpha format.
+            const int constantAlpha = (rop >> 16) & 0xFF;
+            const bool perPixel = (rop >> 24) & 1;
+            if (perPixel) {
+                // Pixels carry premultiplied alpha in their fourth byte.
+                QImage withAlpha = image.convertToFormat(QImage::Format_RGB32);
+                withAlpha.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+                image = withAlpha;
+            }
+            if (constantAlpha < 255) {
+                QImage faded(image.size(), QImage::Format_ARGB32_Premultiplied);
+                faded.fill(Qt::transparent);
+                QPainter p(&faded);
+                p.setOpacity(constantAlpha / 255.0);
+                p.drawImage(0, 0, image);
+                p.end();
+                image = faded;
+            }
+            drawRop = kSrcCopy;
+        } else if (type == 116) {
+            // The transparent colour's pixels are left out.
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            const QRgb key = QColor(rop & 0xFF, (rop >> 8) & 0xFF, (rop >> 16) & 0xFF).rgb() & 0xFFFFFF;
+            for (int y = 0; y < image.height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == key)
+                        line[x] = 0;
+            }
+            drawRop = kSrcCopy;
+        } else if (type == 78) {
+            drawRop = kSrcCopy; // the mask is not applied
+        }
+        m_dc.drawBitmap(dest, image, QRectF(src, srcSize), drawRop);
+        return true;
+    }
+    case 81: { // STRETCHDIBITS
+        const QRectF dest(r.i32(24), r.i32(28), r.i32(72), r.i32(76));
+        const double xSrc = r.i32(32), ySrc = r.i32(36), cxSrc = r.i32(40), cySrc = r.i32(44);
+        const quint32 rop = r.u32(68);
+        const QImage image = dib(r, 48);
+        if (image.isNull()) {
+            if (r.u32(52) == 0) {
+                m_dc.patBlt(dest, rop);
+                return true;
+            }
+            return false;
+        }
+        // A bottom-up bitmap measures its source rectangle from the lower-left corner.
+        const bool bottomUp = r.i32(r.u32(48) + 8) > 0 && r.u32(r.u32(48)) >= 40;
+        const double top = bottomUp ? image.height() - ySrc - cySrc : ySrc;
+        m_dc.drawBitmap(dest, image, QRectF(xSrc, top, cxSrc, cySrc), rop);
+        return true;
+    }
+    case 80: { // SETDIBITSTODEVICE
+        const QPointF to = pointL(r, 24);
+        const double xSrc = r.i32(32), ySrc = r.i32(36), cx = r.i32(40), cy = r.i32(44);
+        const QImage image = dib(r, 48);
+        if (image.isNull())
+            return false;
+        const QTransform t = m_dc.logicalToDevice();
+        const double sx = t.m11() != 0 ? 1 / std::abs(t.m11()) : 1, sy = t.m22() != 0 ? 1 / std::abs(t.m22()) : 1;
+        m_dc.drawBitmap(QRectF(to.x(), to.y(), cx * sx, cy * sy), image,
+                        QRectF(xSrc, image.height() - ySrc - cy, cx, cy), kSrcCopy);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool EmfInterpreter::play(const RecordReader& r)
+{
+    DcState& st = m_dc.st;
+    const quint32 type = r.u32(0);
+    switch (type) {
+    case 1: case 14: return true;                                      // HEADER, EOF
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+    case 85: case 86: case 87: case 88: case 89: case 90: case 91:
+        return polyRecord(r, type);
+    case 9: st.windowExt = QSizeF(r.i32(8), r.i32(12)); return true;   // SETWINDOWEXTEX
+    case 10: st.windowOrg = pointL(r, 8); return true;                 // SETWINDOWORGEX
+    case 11: st.viewportExt = QSizeF(r.i32(8), r.i32(12)); return true; // SETVIEWPORTEXTEX
+    case 12: st.viewportOrg = pointL(r, 8); return true;               // SETVIEWPORTORGEX
+    case 13: case 16: case 21: case 23: case 48: case 49: case 50: case 51: case 52: case 70: case 98: case 115:
+    case 65: case 58: case 28:
+        // Brush origin, mapper flags, stretch mode, colour adjustment, palettes,
+        // comments, colour management, layout, flattening, miter limit, meta region.
+        return true;
+    case 15: m_dc.setPixel(pointL(r, 8), r.color(16)); return true;    // SETPIXELV
+    case 17: st.mapMode = r.i32(8); return true;                       // SETMAPMODE
+    case 18: st.bkMode = r.i32(8); return true;                        // SETBKMODE
+    case 19: st.polyFillMode = r.i32(8); return true;                  // SETPOLYFILLMODE
+    case 20: st.rop2 = r.i32(8); return true;                          // SETROP2
+    case 22: st.textAlign = r.u32(8); return true;                     // SETTEXTALIGN
+    case 24: st.textColor = r.color(8); return true;                   // SETTEXTCOLOR
+    case 25: st.bkColor = r.color(8); return true;                     // SETBKCOLOR
+    case 26: m_dc.offsetClip(pointL(r, 8)); return true;               // OFFSETCLIPRGN
+    case 27: m_dc.moveTo(pointL(r, 8)); return true;                   // MOVETOEX
+    case 29: m_dc.excludeClipRect(rectL(r, 8)); return true;           // EXCLUDECLIPRECT
+    case 30: m_dc.intersectClipRect(rectL(r, 8)); return true;         // INTERSECTCLIPRECT
+    case 31: case 32: {                                                // SCALEVIEWPORTEXTEX, SCALEWINDOWEXTEX
+        const double xNum = r.i32(8), xDen = r.i32(12), yNum = r.i32(16), yDen = r.i32(20);
+        if (xDen == 0 || yDen == 0)
+            return false;
+        QSizeF& ext = type == 31 ? st.viewportExt : st.windowExt;
+        ext = QSizeF(ext.width() * xNum / xDen, ext.height() * yNum / yDen);
+        return true;
+    }
+    case 33: m_dc.saveDc(); return true;                               // SAVEDC
+    case 34: m_dc.restoreDc(r.i32(8)); return true;                    // RESTOREDC
+    case 35: case 36: {                                                // SETWORLDTRANSFORM, MODIFYWORLDTRANSFORM
+        const QTransform x(r.f32(8), r.f32(12), r.f32(16), r.f32(20), r.f32(24), r.f32(28));
+        const quint32 mode = type == 35 ? 4 : r.u32(32);
+        switch (mode) {
+        case 1: st.world = QTransform(); break;
+        case 2: st.world = x * st.world; break;
+        case 3: st.world = st.world * x; break;
+        case 4: st.world = x; break;
+        default: return false;
+        }
+        if (!st.world.isInvertible())
+            st.world = QTransform();
+        return true;
+    }
+    case 37: {                                                         // SELECTOBJECT
+        const GdiObject* o = object(r.u32(8));
+        if (!o)
+            return false;
+        switch (o->kind) {
+        case GdiObject::Pen: st.pen = o->pen; break;
+        case GdiObject::Brush: st.brush = o->brush; break;
+        case GdiObject::Font: st.font = o->font; break;
+        default: break;
+        }
+        return true;
+    }
+    case 38: {                                                         // CREATEPEN
+        GdiObject o;
+        o.kind = GdiObject::Pen;
+        const quint32 style = r.u32(12);
+        o.pen.style = int(style & 0xF);
+        o.pen.endCap = int((style >> 8) & 0xF);
+        o.pen.join = int((style >> 12) & 0xF);
+        o.pen.width = std::abs(r.i32(16));
+        o.pen.color = r.color(24);
+        store(r.u32(8), o);
+        return true;
+    }
+    case 95: {                                                         // EXTCREATEPEN
+        GdiObject o;
+        o.kind = GdiObject::Pen;
+        const quint32 style = r.u32(28);
+        o.pen.style = int(style & 0xF);
+        o.pen.endCap = int((style >> 8) & 0xF);
+        o.pen.join = int((style >> 12) & 0xF);
+        o.pen.cosmetic = !(style & 0x00010000);
+        o.pen.width = r.u32(32);
+        if (r.u32(36) == 1) // BS_NULL brush: no line
+            o.pen.style = 5;
+        o.pen.color = r.color(40);
+        const quint32 entries = r.u32(48);
+        if ((style & 0xF) == 7 && entries <= 64 && r.has(52, qint64(entries) * 4)) {
+            for (quint32 i = 0; i < entries; ++i)
+                o.pen.userDashes << r.u32(52 + 4 * qint64(i));
+        }
+        store(r.u32(8), o);
+        return true;
+    }
+    case 39: {                                                         // CREATEBRUSHINDIRECT
+        GdiObject o;
+        o.kind = GdiObject::Brush;
+        o.brush.style = int(r.u32(12));
+        o.brush.color = r.color(16);
+        o.brush.hatch = int(r.u32(20));
+        if (o.brush.style != 1 && o.brush.style != 2)
+            o.brush.style = 0;
+        store(r.u32(8), o);
+        return true;
+    }
+    case 93: case 94: {                                                // CREATEMONOBRUSH, CREATEDIBPATTERNBRUSHPT
+        GdiObject o;
+        o.kind = GdiObject::Brush;
+        o.brush.style = 5;
+        o.brush.color = Qt::gray;
+        o.brush.pattern = dib(r, 16);
+        store(r.u32(8), o);
+        return !o.brush.pattern.isNull();
+    }
+    case 82: {                                                         // EXTCREATEFONTINDIRECTW
+        GdiObject o;
+        o.kind = GdiObject::Font;
+        FontSpec& f = o.font;
+        f.height = r.i32(12);
+        f.width = r.i32(16);
+        f.escapement = r.i32(20);
+        f.weight = r.i32(28);
+        f.italic = r.u8(32);
+        f.underline = r.u8(33);
+        f.strikeOut = r.u8(34);
+        f.charSet = r.u8(35);
+        const qint64 faceChars = std::min<qint64>(32, (r.size() - 40) / 2);
+        for (qint64 i = 0; i < faceChars; ++i) {
+            const quint16 c = r.u16(40 + 2 * i);
+            if (!c)
+                break;
+            f.face += QChar(c);
+        }
+        store(r.u32(8), o);
+        return true;
+    }
+    case 40: m_objects.erase(r.u32(8)); return true;                   // DELETEOBJECT
+    case 41: {                                                         // ANGLEARC
+        const QPointF c = pointL(r, 8);
+        const double radius = r.u32(16);
+        const double start = r.f32(20), sweep = r.f32(24);
+        QPainterPath p(m_dc.st.currentPos);
+        const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+        p.arcTo(box, start, sweep);
+        const QPolygonF flat = p.toSubpathPolygons().value(0);
+        if (!flat.isEmpty())
+            m_dc.polylineTo(flat.mid(1), false);
+        return true;
+    }
+    case 42: m_dc.ellipse(rectL(r, 8)); return true;                   // ELLIPSE
+    case 43: m_dc.rectangle(rectL(r, 8)); return true;                 // RECTANGLE
+    case 44: m_dc.roundRect(rectL(r, 8), QSizeF(r.i32(24), r.i32(28))); return true; // ROUNDRECT
+    case 45: case 46: case 47: case 55: {                              // ARC, CHORD, PIE, ARCTO
+        const int kind = type == 45 ? 0 : type == 46 ? 1 : type == 47 ? 2 : 3;
+        m_dc.arc(rectL(r, 8), pointL(r, 24), pointL(r, 32), kind);
+        return true;
+    }
+    case 54: m_dc.lineTo(pointL(r, 8)); return true;                   // LINETO
+    case 57: st.clockwiseArcs = r.i32(8) == 2; return true;            // SETARCDIRECTION
+    case 56: case 92: {                                                // POLYDRAW, POLYDRAW16
+        const bool small = type == 92;
+        const quint32 count = r.u32(24);
+        const QPolygonF pts = points(r, 28, count, small);
+        const qint64 typesOff = 28 + qint64(count) * (small ? 4 : 8);
+        r.need(typesOff, count);
+        for (quint32 i = 0; i < count; ++i) {
+            const quint8 t = r.u8(typesOff + i);
+            if ((t & 6) == 6) {
+                m_dc.moveTo(pts[int(i)]);
+            } else if ((t & 6) == 4 && i + 2 < count) {
+                m_dc.polylineTo(QPolygonF() << pts[int(i)] << pts[int(i) + 1] << pts[int(i) + 2], true);
+                i += 2;
+            } else {
+                m_dc.lineTo(pts[int(i)]);
+            }
+            if (t & 1)
+                m_dc.closeFigure();
+        }
+        return true;
+    }
+    case 59: m_dc.beginPath(); return true;                            // BEGINPATH
+    case 60: m_dc.endPath(); return true;                              // ENDPATH
+    case 61: m_dc.closeFigure(); return true;                          // CLOSEFIGURE
+    case 62: m_dc.fillPath(true, false); return true;                  // FILLPATH
+    case 63: m_dc.fillPath(true, true); return true;                   // STROKEANDFILLPATH
+    case 64: m_dc.fillPath(false, true); return true;                  // STROKEPATH
+    case 66: m_dc.widenPath(); return true;                            // WIDENPATH
+    case 67: m_dc.selectClipPath(r.i32(8)); return true;               // SELECTCLIPPATH
+    case 68: m_dc.abortPath(); return true;                            // ABORTPATH
+    case 71: {                                                         // FILLRGN
+        const GdiObject* brush = object(r.u32(28));
+        if (!brush || brush->kind != GdiObject::Brush)
+            return false;
+        m_dc.fillDeviceRegion(region(r, 32, r.u32(24)), brush->brush);
+        return true;
+    }
+    case 72: {                                                         // FRAMERGN
+        const GdiObject* brush = object(r.u32(28));
+        if (!brush || brush->kind != GdiObject::Brush)
+            return false;
+        m_dc.frameDeviceRegion(region(r, 40, r.u32(24)), brush->brush, QSizeF(r.i32(32), r.i32(36)));
+        return true;
+    }
+    case 73: m_dc.invertDeviceRegion(region(r, 28, r.u32(24))); return true;          // INVERTRGN
+    case 74: m_dc.fillDeviceRegion(region(r, 28, r.u32(24)), st.brush); return true;  // PAINTRGN
+    case 75: {                                                         // EXTSELECTCLIPRGN
+        const quint32 size = r.u32(8);
+        const int mode = r.i32(12);
+        if (mode == 5 && size < 32) {
+            m_dc.resetClip();
+            return true;
+        }
+        m_dc.combineClip(region(r, 16, size), mode);
+        return true;
+    }
+    case 76: case 77: case 78: case 80: case 81: case 114: case 116:
+        return bitmapRecord(r, type);
+    case 83: return textRecord(r, false);                              // EXTTEXTOUTA
+    case 84: return textRecord(r, true);                               // EXTTEXTOUTW
+    case 108: {                                                        // SMALLTEXTOUT
+        const QPointF at = pointL(r, 8);
+        const quint32 chars = r.u32(16), options = r.u32(20);
+        qint64 off = 36;
+        QRectF rect;
+        const bool hasRect = !(options & 0x0100);
+        if (hasRect) {
+            rect = rectL(r, 36);
+            off += 16;
+        }
+        if (chars > 1 << 20)
+            return false;
+        QString text;
+        if (options & 0x0200) {
+            text = decodeAnsiText(r.bytes(off, chars), st.font.charSet);
+        } else {
+            const char* p = r.at(off, qint64(chars) * 2);
+            for (quint32 i = 0; i < chars; ++i)
+                text += QChar(quint16(quint8(p[2 * i]) | (quint8(p[2 * i + 1]) << 8)));
+        }
+        m_dc.drawText(at, text, {}, options & 0x0006, hasRect && !rect.isEmpty() ? &rect : nullptr);
+        return true;
+    }
+    case 118: {                                                        // GRADIENTFILL
+        const quint32 vertices = r.u32(24), shapes = r.u32(28), mode = r.u32(32);
+        r.need(36, qint64(vertices) * 16);
+        auto vertex = [&](quint32 i, QPointF& at, QColor& c) {
+            if (i >= vertices)
+                throw RecordTooShort();
+            const qint64 o = 36 + 16 * qint64(i);
+            at = pointL(r, o);
+            c = QColor(r.u16(o + 8) >> 8, r.u16(o + 10) >> 8, r.u16(o + 12) >> 8);
+        };
+        const qint64 base = 36 + 16 * qint64(vertices);
+        if (mode == 0 || mode == 1) {
+            r.need(base, qint64(shapes) * 8);
+            for (quint32 i = 0; i < shapes; ++i) {
+                QPointF a, b;
+                QColor ca, cb;
+                vertex(r.u32(base + 8 * qint64(i)), a, ca);
+                vertex(r.u32(base + 8 * qint64(i) + 4), b, cb);
+                m_dc.gradientRect(QRectF(a, b), ca, cb, mode == 1);
+            }
+            return true;
+        }
+        if (mode == 2) {
+            // Triangles: filled with the mean of their corner colours.
+            r.need(base, qint64(shapes) * 12);
+            const BrushSpec savedBrush = st.brush;
+            const PenSpec savedPen = st.pen;
+            st.pen.style = 5;
+            for (quint32 i = 0; i < shapes; ++i) {
+                QPolygonF tri;
+                int red = 0, green = 0, blue = 0;
+                for (int k = 0; k < 3; ++k) {
+                    QPointF at;
+                    QColor c;
+                    vertex(r.u32(base + 12 * qint64(i) + 4 * k), at, c);
+                    tri << at;
+                    red += c.red();
+                    green += c.green();
+                    blue += c.blue();
+                }
+                st.brush = BrushSpec();
+                st.brush.color = QColor(red / 3, green / 3, blue / 3);
+                QPainterPath p;
+                p.addPolygon(tri);
+                p.closeSubpath();
+                m_dc.drawShape(p, true, false);
+            }
+            st.brush = savedBrush;
+            st.pen = savedPen;
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int playEmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<qint64>& records, int handleCount)
+{
+    EmfInterpreter interpreter(dc, handleCount);
+    int skipped = 0;
+    for (const qint64 offset : records) {
+        const quint32 size = RecordReader(data.constData() + offset, 8).u32(4);
+        RecordReader record(data.constData() + offset, size);
+        try {
+            if (!interpreter.play(record))
+                ++skipped;
+        } catch (const RecordTooShort&) {
+            ++skipped;
+        }
+    }
+    return skipped;
+}
+
+} // namespace metafile

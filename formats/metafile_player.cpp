@@ -1,0 +1,328 @@
+#include "formats/metafile_player.h"
+
+#include "system/file_error.h"
+#include "formats/metafile_formats.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPicture>
+
+#include <algorithm>
+#include <cmath>
+
+using metafile::RecordReader;
+
+namespace {
+
+constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+constexpr quint32 kEmfSignature = 0x464D4520; // " EMF"
+constexpr int kMaxSide = 8192;
+constexpr double kMaxPixels = 16.0 * 1024 * 1024;
+// A file without a physical size is fitted into this many pixels a side.
+constexpr double kUnsizedMaxSide = 1000;
+// Metafiles larger than this are refused before reading.
+constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+
+QString damaged(const QString& why)
+{
+    return QStringLiteral("The metafile is damaged: %1.").arg(why);
+}
+
+// Logical units per millimetre of the metric mapping modes, 0 for the others.
+double unitsPerMm(int mapMode)
+{
+    switch (mapMode) {
+    case metafile::kMmLoMetric: return 10;
+    case metafile::kMmHiMetric: return 100;
+    case metafile::kMmLoEnglish: return 100 / 25.4;
+    case metafile::kMmHiEnglish: return 1000 / 25.4;
+    case metafile::kMmTwips: return 1440 / 25.4;
+    default: return 0;
+    }
+}
+
+QTransform rectToRect(const QRectF& from, const QRectF& to)
+{
+    if (from.width() == 0 || from.height() == 0)
+        return QTransform();
+    QTransform t;
+    t.translate(to.x(), to.y());
+    t.scale(to.width() / from.width(), to.height() / from.height());
+    t.translate(-from.x(), -from.y());
+    return t;
+}
+
+} // namespace
+
+bool MetafilePlayer::isMetafile(const QByteArray& data)
+{
+    RecordReader r(data.constData(), data.size());
+    if (r.has(0, 4) && r.u32(0) == kPlaceableKey)
+        return true;
+    if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == kEmfSignature)
+        return true;
+    if (r.has(0, 18)) {
+        const quint16 type = r.u16(0), headerWords = r.u16(2), version = r.u16(4);
+        return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
+    }
+    return false;
+}
+
+MetafilePlayer::MetafilePlayer(const QByteArray& data)
+    : m_data(data)
+{
+    RecordReader r(data.constData(), data.size());
+    if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == kEmfSignature) {
+        m_format = Format::Emf;
+        parseEmf();
+    } else if (isMetafile(data)) {
+        m_format = Format::Wmf;
+        parseWmf();
+    } else {
+        throw MetafileError(QStringLiteral("The file is not a Windows metafile or enhanced metafile."));
+    }
+}
+
+MetafilePlayer MetafilePlayer::fromFile(const QString& fileName)
+{
+    const QString& shown = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(shown, file.errorString()));
+    if (file.size() > kMaxFileBytes)
+        throw FileError(QStringLiteral("Cannot read the picture \"%1\": the file is too large.").arg(shown));
+    const QByteArray data = file.readAll();
+    try {
+        return MetafilePlayer(data);
+    } catch (const MetafileError& e) {
+        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(shown, e.message()));
+    }
+}
+
+void MetafilePlayer::fitSize(double width, double height)
+{
+    width = std::abs(width);
+    height = std::abs(height);
+    if (!std::isfinite(width) || !std::isfinite(height) || width <= 0 || height <= 0) {
+        m_size = QSize(1, 1);
+        return;
+    }
+    double scale = 1;
+    scale = std::min(scale, kMaxSide / width);
+    scale = std::min(scale, kMaxSide / height);
+    scale = std::min(scale, std::sqrt(kMaxPixels / (width * height)));
+    m_size = QSize(std::clamp(int(std::lround(width * scale)), 1, kMaxSide),
+                   std::clamp(int(std::lround(height * scale)), 1, kMaxSide));
+}
+
+void MetafilePlayer::parseWmf()
+{
+    RecordReader r(m_data.constData(), m_data.size());
+    qint64 pos = 0;
+    bool placeable = false;
+    QRectF box;
+    double inch = 1440;
+    if (r.u32(0) == kPlaceableKey) {
+        if (!r.has(0, 22))
+            throw MetafileError(damaged(QStringLiteral("its header is cut short")));
+        placeable = true;
+        box = QRectF(QPointF(r.i16(6), r.i16(8)), QPointF(r.i16(10), r.i16(12)));
+        if (r.u16(14) != 0)
+            inch = r.u16(14);
+        pos = 22;
+    }
+    if (!r.has(pos, 18))
+        throw MetafileError(damaged(QStringLiteral("its header is cut short")));
+    const quint16 type = r.u16(pos), headerWords = r.u16(pos + 2);
+    if ((type != 1 && type != 2) || headerWords != 9)
+        throw MetafileError(QStringLiteral("The file is not a Windows metafile or enhanced metafile."));
+    m_wmfObjects = r.u16(pos + 10);
+    pos += 18;
+
+    QPointF firstOrg;
+    QSizeF firstExt;
+    bool haveExt = false, haveOrg = false;
+    while (pos < m_data.size()) {
+        if (!r.has(pos, 6))
+            throw MetafileError(damaged(QStringLiteral("its last record is cut short")));
+        const qint64 size = qint64(r.u32(pos)) * 2;
+        const quint16 function = r.u16(pos + 4);
+        if (function == 0x0000)
+            break; // EOF
+        if (size < 6)
+            throw MetafileError(damaged(QStringLiteral("a record has an impossible size")));
+        if (!r.has(pos, size))
+            throw MetafileError(damaged(QStringLiteral("a record runs past the end of the file")));
+        m_records.push_back(pos);
+        if (function == 0x0103 && m_wmfMapMode == 0 && size >= 8)
+            m_wmfMapMode = r.i16(pos + 6);
+        if (function == 0x020B && !haveOrg && size >= 10) {
+            firstOrg = QPointF(r.i16(pos + 8), r.i16(pos + 6));
+            haveOrg = true;
+        }
+        if (function == 0x020C && !haveExt && size >= 10) {
+            firstExt = QSizeF(r.i16(pos + 8), r.i16(pos + 6));
+            haveExt = firstExt.width() != 0 && firstExt.height() != 0;
+        }
+        pos += size;
+    }
+
+    if (placeable && box.width() != 0 && box.height() != 0) {
+        m_window = box;
+        fitSize(box.width() * 96 / inch, box.height() * 96 / inch);
+        return;
+    }
+    const double perMm = unitsPerMm(m_wmfMapMode);
+    QSizeF logicalSize;
+    if (haveExt && perMm == 0) {
+        m_window = QRectF(firstOrg, firstExt);
+        logicalSize = firstExt;
+    } else {
+        // No window: measure what the records draw.
+        QPicture picture;
+        QPainter painter(&picture);
+        playWmf(painter, QRectF(0, 0, 1, 1), QRectF(), true);
+        painter.end();
+        QRectF bounds = picture.boundingRect();
+        if (bounds.isEmpty())
+            bounds = QRectF(0, 0, 1, 1);
+        m_wmfBounds = bounds;
+        logicalSize = bounds.size();
+    }
+    if (perMm > 0) {
+        fitSize(logicalSize.width() / perMm * 96 / 25.4, logicalSize.height() / perMm * 96 / 25.4);
+        return;
+    }
+    double w = std::abs(logicalSize.width()), h = std::abs(logicalSize.height());
+    const double over = std::max(w, h) / kUnsizedMaxSide;
+    if (over > 1) {
+        w /= over;
+        h /= over;
+    }
+    fitSize(w, h);
+}
+
+void MetafilePlayer::parseEmf()
+{
+    RecordReader r(m_data.constData(), m_data.size());
+    const quint32 headerSize = r.u32(4);
+    if (headerSize < 88 || !r.has(0, 88))
+        throw MetafileError(damaged(QStringLiteral("its header is cut short")));
+    qint64 pos = 0;
+    bool sawEof = false;
+    while (pos < m_data.size()) {
+        if (!r.has(pos, 8))
+            throw MetafileError(damaged(QStringLiteral("its last record is cut short")));
+        const quint32 type = r.u32(pos);
+        const qint64 size = r.u32(pos + 4);
+        if (size < 8 || size % 4 != 0)
+            throw MetafileError(damaged(QStringLiteral("a record has an impossible size")));
+        if (!r.has(pos, size))
+            throw MetafileError(damaged(QStringLiteral("a record runs past the end of the file")));
+        if (type == 14) {
+            sawEof = true;
+            break;
+        }
+        if (pos > 0 && type == 1)
+            throw MetafileError(damaged(QStringLiteral("it holds a second header")));
+        m_records.push_back(pos);
+        pos += size;
+    }
+    Q_UNUSED(sawEof);
+
+    m_emfHandles = r.u16(56);
+    const double devW = r.i32(72), devH = r.i32(76);
+    double mmW = r.i32(80), mmH = r.i32(84);
+    // The micrometre size refines the millimetre one; some writers leave other
+    // bytes there, so it is taken only when the two agree.
+    if (headerSize >= 108 && r.has(100, 8)) {
+        const double umW = r.i32(100) / 1000.0, umH = r.i32(104) / 1000.0;
+        if (umW > 0 && umH > 0 && std::abs(umW - mmW) < 1 && std::abs(umH - mmH) < 1) {
+            mmW = umW;
+            mmH = umH;
+        }
+    }
+    if (devW > 0 && devH > 0 && mmW > 0 && mmH > 0)
+        m_pixelsPerMm = QSizeF(devW / mmW, devH / mmH);
+    else
+        m_pixelsPerMm = QSizeF(96 / 25.4, 96 / 25.4);
+
+    const QRectF frame(QPointF(r.i32(24), r.i32(28)), QPointF(r.i32(32), r.i32(36)));
+    const QRectF bounds(QPointF(r.i32(8), r.i32(12)), QPointF(r.i32(16) + 1.0, r.i32(20) + 1.0));
+    const QRectF frameOnDevice(frame.x() / 100 * m_pixelsPerMm.width(), frame.y() / 100 * m_pixelsPerMm.height(),
+                               frame.width() / 100 * m_pixelsPerMm.width(), frame.height() / 100 * m_pixelsPerMm.height());
+    // Some writers put the drawing somewhere else than the frame says; when most
+    // of the drawn bounds lie outside the frame, the bounds place the picture.
+    const bool boundsValid = bounds.width() > 0 && bounds.height() > 0;
+    const QRectF overlap = frameOnDevice.intersected(bounds);
+    const bool frameMissesDrawing = boundsValid
+        && overlap.width() * overlap.height() < 0.5 * bounds.width() * bounds.height();
+    if (frame.width() > 0 && frame.height() > 0 && !frameMissesDrawing) {
+        m_deviceFrame = frameOnDevice;
+        fitSize(frame.width() / 100 * 96 / 25.4, frame.height() / 100 * 96 / 25.4);
+    } else if (boundsValid) {
+        m_deviceFrame = bounds;
+        fitSize(bounds.width() / m_pixelsPerMm.width() * 96 / 25.4, bounds.height() / m_pixelsPerMm.height() * 96 / 25.4);
+    } else {
+        throw MetafileError(damaged(QStringLiteral("its header gives no picture size")));
+    }
+}
+
+int MetafilePlayer::playWmf(QPainter& painter, const QRectF& target, const QRectF& clip, bool forBounds) const
+{
+    QTransform deviceToPainter;
+    metafile::DcState start;
+    if (forBounds) {
+        // Logical units straight onto the painter.
+        start.windowExt = QSizeF(1, 1);
+        start.viewportExt = QSizeF(1, 1);
+    } else if (!m_window.isNull()) {
+        start.windowOrg = m_window.topLeft();
+        start.windowExt = m_window.size();
+        start.viewportOrg = target.topLeft();
+        start.viewportExt = target.size();
+    } else {
+        start.windowExt = QSizeF(1, 1);
+        start.viewportExt = QSizeF(1, 1);
+        QRectF from = m_wmfBounds;
+        if (unitsPerMm(m_wmfMapMode) > 0) // y grows upwards in the metric modes
+            from = QRectF(from.left(), from.bottom(), from.width(), -from.height());
+        deviceToPainter = rectToRect(from, target);
+    }
+    metafile::DcPlayer dc(painter, deviceToPainter, clip.isNull() ? QRectF(-1e7, -1e7, 2e7, 2e7) : clip);
+    dc.wmfMapping = true;
+    dc.st = start;
+    return metafile::playWmfRecords(dc, m_data, m_records, m_wmfObjects);
+}
+
+int MetafilePlayer::draw(QPainter& painter, const QRectF& target) const
+{
+    if (target.isEmpty())
+        return 0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    int skipped;
+    if (m_format == Format::Wmf) {
+        skipped = playWmf(painter, target, target, false);
+    } else {
+        metafile::DcPlayer dc(painter, rectToRect(m_deviceFrame, target), target);
+        dc.devicePixelsPerMm = m_pixelsPerMm;
+        skipped = metafile::playEmfRecords(dc, m_data, m_records, m_emfHandles);
+    }
+    painter.restore();
+    return skipped;
+}
+
+QImage MetafilePlayer::toImage() const
+{
+    QImage image(m_size, QImage::Format_RGB32);
+    if (image.isNull())
+        throw MetafileError(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+                                .arg(m_size.width())
+                                .arg(m_size.height()));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(m_size)));
+    painter.end();
+    return image;
+}

@@ -1,0 +1,433 @@
+// Windows metafile (WMF) records onto the device-context player.
+
+#include "formats/metafile_formats.h"
+
+#include <algorithm>
+
+namespace metafile {
+
+namespace {
+
+class WmfInterpreter {
+public:
+    WmfInterpreter(DcPlayer& dc, int objectCount)
+        : m_dc(dc)
+        , m_objects(std::size_t(std::clamp(objectCount, 0, 65535)))
+    {
+    }
+
+    // Returns false when the record was not understood or was malformed.
+    bool play(const RecordReader& r);
+
+private:
+    qint16 p(const RecordReader& r, int i) const { return r.i16(6 + 2 * i); }
+    QPointF pt(const RecordReader& r, int xIndex) const { return QPointF(p(r, xIndex), p(r, xIndex + 1)); }
+    QPolygonF points(const RecordReader& r, qint64 offset, int count) const
+    {
+        r.need(offset, qint64(count) * 4);
+        QPolygonF poly;
+        poly.reserve(count);
+        for (int i = 0; i < count; ++i)
+            poly << QPointF(r.i16(offset + 4 * i), r.i16(offset + 4 * i + 2));
+        return poly;
+    }
+    // Rectangle stored as bottom, right, top, left from parameter i.
+    QRectF boxAt(const RecordReader& r, int i) const
+    {
+        const double bottom = p(r, i), right = p(r, i + 1), top = p(r, i + 2), left = p(r, i + 3);
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+    void addObject(const GdiObject& object);
+    GdiObject* object(int index)
+    {
+        if (index < 0 || std::size_t(index) >= m_objects.size() || m_objects[std::size_t(index)].kind == GdiObject::Empty)
+            return nullptr;
+        return &m_objects[std::size_t(index)];
+    }
+    void selectClipRegion(int index);
+    QPainterPath regionToDevice(const QPainterPath& logical) const { return m_dc.logicalToDevice().map(logical); }
+    void text(const QPointF& at, const QByteArray& bytes, const QVector<double>& dx, unsigned options, const QRectF* rect);
+
+    DcPlayer& m_dc;
+    std::vector<GdiObject> m_objects;
+};
+
+void WmfInterpreter::addObject(const GdiObject& object)
+{
+    for (GdiObject& slot : m_objects) {
+        if (slot.kind == GdiObject::Empty) {
+            slot = object;
+            return;
+        }
+    }
+    if (m_objects.size() < 65535)
+        m_objects.push_back(object);
+}
+
+void WmfInterpreter::selectClipRegion(int index)
+{
+    GdiObject* o = object(index);
+    if (!o || o->kind != GdiObject::Region) {
+        m_dc.resetClip();
+        return;
+    }
+    m_dc.combineClip(regionToDevice(o->region), 5);
+}
+
+void WmfInterpreter::text(const QPointF& at, const QByteArray& bytes, const QVector<double>& dx, unsigned options,
+                          const QRectF* rect)
+{
+    const QString s = decodeAnsiText(bytes, m_dc.st.font.charSet);
+    QVector<double> advances = dx;
+    if (s.size() != bytes.size())
+        advances.clear(); // advances are per byte; multi-byte text is laid out by the font
+    m_dc.drawText(at, s, advances, options, rect);
+}
+
+QPainterPath parseRegion(const RecordReader& r)
+{
+    // META_REGION: next, type, count, size, scan count, max scan, bounds, scans.
+    const int scanCount = r.i16(16);
+    QPainterPath path;
+    qint64 off = 28;
+    for (int s = 0; s < scanCount && r.has(off, 6); ++s) {
+        const int count = r.u16(off);
+        const double top = r.i16(off + 2), bottom = r.i16(off + 4);
+        off += 6;
+        for (int i = 0; i + 1 < count; i += 2) {
+            const double left = r.i16(off + 2 * i), right = r.i16(off + 2 * i + 2);
+            path.addRect(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized());
+        }
+        off += 2 * qint64(count) + 2;
+    }
+    if (path.isEmpty() && r.has(20, 8)) {
+        const QRectF bounds(QPointF(r.i16(20), r.i16(22)), QPointF(r.i16(24), r.i16(26)));
+        path.addRect(bounds.normalized());
+    }
+    return path.simplified();
+}
+
+bool WmfInterpreter::play(const RecordReader& r)
+{
+    DcState& st = m_dc.st;
+    const quint16 function = r.u16(4);
+    const qint64 words = r.size() / 2;
+    switch (function) {
+    case 0x0201: st.bkColor = r.color(6); return true;                 // SETBKCOLOR
+    case 0x0102: st.bkMode = p(r, 0); return true;                     // SETBKMODE
+    case 0x0103: st.mapMode = p(r, 0); return true;                    // SETMAPMODE
+    case 0x0104: st.rop2 = p(r, 0); return true;                       // SETROP2
+    case 0x0106: st.polyFillMode = p(r, 0); return true;               // SETPOLYFILLMODE
+    case 0x0108: st.textCharExtra = p(r, 0); return true;              // SETTEXTCHAREXTRA
+    case 0x0209: st.textColor = r.color(6); return true;               // SETTEXTCOLOR
+    case 0x012E: st.textAlign = r.u16(6); return true;                 // SETTEXTALIGN
+    case 0x020B: st.windowOrg = QPointF(p(r, 1), p(r, 0)); return true; // SETWINDOWORG
+    case 0x020C: st.windowExt = QSizeF(p(r, 1), p(r, 0)); return true;  // SETWINDOWEXT
+    case 0x020F:                                                       // OFFSETWINDOWORG
+        st.windowOrg += QPointF(p(r, 1), p(r, 0));
+        return true;
+    case 0x0410: {                                                     // SCALEWINDOWEXT
+        const int yDen = p(r, 0), yNum = p(r, 1), xDen = p(r, 2), xNum = p(r, 3);
+        if (xDen == 0 || yDen == 0)
+            return false;
+        st.windowExt = QSizeF(st.windowExt.width() * xNum / xDen, st.windowExt.height() * yNum / yDen);
+        return true;
+    }
+    case 0x020D: case 0x020E: case 0x0211: case 0x0412:
+        // The viewport is the target rectangle; the file's own viewport does not move it.
+        return true;
+    case 0x0105: case 0x0107: case 0x0231: case 0x020A: case 0x0234: case 0x0035: case 0x0436: case 0x0037:
+    case 0x0139: case 0x0626:
+        return true; // relabs, stretch mode, mapper flags, justification, palettes, escapes: no visible effect
+    case 0x001E: m_dc.saveDc(); return true;                           // SAVEDC
+    case 0x0127: m_dc.restoreDc(p(r, 0)); return true;                 // RESTOREDC
+    case 0x0214: m_dc.moveTo(QPointF(p(r, 1), p(r, 0))); return true;  // MOVETO
+    case 0x0213: m_dc.lineTo(QPointF(p(r, 1), p(r, 0))); return true;  // LINETO
+    case 0x0416: m_dc.intersectClipRect(boxAt(r, 0)); return true;     // INTERSECTCLIPRECT
+    case 0x0415: m_dc.excludeClipRect(boxAt(r, 0)); return true;       // EXCLUDECLIPRECT
+    case 0x0220: m_dc.offsetClip(QPointF(p(r, 1), p(r, 0))); return true; // OFFSETCLIPRGN
+    case 0x0817: case 0x081A: case 0x0830: {                           // ARC, PIE, CHORD
+        const QPointF end(p(r, 1), p(r, 0)), start(p(r, 3), p(r, 2));
+        m_dc.arc(boxAt(r, 4), start, end, function == 0x0817 ? 0 : function == 0x081A ? 2 : 1);
+        return true;
+    }
+    case 0x0418: m_dc.ellipse(boxAt(r, 0)); return true;               // ELLIPSE
+    case 0x041B: m_dc.rectangle(boxAt(r, 0)); return true;             // RECTANGLE
+    case 0x061C:                                                       // ROUNDRECT
+        m_dc.roundRect(boxAt(r, 2), QSizeF(p(r, 1), p(r, 0)));
+        return true;
+    case 0x061D:                                                       // PATBLT
+        m_dc.patBlt(QRectF(p(r, 5), p(r, 4), p(r, 3), p(r, 2)), r.u32(6));
+        return true;
+    case 0x041F: {                                                     // SETPIXEL
+        const QColor c = r.color(6);
+        m_dc.setPixel(QPointF(p(r, 3), p(r, 2)), c);
+        return true;
+    }
+    case 0x0521: {                                                     // TEXTOUT
+        const int length = r.u16(6);
+        const qint64 padded = (length + 1) & ~1;
+        const QByteArray bytes = r.bytes(8, length);
+        const double y = r.i16(8 + padded), x = r.i16(10 + padded);
+        text(QPointF(x, y), bytes, {}, 0, nullptr);
+        return true;
+    }
+    case 0x0A32: {                                                     // EXTTEXTOUT
+        const QPointF at(p(r, 1), p(r, 0));
+        const int length = r.u16(10);
+        const unsigned options = r.u16(12);
+        qint64 off = 14;
+        QRectF rect;
+        const bool hasRect = options & 0x0006;
+        if (hasRect) {
+            rect = QRectF(QPointF(r.i16(14), r.i16(16)), QPointF(r.i16(18), r.i16(20)));
+            off += 8;
+        }
+        const QByteArray bytes = r.bytes(off, length);
+        off += (length + 1) & ~1;
+        QVector<double> dx;
+        if (r.has(off, qint64(length) * 2)) {
+            for (int i = 0; i < length; ++i)
+                dx << r.i16(off + 2 * i);
+        }
+        text(at, bytes, dx, options, hasRect ? &rect : nullptr);
+        return true;
+    }
+    case 0x0324: case 0x0325: {                                        // POLYGON, POLYLINE
+        const int count = p(r, 0);
+        if (count < 0)
+            return false;
+        const QPolygonF poly = points(r, 8, count);
+        if (function == 0x0325) {
+            m_dc.polyline(poly);
+        } else {
+            QPainterPath path;
+            path.addPolygon(poly);
+            path.closeSubpath();
+            m_dc.drawShape(path, true, true);
+        }
+        return true;
+    }
+    case 0x0538: {                                                     // POLYPOLYGON
+        const int polygons = r.u16(6);
+        r.need(8, qint64(polygons) * 2);
+        qint64 off = 8 + qint64(polygons) * 2;
+        QPainterPath path;
+        for (int i = 0; i < polygons; ++i) {
+            const int count = r.u16(8 + 2 * i);
+            const QPolygonF poly = points(r, off, count);
+            off += qint64(count) * 4;
+            path.addPolygon(poly);
+            path.closeSubpath();
+        }
+        m_dc.drawShape(path, true, true);
+        return true;
+    }
+    case 0x012D: {                                                     // SELECTOBJECT
+        GdiObject* o = object(r.u16(6));
+        if (!o)
+            return false;
+        switch (o->kind) {
+        case GdiObject::Pen: st.pen = o->pen; break;
+        case GdiObject::Brush: st.brush = o->brush; break;
+        case GdiObject::Font: st.font = o->font; break;
+        case GdiObject::Region: selectClipRegion(r.u16(6)); break;
+        default: break;
+        }
+        return true;
+    }
+    case 0x012C: selectClipRegion(r.u16(6)); return true;              // SELECTCLIPREGION
+    case 0x01F0: {                                                     // DELETEOBJECT
+        const int index = r.u16(6);
+        if (index < int(m_objects.size()))
+            m_objects[std::size_t(index)] = GdiObject();
+        return true;
+    }
+    case 0x02FA: {                                                     // CREATEPENINDIRECT
+        GdiObject o;
+        o.kind = GdiObject::Pen;
+        const int style = r.u16(6);
+        o.pen.style = style & 0xF;
+        o.pen.endCap = (style >> 8) & 0xF;
+        o.pen.join = (style >> 12) & 0xF;
+        o.pen.width = std::abs(r.i16(8));
+        o.pen.color = r.color(12);
+        addObject(o);
+        return true;
+    }
+    case 0x02FC: {                                                     // CREATEBRUSHINDIRECT
+        GdiObject o;
+        o.kind = GdiObject::Brush;
+        o.brush.style = r.u16(6);
+        o.brush.color = r.color(8);
+        o.brush.hatch = r.has(12, 2) ? r.u16(12) : 0;
+        if (o.brush.style == 3 || o.brush.style > 6)
+            o.brush.style = 0; // a pattern brush without its pattern: solid
+        addObject(o);
+        return true;
+    }
+    case 0x02FB: {                                                     // CREATEFONTINDIRECT
+        GdiObject o;
+        o.kind = GdiObject::Font;
+        FontSpec& f = o.font;
+        f.height = r.i16(6);
+        f.width = r.i16(8);
+        f.escapement = r.i16(10);
+        f.weight = r.i16(14);
+        f.italic = r.u8(16);
+        f.underline = r.u8(17);
+        f.strikeOut = r.u8(18);
+        f.charSet = r.u8(19);
+        if (r.has(24, 1)) {
+            QByteArray face = r.bytes(24, std::min<qint64>(32, r.size() - 24));
+            const int nul = face.indexOf('\0');
+            if (nul >= 0)
+                face.truncate(nul);
+            f.face = decodeAnsiText(face, 0);
+        }
+        addObject(o);
+        return true;
+    }
+    case 0x0142: {                                                     // DIBCREATEPATTERNBRUSH
+        GdiObject o;
+        o.kind = GdiObject::Brush;
+        o.brush.style = 5;
+        o.brush.color = Qt::gray;
+        if (r.u16(6) != 3)
+            o.brush.pattern = decodePackedDib(r.at(10, r.size() - 10), r.size() - 10);
+        addObject(o);
+        return !o.brush.pattern.isNull();
+    }
+    case 0x01F9: {                                                     // CREATEPATTERNBRUSH (old bitmap form)
+        GdiObject o;
+        o.kind = GdiObject::Brush;
+        o.brush.color = Qt::gray;
+        addObject(o);
+        return false;
+    }
+    case 0x06FF: {                                                     // CREATEREGION
+        GdiObject o;
+        o.kind = GdiObject::Region;
+        try {
+            o.region = parseRegion(r);
+        } catch (const RecordTooShort&) {
+            o.region = QPainterPath();
+        }
+        addObject(o);
+        return true;
+    }
+    case 0x00F7: {                                                     // CREATEPALETTE
+        GdiObject o;
+        o.kind = GdiObject::Other;
+        addObject(o);
+        return true;
+    }
+    case 0x0228: {                                                     // FILLREGION
+        GdiObject* region = object(r.u16(6));
+        GdiObject* brush = object(r.u16(8));
+        if (!region || region->kind != GdiObject::Region || !brush || brush->kind != GdiObject::Brush)
+            return false;
+        m_dc.fillDeviceRegion(regionToDevice(region->region), brush->brush);
+        return true;
+    }
+    case 0x0429: {                                                     // FRAMEREGION
+        GdiObject* region = object(r.u16(6));
+        GdiObject* brush = object(r.u16(8));
+        if (!region || region->kind != GdiObject::Region || !brush || brush->kind != GdiObject::Brush)
+            return false;
+        const QTransform t = m_dc.logicalToDevice();
+        const QSizeF size(std::abs(t.m11()) * p(r, 3), std::abs(t.m22()) * p(r, 2));
+        m_dc.frameDeviceRegion(regionToDevice(region->region), brush->brush, size);
+        return true;
+    }
+    case 0x012B: case 0x012A: {                                        // PAINTREGION, INVERTREGION
+        GdiObject* region = object(r.u16(6));
+        if (!region || region->kind != GdiObject::Region)
+            return false;
+        if (function == 0x012B)
+            m_dc.fillDeviceRegion(regionToDevice(region->region), st.brush);
+        else
+            m_dc.invertDeviceRegion(regionToDevice(region->region));
+        return true;
+    }
+    case 0x0922: case 0x0B23: case 0x0940: case 0x0B41: {              // BITBLT, STRETCHBLT, DIBBITBLT, DIBSTRETCHBLT
+        const bool stretch = function == 0x0B23 || function == 0x0B41;
+        const quint32 rop = r.u32(6);
+        if (words == (function >> 8) + 3) {
+            // No bitmap: a pattern fill of the destination.
+            const int base = stretch ? 7 : 5;
+            m_dc.patBlt(QRectF(p(r, base + 3), p(r, base + 2), p(r, base + 1), p(r, base)), rop);
+            return true;
+        }
+        if (function == 0x0922 || function == 0x0B23)
+            return false; // device-dependent bitmaps of 16-bit Windows
+        QRectF source, dest;
+        qint64 dibOffset;
+        if (stretch) {
+            source = QRectF(p(r, 5), p(r, 4), p(r, 3), p(r, 2));
+            dest = QRectF(p(r, 9), p(r, 8), p(r, 7), p(r, 6));
+            dibOffset = 26;
+        } else {
+            source = QRectF(p(r, 3), p(r, 2), p(r, 5), p(r, 4));
+            dest = QRectF(p(r, 7), p(r, 6), p(r, 5), p(r, 4));
+            dibOffset = 22;
+        }
+        const QImage image = decodePackedDib(r.at(dibOffset, r.size() - dibOffset), r.size() - dibOffset);
+        if (image.isNull())
+            return false;
+        m_dc.drawBitmap(dest, image, source, rop);
+        return true;
+    }
+    case 0x0F43: {                                                     // STRETCHDIB
+        const quint32 rop = r.u32(6);
+        const QImage image = decodePackedDib(r.at(28, r.size() - 28), r.size() - 28);
+        if (image.isNull())
+            return false;
+        const double srcH = p(r, 3), srcW = p(r, 4), ySrc = p(r, 5), xSrc = p(r, 6);
+        // The source rectangle of a bottom-up bitmap is measured from its lower-left corner.
+        const double top = image.height() - ySrc - srcH;
+        m_dc.drawBitmap(QRectF(p(r, 10), p(r, 9), p(r, 8), p(r, 7)), image, QRectF(xSrc, top, srcW, srcH), rop);
+        return true;
+    }
+    case 0x0D33: {                                                     // SETDIBTODEV
+        const QImage image = decodePackedDib(r.at(24, r.size() - 24), r.size() - 24);
+        if (image.isNull())
+            return false;
+        const double yDib = p(r, 3), xDib = p(r, 4), h = p(r, 5), w = p(r, 6);
+        const QPointF to(p(r, 8), p(r, 7));
+        // One bitmap pixel per logical unit: the recording device's pixels are gone.
+        m_dc.drawBitmap(QRectF(to.x(), to.y(), w, h), image,
+                        QRectF(xDib, image.height() - yDib - h, w, h), kSrcCopy);
+        return true;
+    }
+    case 0x0419: case 0x0548:                                          // FLOODFILL, EXTFLOODFILL
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int playWmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<qint64>& records, int objectCount)
+{
+    WmfInterpreter interpreter(dc, objectCount);
+    int skipped = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const qint64 offset = records[i];
+        const qint64 end = i + 1 < records.size() ? records[i + 1] : qint64(data.size());
+        RecordReader r(data.constData() + offset, end - offset);
+        // The record's own size, not the distance to the next record.
+        const qint64 size = qint64(r.u32(0)) * 2;
+        RecordReader record(data.constData() + offset, std::min(size, end - offset));
+        try {
+            if (!interpreter.play(record))
+                ++skipped;
+        } catch (const RecordTooShort&) {
+            ++skipped;
+        }
+    }
+    return skipped;
+}
+
+} // namespace metafile

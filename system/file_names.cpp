@@ -1,0 +1,47 @@
+#include "system/file_names.h"
+
+namespace {
+int lastSeparator(const QString& path)
+{
+    return int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+}
+} // namespace
+
+QString folderPart(const QString& path)
+{
+    return path.left(lastSeparator(path) + 1);
+}
+
+QString fileNamePart(const QString& path)
+{
+    return path.mid(lastSeparator(path) + 1);
+}
+
+QString fileExtension(const QString& path)
+{
+    const QString name = fileNamePart(path);
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+QString asciiUpper(const QString& text)
+{
+    QString upper = text;
+    for (QChar& c : upper) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return upper;
+}
+
+QString trimBlanksAndControls(const QString& text)
+{
+    auto isTrimmed = [](QChar c) { return c.unicode() <= 0x20; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmed(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// The folder part of a path, up to and including its last separator ('/' or '\').
+QString folderPart(const QString& path);
+// The file-name part of a path, after its last separator.
+QString fileNamePart(const QString& path);
+// The extension of the file-name part, from its last dot (dot included) as it
+// is written; empty when the file name has no dot.
+QString fileExtension(const QString& path);
+// The text with only its ASCII letters in upper case ("ä" stays as it is).
+QString asciiUpper(const QString& text);
+// Trims leading and trailing blanks and control characters.
+QString trimBlanksAndControls(const QString& text);

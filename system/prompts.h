@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+
+class QColor;
+class QFont;
+class QPrinter;
+
+// Every modal question and every hand-over to the shell goes through this seam:
+// the program uses QtPrompts, tests use a scripted implementation that answers
+// and records exactly what was shown.
+class Prompts {
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+
+    struct SaveChoice {
+        QString fileName;
+        int filterIndex = 1; // 1-based, as the filter lists them
+    };
+
+    virtual ~Prompts() = default;
+
+    // A message box with an OK button.
+    virtual void message(const QString& text, const QString& caption = QString(), Icon icon = Icon::None) = 0;
+    // A Yes/No message box with the question icon; true only for Yes.
+    virtual bool question(const QString& text, const QString& caption) = 0;
+    // The application's standard error box: the error's own text.
+    virtual void error(const QString& text) = 0;
+    // The input box. Returns false when cancelled; value holds the proposal on entry.
+    virtual bool inputText(const QString& caption, const QString& prompt, QString& value) = 0;
+    // Open-file dialog with a Qt filter ("Quillo Card (*.crd)"); empty when cancelled.
+    virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
+    // Save dialog; choice.filterIndex holds the remembered index on entry. False when cancelled.
+    virtual bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) = 0;
+    // Font, colour and printer set-up dialogs. False when cancelled.
+    virtual bool chooseFont(QFont& font) = 0;
+    virtual bool chooseColor(QColor& color) = 0;
+    virtual bool printerSetup(QPrinter& printer) = 0;
+    // Opens a document or web address with the desktop's default handler.
+    virtual bool openWithShell(const QString& target) = 0;
+};
+
+// Prompts of a run without a user: every question is answered No, every
+// dialog cancelled, and the first message or error is kept to be reported.
+class UnattendedPrompts : public Prompts {
+public:
+    QString firstMessage;
+
+    void message(const QString& text, const QString& caption, Icon icon) override;
+    bool question(const QString& text, const QString& caption) override;
+    void error(const QString& text) override;
+    bool inputText(const QString& caption, const QString& prompt, QString& value) override;
+    QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
+    bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
+    bool chooseFont(QFont& font) override;
+    bool chooseColor(QColor& color) override;
+    bool printerSetup(QPrinter& printer) override;
+    bool openWithShell(const QString& target) override;
+};
+
+// The prompts in use: those installed by setPrompts, else the default ones
+// (the real dialogs in the programs, unattended prompts until a program sets them).
+Prompts& prompts();
+// Installs other prompts (not owned); nullptr returns to the default ones.
+void setPrompts(Prompts* replacement);
+// The prompts used when none are installed (not owned); nullptr: unattended.
+void setDefaultPrompts(Prompts* defaults);
+
+// Installs prompts for as long as it lives.
+class PromptsScope {
+public:
+    explicit PromptsScope(Prompts* installed) { setPrompts(installed); }
+    ~PromptsScope() { setPrompts(nullptr); }
+    PromptsScope(const PromptsScope&) = delete;
+    PromptsScope& operator=(const PromptsScope&) = delete;
+};

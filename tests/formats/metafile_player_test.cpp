@@ -1,0 +1,518 @@
+#include "system/file_error.h"
+#include "formats/metafile_player.h"
+#include "support/temp_program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(QC_SOURCE_DIR "/tests/fixtures/metafile/") + name;
+}
+
+// ---- Little builders for hand-made metafiles --------------------------------
+
+class Bytes {
+public:
+    Bytes& u16(int v) { append(quint16(v), 2); return *this; }
+    Bytes& u32(qint64 v) { append(quint32(v), 4); return *this; }
+    Bytes& f32(float v)
+    {
+        quint32 bits;
+        std::memcpy(&bits, &v, 4);
+        return u32(bits);
+    }
+    Bytes& raw(const QByteArray& b) { data += b; return *this; }
+    QByteArray data;
+
+private:
+    void append(quint32 v, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            data += char((v >> (8 * i)) & 0xFF);
+    }
+};
+
+quint32 rgb(int r, int g, int b) { return quint32(r) | (quint32(g) << 8) | (quint32(b) << 16); }
+
+// An EMF: header with the given frame (0.01 mm) on a 96-dpi reference device,
+// then the records, then EOF.
+class Emf {
+public:
+    Emf& record(quint32 type, std::initializer_list<qint64> words)
+    {
+        Bytes r;
+        r.u32(type).u32(8 + 4 * qint64(words.size()));
+        for (qint64 w : words)
+            r.u32(w);
+        m_records += r.data;
+        return *this;
+    }
+    Emf& rawRecord(quint32 type, const QByteArray& body)
+    {
+        Bytes r;
+        r.u32(type).u32(8 + body.size()).raw(body);
+        m_records += r.data;
+        return *this;
+    }
+    QByteArray build(int frameW = 2540, int frameH = 2540) const
+    {
+        Bytes h;
+        const int devW = 960, devH = 960; // 254 mm at 96 dpi
+        h.u32(1).u32(88);
+        h.u32(0).u32(0).u32(frameW * 96 / 2540 - 1).u32(frameH * 96 / 2540 - 1); // bounds
+        h.u32(0).u32(0).u32(frameW).u32(frameH);                                 // frame
+        h.u32(0x464D4520).u32(0x10000).u32(0).u32(0);                            // signature, version, bytes, records
+        h.u16(16).u16(0).u32(0).u32(0).u32(0);                                   // handles, reserved, description, palette
+        h.u32(devW).u32(devH).u32(254).u32(254);
+        Bytes eof;
+        eof.u32(14).u32(20).u32(0).u32(16).u32(20);
+        return h.data + m_records + eof.data;
+    }
+
+private:
+    QByteArray m_records;
+};
+
+// A WMF with the placeable header (bounding box in units of `inch`).
+class Wmf {
+public:
+    Wmf& record(int function, std::initializer_list<int> params)
+    {
+        Bytes r;
+        r.u32(3 + qint64(params.size())).u16(function);
+        for (int p : params)
+            r.u16(p);
+        m_records += r.data;
+        return *this;
+    }
+    QByteArray build(int left, int top, int right, int bottom, int inch, bool placeable = true) const
+    {
+        Bytes out;
+        if (placeable) {
+            Bytes p;
+            p.u32(0x9AC6CDD7).u16(0).u16(left).u16(top).u16(right).u16(bottom).u16(inch).u32(0);
+            quint16 sum = 0;
+            for (int i = 0; i < 20; i += 2)
+                sum ^= quint16(quint8(p.data[i]) | (quint8(p.data[i + 1]) << 8));
+            p.u16(sum);
+            out.raw(p.data);
+        }
+        out.u16(1).u16(9).u16(0x0300).u32(0).u16(8).u32(0).u16(0);
+        out.raw(m_records);
+        out.u32(3).u16(0);
+        return out.data;
+    }
+
+private:
+    QByteArray m_records;
+};
+
+QImage render(const QByteArray& data) { return MetafilePlayer(data).toImage(); }
+
+QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+// The bounding box of everything that is not white.
+QRect inkBox(const QImage& image)
+{
+    int l = image.width(), t = image.height(), r = -1, b = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) < 250 || qGreen(p) < 250 || qBlue(p) < 250) {
+                l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+            }
+        }
+    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// Mean absolute channel difference (0..255) and share of pixels off by more than 96.
+void compare(const QImage& a, const QImage& b, double& mean, double& badShare)
+{
+    double sum = 0;
+    int bad = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum += d / 3.0;
+            bad += d / 3 > 96;
+        }
+    mean = sum / (a.width() * a.height());
+    badShare = double(bad) / (a.width() * a.height());
+}
+
+} // namespace
+
+// ---- Rendering compared with references drawn by another program -----------
+
+struct ReferenceCase {
+    const char* file;
+    const char* reference;
+    bool stripPlaceable;
+};
+
+class MetafileReference : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(MetafileReference, DrawsLikeTheReference)
+{
+    const ReferenceCase c = GetParam();
+    QByteArray data = readAll(fixture(c.file));
+    ASSERT_FALSE(data.isEmpty());
+    if (c.stripPlaceable)
+        data.remove(0, 22);
+    const QImage ours = render(data).convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(fixture(c.reference)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(reference.isNull());
+    const QRect box = inkBox(ours);
+    ASSERT_TRUE(box.isValid()) << "nothing was drawn";
+    // The same picture: same proportions of the drawn area, same pixels within a tolerance.
+    const double ourAspect = double(box.width()) / box.height();
+    const double refAspect = double(reference.width()) / reference.height();
+    EXPECT_NEAR(ourAspect, refAspect, 0.05 * refAspect);
+    const QImage scaled = ours.copy(box).scaled(reference.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double mean, badShare;
+    compare(scaled, reference, mean, badShare);
+    EXPECT_LT(mean, 14.0);
+    EXPECT_LT(badShare, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MetafileReference,
+                         ::testing::Values(ReferenceCase { "shapes.wmf", "shapes_ref.png", false },
+                                           ReferenceCase { "shapes.wmf", "shapes_ref.png", true },
+                                           ReferenceCase { "shapes.emf", "shapes_ref.png", false },
+                                           ReferenceCase { "text.wmf", "text_ref.png", false },
+                                           ReferenceCase { "text.emf", "text_ref.png", false }));
+
+TEST(MetafileReference, ComparisonTellsDifferentPicturesApart)
+{
+    // The tolerance above must not let a wrong picture through.
+    const QImage shapes = render(readAll(fixture("shapes.emf")));
+    const QImage reference = QImage(fixture("text_ref.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage scaled = shapes.copy(inkBox(shapes)).scaled(reference.size(), Qt::IgnoreAspectRatio);
+    double mean, badShare;
+    compare(scaled, reference, mean, badShare);
+    EXPECT_TRUE(mean >= 14.0 || badShare >= 0.05);
+}
+
+// ---- Size ------------------------------------------------------------------
+
+TEST(MetafileSize, ComesFromTheFileItself)
+{
+    struct Case {
+        QByteArray data;
+        QSize size;
+    };
+    const Case cases[] = {
+        { Wmf().build(0, 0, 1440, 720, 1440), QSize(96, 48) },           // placeable: one inch by half an inch
+        { Wmf().build(100, 100, 676, 388, 576), QSize(96, 48) },         // another unit, offset box
+        { Wmf().build(0, 0, 2880, 1440, 0), QSize(192, 96) },            // unit 0 means twips
+        { Wmf().record(0x020C, { 300, 400 }).build(0, 0, 0, 0, 0, false), QSize(400, 300) }, // window in pixels
+        { Wmf().record(0x020C, { 1000, 4000 }).build(0, 0, 0, 0, 0, false), QSize(1000, 250) }, // fitted to 1000
+        { Emf().build(2540, 1270), QSize(96, 48) },                      // frame in 0.01 mm
+        { Wmf().build(0, 0, 32000, 32000, 1), QSize(4096, 4096) },       // huge: capped at 16 M pixels
+        { Wmf().build(0, 0, 32000, 10, 1), QSize(8192, 3) },             // and at 8192 a side
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MetafilePlayer(c.data).size(), c.size) << c.data.left(24).toHex().constData();
+}
+
+// ---- Drawing semantics on hand-made files ----------------------------------
+
+namespace {
+
+// Selects a solid brush of the colour and a null pen into an EMF (handle 1 and stock NULL_PEN).
+Emf& solidBrush(Emf& e, quint32 color, int handle = 1)
+{
+    e.record(39, { handle, 0, color, 0 }).record(37, { handle }).record(37, { 0x80000008 });
+    return e;
+}
+
+} // namespace
+
+TEST(MetafileDrawing, MappingModesAndWorldTransformPlaceShapes)
+{
+    // 96 × 96 picture; logical units mapped so that the rectangle lands in the top-left quarter.
+    Emf anisotropic;
+    anisotropic.record(17, { 8 }).record(9, { 1000, 1000 }).record(11, { 96, 96 });
+    solidBrush(anisotropic, rgb(255, 0, 0)).record(43, { 0, 0, 500, 500 });
+    QImage img = render(anisotropic.build());
+    EXPECT_EQ(at(img, 24, 24), 0xFF0000u);
+    EXPECT_EQ(at(img, 72, 72), 0xFFFFFFu);
+
+    // y grows upwards in the metric modes: HIMETRIC with the origin at the bottom-left.
+    Emf metric;
+    metric.record(17, { 3 }).record(12, { 0, 96 });
+    solidBrush(metric, rgb(0, 0, 255)).record(43, { 0, 0, 1270, 1270 }); // 12.7 mm = 48 px up from the bottom
+    img = render(metric.build());
+    EXPECT_EQ(at(img, 24, 72), 0x0000FFu);
+    EXPECT_EQ(at(img, 24, 24), 0xFFFFFFu);
+
+    // A world transform that moves by (48, 0) and one that scales by 2, left-multiplied.
+    Emf world;
+    world.rawRecord(35, Bytes().f32(1).f32(0).f32(0).f32(1).f32(48).f32(0).data);
+    world.rawRecord(36, Bytes().f32(2).f32(0).f32(0).f32(2).f32(0).f32(0).u32(2).data);
+    solidBrush(world, rgb(0, 160, 0)).record(43, { 0, 0, 20, 20 }); // → 48..88, 0..40
+    img = render(world.build());
+    EXPECT_EQ(at(img, 60, 30), 0x00A000u);
+    EXPECT_EQ(at(img, 30, 30), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 60, 60), 0xFFFFFFu);
+}
+
+TEST(MetafileDrawing, WmfWindowMapsOntoThePicture)
+{
+    // Placeable box 0..200 but the records set a window of 0..100: the window fills the picture.
+    Wmf w;
+    w.record(0x020B, { 0, 0 }).record(0x020C, { 100, 100 });
+    w.record(0x02FC, { 0, 0x00FF, 0x0000, 0 }).record(0x012D, { 0 }); // red brush (object 0)
+    w.record(0x02FA, { 5, 0, 0, 0, 0 }).record(0x012D, { 1 });        // null pen (object 1)
+    w.record(0x041B, { 100, 100, 50, 50 });                            // RECTANGLE bottom, right, top, left
+    const QImage img = render(w.build(0, 0, 200, 200, 200));
+    ASSERT_EQ(img.size(), QSize(96, 96));
+    EXPECT_EQ(at(img, 72, 72), 0xFF0000u);
+    EXPECT_EQ(at(img, 24, 24), 0xFFFFFFu);
+}
+
+TEST(MetafileDrawing, ClippingAndSavedStates)
+{
+    Emf e;
+    e.record(33, {});                        // SAVEDC
+    e.record(30, { 0, 0, 48, 48 });          // INTERSECTCLIPRECT: top-left quarter
+    solidBrush(e, rgb(255, 0, 0)).record(43, { 0, 0, 96, 96 });
+    e.record(34, { -1 });                    // RESTOREDC: the clip is gone
+    e.record(29, { 48, 48, 96, 96 });        // EXCLUDECLIPRECT: bottom-right quarter
+    solidBrush(e, rgb(0, 0, 255), 2).record(43, { 48, 0, 96, 96 });
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 20, 20), 0xFF0000u);
+    EXPECT_EQ(at(img, 20, 70), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 70, 20), 0x0000FFu);
+    EXPECT_EQ(at(img, 70, 70), 0xFFFFFFu);
+}
+
+TEST(MetafileDrawing, PensBrushesAndPaths)
+{
+    Emf e;
+    // Null brush with a thick black pen: outline only.
+    e.record(38, { 1, 0, 6, 0, rgb(0, 0, 0) }).record(37, { 1 }).record(37, { 0x80000005 });
+    e.record(43, { 4, 4, 44, 44 });
+    // Hatched brush, transparent background: some pixels of the hatch colour, some white.
+    e.record(18, { 1 }).record(39, { 2, 2, rgb(0, 0, 255), 4 }).record(37, { 2 }).record(37, { 0x80000008 });
+    e.record(43, { 52, 4, 92, 44 });
+    // A path filled: a triangle.
+    e.record(39, { 3, 0, rgb(0, 128, 0), 0 }).record(37, { 3 });
+    e.record(59, {}).record(27, { 4, 92 }).record(54, { 44, 92 }).record(54, { 24, 52 }).record(61, {}).record(60, {});
+    e.record(62, { 0, 0, 96, 96 });
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 4, 24), 0x000000u);  // the outline
+    EXPECT_EQ(at(img, 24, 24), 0xFFFFFFu); // the null brush's inside
+    int blue = 0, white = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 58; x < 88; ++x) {
+            const QRgb p = img.pixel(x, y);
+            blue += qBlue(p) > 200 && qRed(p) < 60;
+            white += at(img, x, y) == 0xFFFFFFu;
+        }
+    EXPECT_GT(blue, 30);
+    EXPECT_GT(white, 300);
+    EXPECT_EQ(at(img, 24, 80), 0x008000u); // inside the filled path
+    EXPECT_EQ(at(img, 8, 56), 0xFFFFFFu);  // outside it
+}
+
+TEST(MetafileDrawing, BottomUpBitmapsKeepTheirTopRow)
+{
+    // STRETCHDIBITS of a 2 × 2 bottom-up 24-bit DIB onto the whole picture.
+    Bytes info;
+    info.u32(40).u32(2).u32(2).u16(1).u16(24).u32(0).u32(16).u32(0).u32(0).u32(0).u32(0);
+    Bytes bits; // bottom row first: blue, green; then the top row: red, white. BGR, rows padded to 8.
+    bits.raw(QByteArray::fromHex("FF0000" "00FF00" "0000")).raw(QByteArray::fromHex("0000FF" "FFFFFF" "0000"));
+    Bytes body;
+    const quint32 offBmi = 80, offBits = offBmi + 40;
+    body.u32(0).u32(0).u32(95).u32(95);                // bounds
+    body.u32(0).u32(0).u32(0).u32(0).u32(2).u32(2);    // xDest, yDest, xSrc, ySrc, cxSrc, cySrc
+    body.u32(offBmi).u32(40).u32(offBits).u32(16);     // bitmap info and bits
+    body.u32(0).u32(0x00CC0020).u32(96).u32(96);       // usage, SRCCOPY, cxDest, cyDest
+    body.raw(info.data).raw(bits.data);
+    Emf e;
+    e.rawRecord(81, body.data);
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 10, 10), 0xFF0000u);
+    EXPECT_EQ(at(img, 85, 10), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 10, 85), 0x0000FFu);
+    EXPECT_EQ(at(img, 85, 85), 0x00FF00u);
+}
+
+TEST(MetafileDrawing, TextIsDrawnInItsColourAndAlignment)
+{
+    auto textRecord = [](int x, int y, const QString& text) {
+        Bytes b;
+        const quint32 offString = 76;
+        b.u32(0).u32(0).u32(-1).u32(-1).u32(1).f32(0).f32(0); // bounds, GM_COMPATIBLE, scales
+        b.u32(x).u32(y).u32(text.size()).u32(offString).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+        for (QChar c : text)
+            b.u16(c.unicode());
+        while (b.data.size() % 4)
+            b.data += '\0';
+        return b.data;
+    };
+    auto font = [](int height) {
+        Bytes b;
+        // handle, height, width, escapement, orientation, weight, italic…charset, precisions…pitch
+        b.u32(1).u32(-height).u32(0).u32(0).u32(0).u32(700).u32(0).u32(0);
+        for (QChar c : QStringLiteral("DejaVu Sans"))
+            b.u16(c.unicode());
+        while (b.data.size() < 4 + 92)
+            b.data += '\0';
+        return b.data;
+    };
+    Emf e;
+    e.rawRecord(82, font(30)).record(37, { 1 }).record(24, { rgb(200, 0, 0) }).record(18, { 1 });
+    e.record(22, { 2 + 24 }); // TA_RIGHT | TA_BASELINE
+    e.rawRecord(84, textRecord(90, 40, QStringLiteral("WWW")));
+    e.record(22, { 0 });      // TA_LEFT | TA_TOP
+    e.record(24, { rgb(0, 0, 200) });
+    e.rawRecord(84, textRecord(6, 56, QStringLiteral("WWW")));
+    const QImage img = render(e.build());
+    const QRect red = [&] {
+        QImage only = img.copy();
+        for (int y = 0; y < only.height(); ++y)
+            for (int x = 0; x < only.width(); ++x)
+                if (!(qRed(only.pixel(x, y)) > 150 && qBlue(only.pixel(x, y)) < 100))
+                    only.setPixel(x, y, 0xFFFFFFFF);
+        return inkBox(only);
+    }();
+    ASSERT_TRUE(red.isValid());
+    EXPECT_LE(red.right(), 91);  // ends at the reference point
+    EXPECT_GT(red.width(), 30);
+    EXPECT_LE(red.bottom(), 42); // stands on the baseline
+    const QRect blue = [&] {
+        QImage only = img.copy();
+        for (int y = 0; y < only.height(); ++y)
+            for (int x = 0; x < only.width(); ++x)
+                if (!(qBlue(only.pixel(x, y)) > 150 && qRed(only.pixel(x, y)) < 100))
+                    only.setPixel(x, y, 0xFFFFFFFF);
+        return inkBox(only);
+    }();
+    ASSERT_TRUE(blue.isValid());
+    EXPECT_GE(blue.left(), 5);   // starts at the reference point
+    EXPECT_GE(blue.top(), 55);   // hangs below it
+}
+
+// ---- Damaged input ---------------------------------------------------------
+
+TEST(MetafileDamage, StructuralFaultsGiveClearErrors)
+{
+    const QByteArray good = readAll(fixture("shapes.emf"));
+    const QByteArray goodWmf = readAll(fixture("shapes.wmf"));
+    struct Case {
+        const char* what;
+        QByteArray data;
+    };
+    const int second = qFromLittleEndian<quint32>(good.constData() + 4); // the record after the header
+    QByteArray zeroSize = good;
+    qToLittleEndian<quint32>(0, zeroSize.data() + second + 4);
+    QByteArray hugeSize = good;
+    qToLittleEndian<quint32>(0x7FFFFFF0, hugeSize.data() + second + 4);
+    QByteArray wmfZero = goodWmf;
+    qToLittleEndian<quint32>(0, wmfZero.data() + 22 + 18);
+    const Case cases[] = {
+        { "empty", QByteArray() },
+        { "text", QByteArray("not a picture at all, just some words") },
+        { "emf cut in its header", good.left(60) },
+        { "emf cut in a record", good.left(good.size() / 2 + 2) },
+        { "emf record of size zero", zeroSize },
+        { "emf record larger than the file", hugeSize },
+        { "wmf cut in a record", goodWmf.left(goodWmf.size() / 2 + 1) },
+        { "wmf record of size zero", wmfZero },
+        { "placeable header only", goodWmf.left(22) },
+    };
+    for (const Case& c : cases) {
+        try {
+            MetafilePlayer player(c.data);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const MetafileError& e) {
+            EXPECT_FALSE(e.message().isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST(MetafileDamage, ScrambledFilesNeverCrash)
+{
+    // Random bytes overwritten inside real files: each gives an error or a picture.
+    QRandomGenerator random(20240611);
+    for (const char* name : { "shapes.emf", "text.emf", "shapes.wmf", "text.wmf" }) {
+        const QByteArray good = readAll(fixture(name));
+        ASSERT_FALSE(good.isEmpty());
+        for (int round = 0; round < 150; ++round) {
+            QByteArray bad = good;
+            const int changes = 1 + random.bounded(12);
+            for (int i = 0; i < changes; ++i) {
+                const int at = random.bounded(bad.size());
+                bad[at] = char(random.bounded(256));
+                if (random.bounded(4) == 0 && at + 4 <= bad.size())
+                    qToLittleEndian<quint32>(random.generate(), bad.data() + at); // sizes and counts
+            }
+            try {
+                const QImage image = MetafilePlayer(bad).toImage();
+                EXPECT_FALSE(image.isNull());
+                EXPECT_LE(qint64(image.width()) * image.height(), 16 * 1024 * 1024);
+            } catch (const MetafileError&) {
+            }
+        }
+    }
+}
+
+TEST(MetafileFile, ErrorsNameTheFile)
+{
+    TempProgramFolder folder;
+    const QString name = folder.path() + "broken.emf";
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(readAll(fixture("shapes.emf")).left(300));
+    file.close();
+    for (const QString& path : { name, folder.path() + "missing.wmf" }) {
+        try {
+            MetafilePlayer::fromFile(path);
+            ADD_FAILURE() << "accepted " << path.toStdString();
+        } catch (const FileError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        }
+    }
+}
+
+// ---- Real files written by other programs ----------------------------------
+
+TEST(MetafileCorpus, GoodFilesDrawAndBadOnesNeverCrash)
+{
+    const QString root = corporaDir();
+    if (root.isEmpty())
+        GTEST_SKIP() << "no corpora";
+    int drawn = 0;
+    for (const QString& sub : { QStringLiteral("/wmf"), QStringLiteral("/emf") }) {
+        QDirIterator it(root + sub, { "*.wmf", "*.emf" }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const bool corrupted = path.contains("corrupted");
+            try {
+                const MetafilePlayer player = MetafilePlayer::fromFile(path);
+                const QImage image = player.toImage();
+                EXPECT_FALSE(image.isNull()) << path.toStdString();
+                drawn += inkBox(image).isValid();
+            } catch (const FileError& e) {
+                EXPECT_TRUE(corrupted) << path.toStdString() << ": " << e.message().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(drawn, 40);
+}

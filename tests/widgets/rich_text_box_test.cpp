@@ -1,0 +1,318 @@
+#include "widgets/rich_text_box.h"
+
+#include "system/file_error.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <QContextMenuEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Command = RichTextBox::Command;
+
+// A red card under a box at (10, 10), 100 x 60, with a line edit beside it to
+// take the focus away.
+class RichTextBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 200);
+        window.setAutoFillBackground(true);
+        QPalette pal = window.palette();
+        pal.setColor(QPalette::Window, Qt::red);
+        window.setPalette(pal);
+        box = new RichTextBox(&window);
+        box->setGeometry(10, 10, 100, 60);
+        other = new QLineEdit(&window);
+        other->setGeometry(150, 10, 100, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void focusWindow()
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void setTextAndSelectAll(const QString& text)
+    {
+        box->setPlainText(text);
+        box->selectAll();
+    }
+
+    // The format of character i of the text.
+    QTextCharFormat charAt(int i) const
+    {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        return cursor.charFormat();
+    }
+
+    QWidget window;
+    RichTextBox* box = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; }
+
+TEST_F(RichTextBoxTest, CardShowsThroughAndFrameShowsOnlyWithFocus)
+{
+    focusWindow();
+    box->setPlainText(QString());
+    other->setFocus();
+    QImage picture = window.grab().toImage();
+    for (const QPoint p : {QPoint(60, 40), QPoint(10, 10), QPoint(109, 40), QPoint(60, 69), QPoint(10, 69)})
+        EXPECT_TRUE(isRed(picture.pixel(p))) << p.x() << "," << p.y();
+
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    picture = window.grab().toImage();
+    EXPECT_TRUE(isRed(picture.pixel(60, 40)));
+    // Every side of the box has its frame line.
+    for (const QPoint p : {QPoint(60, 10), QPoint(60, 69), QPoint(10, 40), QPoint(109, 40)})
+        EXPECT_FALSE(isRed(picture.pixel(p))) << p.x() << "," << p.y();
+
+    other->setFocus();
+    picture = window.grab().toImage();
+    EXPECT_TRUE(isRed(picture.pixel(60, 10)));
+    EXPECT_TRUE(isRed(picture.pixel(109, 40)));
+}
+
+TEST_F(RichTextBoxTest, LongTextNeitherScrollBarsNorGrowth)
+{
+    box->setPlainText(QString("line\n").repeated(60) + QString("x").repeated(400));
+    QTest::qWait(10);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(box->geometry(), QRect(10, 10, 100, 60));
+}
+
+TEST_F(RichTextBoxTest, ClickedOnLeftPressAndReleaseInside)
+{
+    QSignalSpy spy(box, &RichTextBox::clicked);
+    QWidget* surface = box->viewport();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(spy.count(), 1);
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(spy.count(), 1);
+    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(150, 20)); // let go outside
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(RichTextBoxTest, CharacterFormatsToggleOnTheSelection)
+{
+    const struct {
+        Command command;
+        std::function<bool(const QTextCharFormat&)> has;
+    } cases[] = {
+        {Command::Bold, [](const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }},
+        {Command::Italic, [](const QTextCharFormat& f) { return f.fontItalic(); }},
+        {Command::Underline, [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+        {Command::StrikeOut, [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(box->action(c.command)->text()));
+        setTextAndSelectAll(QStringLiteral("Happy birthday"));
+        std::unique_ptr<QMenu> menu(box->createFormatMenu());
+        EXPECT_FALSE(box->action(c.command)->isChecked());
+        box->action(c.command)->trigger();
+        EXPECT_TRUE(c.has(charAt(0)));
+        EXPECT_TRUE(c.has(charAt(13)));
+        menu.reset(box->createFormatMenu());
+        EXPECT_TRUE(box->action(c.command)->isChecked());
+        box->action(c.command)->trigger();
+        EXPECT_FALSE(c.has(charAt(6)));
+    }
+
+    // With nothing selected, the word at the cursor takes the format.
+    box->setPlainText(QStringLiteral("Happy birthday"));
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(8);
+    box->setTextCursor(cursor);
+    box->setBold(true);
+    EXPECT_EQ(charAt(8).fontWeight(), QFont::Bold);
+    EXPECT_EQ(charAt(6).fontWeight(), QFont::Bold);
+    EXPECT_NE(charAt(2).fontWeight(), QFont::Bold);
+}
+
+TEST_F(RichTextBoxTest, KeysToggleBoldItalicUnderlineAndUndoTyping)
+{
+    focusWindow();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Dear"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Dear"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(charAt(1).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(charAt(1).fontItalic());
+    EXPECT_TRUE(charAt(1).fontUnderline());
+    QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_NE(charAt(1).fontWeight(), QFont::Bold);
+
+    // Undo and redo through the menu.
+    box->action(Command::Undo)->trigger(); // the second Ctrl+B
+    EXPECT_EQ(charAt(1).fontWeight(), QFont::Bold);
+    box->action(Command::Undo)->trigger();
+    box->action(Command::Undo)->trigger();
+    box->action(Command::Undo)->trigger();
+    EXPECT_FALSE(charAt(1).fontItalic());
+    box->action(Command::Undo)->trigger(); // the typing
+    EXPECT_EQ(box->toPlainText(), QString());
+    box->action(Command::Redo)->trigger();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Dear"));
+}
+
+TEST_F(RichTextBoxTest, ParagraphAlignmentFromTheMenu)
+{
+    const struct {
+        Command command;
+        Qt::Alignment alignment;
+    } cases[] = {
+        {Command::AlignCenter, Qt::AlignHCenter},
+        {Command::AlignRight, Qt::AlignRight},
+        {Command::AlignJustify, Qt::AlignJustify},
+        {Command::AlignLeft, Qt::AlignLeft},
+    };
+    box->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(5); // in "two"
+    box->setTextCursor(cursor);
+    const Qt::Alignment first = box->document()->findBlockByNumber(0).blockFormat().alignment();
+    for (const auto& c : cases) {
+        box->action(c.command)->trigger();
+        const QTextBlock two = box->document()->findBlockByNumber(1);
+        EXPECT_EQ(two.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+        EXPECT_EQ(box->document()->findBlockByNumber(0).blockFormat().alignment(), first);
+        EXPECT_TRUE(box->action(c.command)->isChecked());
+    }
+}
+
+TEST_F(RichTextBoxTest, FontAndColourComeFromTheirDialogs)
+{
+    ScriptedPrompts prompts;
+    setTextAndSelectAll(QStringLiteral("Hello"));
+    QFont chosen(QStringLiteral("DejaVu Serif"));
+    chosen.setPointSize(20);
+    chosen.setItalic(true);
+    prompts.answerFont(chosen);
+    prompts.answerFont(std::nullopt); // cancelled
+    prompts.answerColor(QColor(0, 0, 200));
+    prompts.answerColor(std::nullopt);
+
+    box->action(Command::Font)->trigger();
+    EXPECT_EQ(charAt(2).font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(charAt(2).font().pointSize(), 20);
+    EXPECT_TRUE(charAt(2).fontItalic());
+    box->action(Command::Font)->trigger();
+    EXPECT_EQ(charAt(2).font().pointSize(), 20);
+
+    box->action(Command::TextColor)->trigger();
+    EXPECT_EQ(charAt(4).foreground().color(), QColor(0, 0, 200));
+    box->action(Command::TextColor)->trigger();
+    EXPECT_EQ(charAt(4).foreground().color(), QColor(0, 0, 200));
+
+    ASSERT_EQ(prompts.shown().size(), 4u);
+    EXPECT_EQ(prompts.shown()[0].kind, QStringLiteral("font"));
+    EXPECT_EQ(prompts.shown()[2].kind, QStringLiteral("color"));
+}
+
+TEST_F(RichTextBoxTest, MenuOffersEditingAndFormattingCommands)
+{
+    box->setPlainText(QStringLiteral("Hello world"));
+    std::unique_ptr<QMenu> menu(box->createFormatMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            texts << a->text();
+    }
+    EXPECT_EQ(texts, QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Select &All", "&Font...", "&Bold",
+                                  "&Italic", "&Underline", "&Strike Out", "Text &Colour...", "Align &Left",
+                                  "C&entre", "Align &Right", "&Justify"}));
+    // A right click on the box pops up the same menu.
+    QStringList popped;
+    QTimer::singleShot(0, [&] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : popup->actions()) {
+                if (!a->isSeparator())
+                    popped << a->text();
+            }
+            popup->close();
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box->viewport(), &rightClick);
+    EXPECT_EQ(popped, texts);
+
+    EXPECT_FALSE(box->action(Command::Copy)->isEnabled()); // nothing selected
+    EXPECT_FALSE(box->action(Command::Undo)->isEnabled());
+
+    // Copy "world", paste it at the end; cut it back out.
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    ASSERT_TRUE(box->action(Command::Copy)->isEnabled());
+    box->action(Command::Copy)->trigger();
+    box->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(box->action(Command::Paste)->isEnabled());
+    box->action(Command::Paste)->trigger();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Hello worldworld"));
+    box->action(Command::SelectAll)->trigger();
+    box->action(Command::Cut)->trigger();
+    EXPECT_EQ(box->toPlainText(), QString());
+}
+
+TEST_F(RichTextBoxTest, SavesAndLoadsRichTextFiles)
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("2.rtf"));
+    setTextAndSelectAll(QStringLiteral("Happy day"));
+    box->setBold(true);
+    box->setParagraphAlignment(Qt::AlignHCenter);
+    box->saveToFile(fileName);
+    ASSERT_TRUE(QFile::exists(fileName));
+
+    RichTextBox loaded(&window);
+    QTest::keyClicks(&loaded, QStringLiteral("typed"));
+    loaded.loadFromFile(fileName);
+    EXPECT_EQ(loaded.toPlainText(), QStringLiteral("Happy day"));
+    QTextCursor cursor(loaded.document());
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(loaded.document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_FALSE(loaded.document()->isUndoAvailable()) << "loading is not an edit to undo";
+
+    // A missing file: the error names it and the box is left empty.
+    try {
+        loaded.loadFromFile(dir.filePath(QStringLiteral("3.rtf")));
+        ADD_FAILURE() << "no error for a missing file";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("3.rtf"))) << qPrintable(e.message());
+    }
+    EXPECT_EQ(loaded.toPlainText(), QString());
+
+    EXPECT_THROW(box->saveToFile(dir.filePath(QStringLiteral("no such folder/0.rtf"))), FileError);
+}
+
+} // namespace

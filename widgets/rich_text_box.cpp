@@ -1,0 +1,336 @@
+#include "widgets/rich_text_box.h"
+
+#include "system/prompts.h"
+#include "formats/rtf_reader.h"
+#include "formats/rtf_writer.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <memory>
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    setPalette(pal);
+
+    makeAction(Command::Undo, tr("&Undo"))->setShortcut(QKeySequence::Undo);
+    makeAction(Command::Redo, tr("&Redo"))->setShortcut(QKeySequence::Redo);
+    makeAction(Command::Cut, tr("Cu&t"))->setShortcut(QKeySequence::Cut);
+    makeAction(Command::Copy, tr("&Copy"))->setShortcut(QKeySequence::Copy);
+    makeAction(Command::Paste, tr("&Paste"))->setShortcut(QKeySequence::Paste);
+    makeAction(Command::SelectAll, tr("Select &All"))->setShortcut(QKeySequence::SelectAll);
+    makeAction(Command::Font, tr("&Font..."));
+    makeAction(Command::Bold, tr("&Bold"))->setShortcut(QKeySequence::Bold);
+    makeAction(Command::Italic, tr("&Italic"))->setShortcut(QKeySequence::Italic);
+    makeAction(Command::Underline, tr("&Underline"))->setShortcut(QKeySequence::Underline);
+    makeAction(Command::StrikeOut, tr("&Strike Out"));
+    makeAction(Command::TextColor, tr("Text &Colour..."));
+    makeAction(Command::AlignLeft, tr("Align &Left"));
+    makeAction(Command::AlignCenter, tr("C&entre"));
+    makeAction(Command::AlignRight, tr("Align &Right"));
+    makeAction(Command::AlignJustify, tr("&Justify"));
+
+    for (Command c : {Command::Bold, Command::Italic, Command::Underline, Command::StrikeOut})
+        action(c)->setCheckable(true);
+    m_alignments = new QActionGroup(this);
+    for (Command c : {Command::AlignLeft, Command::AlignCenter, Command::AlignRight, Command::AlignJustify}) {
+        action(c)->setCheckable(true);
+        m_alignments->addAction(action(c));
+    }
+
+    connect(this, &QTextEdit::copyAvailable, this, [this] { updateActions(); });
+    connect(this, &QTextEdit::undoAvailable, this, [this] { updateActions(); });
+    connect(this, &QTextEdit::redoAvailable, this, [this] { updateActions(); });
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this] { updateActions(); });
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] { updateActions(); });
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { updateActions(); });
+
+    connect(action(Command::Undo), &QAction::triggered, this, &QTextEdit::undo);
+    connect(action(Command::Redo), &QAction::triggered, this, &QTextEdit::redo);
+    connect(action(Command::Cut), &QAction::triggered, this, &QTextEdit::cut);
+    connect(action(Command::Copy), &QAction::triggered, this, &QTextEdit::copy);
+    connect(action(Command::Paste), &QAction::triggered, this, &QTextEdit::paste);
+    connect(action(Command::SelectAll), &QAction::triggered, this, &QTextEdit::selectAll);
+    connect(action(Command::Font), &QAction::triggered, this, &RichTextBox::chooseFont);
+    connect(action(Command::Bold), &QAction::triggered, this, &RichTextBox::setBold);
+    connect(action(Command::Italic), &QAction::triggered, this, &RichTextBox::setItalic);
+    connect(action(Command::Underline), &QAction::triggered, this, &RichTextBox::setUnderline);
+    connect(action(Command::StrikeOut), &QAction::triggered, this, &RichTextBox::setStrikeOut);
+    connect(action(Command::TextColor), &QAction::triggered, this, &RichTextBox::chooseTextColor);
+    connect(action(Command::AlignLeft), &QAction::triggered, this,
+            [this] { setParagraphAlignment(Qt::AlignLeft); });
+    connect(action(Command::AlignCenter), &QAction::triggered, this,
+            [this] { setParagraphAlignment(Qt::AlignHCenter); });
+    connect(action(Command::AlignRight), &QAction::triggered, this,
+            [this] { setParagraphAlignment(Qt::AlignRight); });
+    connect(action(Command::AlignJustify), &QAction::triggered, this,
+            [this] { setParagraphAlignment(Qt::AlignJustify); });
+    updateActions();
+}
+
+QAction* RichTextBox::makeAction(Command command, const QString& text)
+{
+    auto* a = new QAction(text, this);
+    // The keys are handled by the box itself; the shortcut is only shown in the menu.
+    a->setShortcutContext(Qt::WidgetShortcut);
+    m_actions[int(command)] = a;
+    return a;
+}
+
+void RichTextBox::loadFromFile(const QString& fileName)
+{
+    try {
+        RtfReader::readFile(fileName, document());
+    } catch (...) {
+        document()->clearUndoRedoStacks();
+        throw;
+    }
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
+}
+
+void RichTextBox::saveToFile(const QString& fileName) const
+{
+    RtfWriter::writeFile(fileName, *document());
+}
+
+// ---------------------------------------------------------------------------
+// Formatting
+
+void RichTextBox::mergeFormat(const QTextCharFormat& format)
+{
+    // One undo step: the selection, or else the word at the cursor; typing
+    // goes on in the new format.
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) {
+        cursor.select(QTextCursor::WordUnderCursor);
+        if (cursor.hasSelection())
+            cursor.mergeCharFormat(format);
+    }
+    mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::setBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeFormat(format);
+}
+
+void RichTextBox::setItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    mergeFormat(format);
+}
+
+void RichTextBox::setUnderline(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    mergeFormat(format);
+}
+
+void RichTextBox::setStrikeOut(bool on)
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(on);
+    mergeFormat(format);
+}
+
+void RichTextBox::chooseFont()
+{
+    QFont font = currentCharFormat().font();
+    if (!prompts().chooseFont(font))
+        return;
+    QTextCharFormat format;
+    format.setFont(font);
+    mergeFormat(format);
+}
+
+void RichTextBox::chooseTextColor()
+{
+    QColor color = textColor();
+    if (!prompts().chooseColor(color) || !color.isValid())
+        return;
+    QTextCharFormat format;
+    format.setForeground(color);
+    mergeFormat(format);
+}
+
+void RichTextBox::setParagraphAlignment(Qt::Alignment alignment)
+{
+    setAlignment(alignment);
+    updateActions();
+}
+
+void RichTextBox::updateActions()
+{
+    const QTextCharFormat format = currentCharFormat();
+    action(Command::Bold)->setChecked(format.fontWeight() > QFont::Normal);
+    action(Command::Italic)->setChecked(format.fontItalic());
+    action(Command::Underline)->setChecked(format.fontUnderline());
+    action(Command::StrikeOut)->setChecked(format.fontStrikeOut());
+
+    const Qt::Alignment align = alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignHCenter)
+        action(Command::AlignCenter)->setChecked(true);
+    else if (align & Qt::AlignRight)
+        action(Command::AlignRight)->setChecked(true);
+    else if (align & Qt::AlignJustify)
+        action(Command::AlignJustify)->setChecked(true);
+    else
+        action(Command::AlignLeft)->setChecked(true);
+
+    const bool selection = textCursor().hasSelection();
+    const bool editable = !isReadOnly();
+    action(Command::Undo)->setEnabled(editable && document()->isUndoAvailable());
+    action(Command::Redo)->setEnabled(editable && document()->isRedoAvailable());
+    action(Command::Cut)->setEnabled(editable && selection);
+    action(Command::Copy)->setEnabled(selection);
+    action(Command::Paste)->setEnabled(editable && canPaste());
+    action(Command::SelectAll)->setEnabled(!document()->isEmpty());
+    for (Command c : {Command::Font, Command::Bold, Command::Italic, Command::Underline, Command::StrikeOut,
+                      Command::TextColor, Command::AlignLeft, Command::AlignCenter, Command::AlignRight,
+                      Command::AlignJustify})
+        action(c)->setEnabled(editable);
+}
+
+QMenu* RichTextBox::createFormatMenu(QWidget* parent)
+{
+    updateActions();
+    auto* menu = new QMenu(parent);
+    menu->addAction(action(Command::Undo));
+    menu->addAction(action(Command::Redo));
+    menu->addSeparator();
+    menu->addAction(action(Command::Cut));
+    menu->addAction(action(Command::Copy));
+    menu->addAction(action(Command::Paste));
+    menu->addSeparator();
+    menu->addAction(action(Command::SelectAll));
+    menu->addSeparator();
+    menu->addAction(action(Command::Font));
+    menu->addAction(action(Command::Bold));
+    menu->addAction(action(Command::Italic));
+    menu->addAction(action(Command::Underline));
+    menu->addAction(action(Command::StrikeOut));
+    menu->addAction(action(Command::TextColor));
+    menu->addSeparator();
+    menu->addAction(action(Command::AlignLeft));
+    menu->addAction(action(Command::AlignCenter));
+    menu->addAction(action(Command::AlignRight));
+    menu->addAction(action(Command::AlignJustify));
+    return menu;
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createFormatMenu(this));
+    menu->exec(event->globalPos());
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool RichTextBox::handleFormatKey(QKeyEvent* event, bool apply)
+{
+    if (isReadOnly())
+        return false;
+    const QTextCharFormat format = currentCharFormat();
+    if (event->matches(QKeySequence::Bold)) {
+        if (apply)
+            setBold(!(format.fontWeight() > QFont::Normal));
+        return true;
+    }
+    if (event->matches(QKeySequence::Italic)) {
+        if (apply)
+            setItalic(!format.fontItalic());
+        return true;
+    }
+    if (event->matches(QKeySequence::Underline)) {
+        if (apply)
+            setUnderline(!format.fontUnderline());
+        return true;
+    }
+    return false;
+}
+
+bool RichTextBox::event(QEvent* event)
+{
+    // Bold, italic and underline keys belong to the box while it has the
+    // focus, whatever shortcuts the window around it defines.
+    if (event->type() == QEvent::ShortcutOverride && handleFormatKey(static_cast<QKeyEvent*>(event), false)) {
+        event->accept();
+        return true;
+    }
+    return QTextEdit::event(event);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (handleFormatKey(event, true)) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::WindowText), 0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    viewport()->update();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    viewport()->update();
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+    QTextEdit::mousePressEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && m_leftPressed
+        && viewport()->rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = false;
+    QTextEdit::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
