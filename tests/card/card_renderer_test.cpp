@@ -1,0 +1,297 @@
+// The card renderer: composing the pictures, drawing the texts, and loading a
+// card folder without widgets.
+
+#include "card/card_content.h"
+#include "card/card_folder.h"
+#include "card/card_renderer.h"
+#include "formats/rtf_writer.h"
+#include "system/file_error.h"
+#include "temp_program_folder.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QColor kKey(255, 0, 255);
+const QColor kPaper(250, 230, 200);
+const QColor kFrame1(40, 120, 200);
+const QColor kFrame2(20, 160, 60);
+
+QImage blocks(int width, int height, int scale, const std::function<QColor(int, int)>& colorAt)
+{
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, colorAt(x / scale, y / scale));
+    return image;
+}
+
+// A 200 x 100 card: paper with two key-coloured windows, the first half under
+// frame 1 and half under nothing, the second under frames 1 and 2 overlapping.
+struct FramedCard {
+    QString folder;
+    CardRecord record = CardRecord::newCard();
+
+    FramedCard(const TempProgramFolder& programFolder, int backgroundScale)
+    {
+        folder = programFolder.myCard() + QStringLiteral("Framed%1/").arg(backgroundScale);
+        QDir().mkpath(folder);
+        const QRect window1(10, 10, 60, 40);
+        const QRect window2(120, 20, 60, 60);
+        writeBmp(folder + CardFolder::kBackgroundFile, blocks(200, 100, backgroundScale, [&](int x, int y) {
+                     return window1.contains(x, y) || window2.contains(x, y) ? kKey : kPaper;
+                 }));
+        writeBmp(folder + QStringLiteral("one.bmp"), solidImage(80, 70, kFrame1));
+        writeBmp(folder + QStringLiteral("two.bmp"), solidImage(30, 30, kFrame2));
+        PaperConfig paper = record.paperConfig();
+        paper.setCardWidth(200);
+        paper.setCardHeight(100);
+        record.setPaperConfig(paper);
+        record.setBackgroundFile(CardFolder::kBackgroundFile);
+        record.setTransparentColor(0x00FF00FF);
+        record.setPicUsed(1, true);
+        record.setPicRect(1, CardRect{0, 0, 40, 100});   // half of window 1
+        record.setPicFile(1, QStringLiteral("one.bmp"));
+        record.setPicUsed(2, true);
+        record.setPicRect(2, CardRect{100, 0, 150, 100}); // the left part of window 2
+        record.setPicFile(2, QStringLiteral("two.bmp"));
+    }
+};
+
+QTextDocument* documentWithLines(QObject* parent, const QStringList& lines, int pointSize)
+{
+    auto* document = new QTextDocument(parent);
+    QTextCursor cursor(document);
+    QTextCharFormat format;
+    format.setFontPointSize(pointSize);
+    format.setForeground(Qt::black);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines.at(i), format);
+    }
+    return document;
+}
+
+// The rows of the image that hold a pixel darker than mid grey.
+QList<int> inkedRows(const QImage& image)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+QImage whiteCard(int width, int height)
+{
+    QImage card(width, height, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    card.setDotsPerMeterX(3780);
+    card.setDotsPerMeterY(3780);
+    return card;
+}
+
+} // namespace
+
+// The frames show only through the windows, frame 2 over frame 1, white where
+// a window has no frame under it, whether the background has the card's size
+// (composed inside it) or is stretched to it.
+TEST(CardRenderer, ComposesFramesUnderTheWindowsOfTheBackground)
+{
+    TempProgramFolder programFolder;
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const FramedCard card(programFolder, scale);
+        const QImage picture = CardRenderer::compose(card.record, card.folder);
+        ASSERT_EQ(picture.size(), QSize(200, 100));
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+        const struct {
+            QPoint at;
+            QColor expected;
+        } probes[] = {
+            {{5, 5}, kPaper},     // paper over frame 1
+            {{20, 20}, kFrame1},  // window 1 over frame 1
+            {{60, 20}, Qt::white}, // window 1 beyond frame 1
+            {{130, 50}, kFrame2}, // window 2 where both frames lie
+            {{170, 50}, Qt::white},
+            {{110, 90}, kPaper},
+        };
+        for (const auto& probe : probes)
+            EXPECT_EQ(picture.pixelColor(probe.at), probe.expected) << probe.at.x() << "," << probe.at.y();
+    }
+}
+
+TEST(CardRenderer, KeepsTheTransparentColourOfACardWithoutFrames)
+{
+    TempProgramFolder programFolder;
+    FramedCard card(programFolder, 1);
+    card.record.setPicUsed(1, false);
+    card.record.setPicUsed(2, false);
+    const QImage picture = CardRenderer::compose(card.record, card.folder);
+    EXPECT_EQ(picture.pixelColor(20, 20), kKey);
+    EXPECT_EQ(picture.pixelColor(5, 5), kPaper);
+}
+
+TEST(CardRenderer, ComposeRefusesMissingPicturesAndDamagedSizes)
+{
+    TempProgramFolder programFolder;
+    const FramedCard good(programFolder, 1);
+    struct Case {
+        const char* what;
+        std::function<void(CardRecord&)> damage;
+        QString named;
+    };
+    const Case cases[] = {
+        {"missing frame picture", [](CardRecord& r) { r.setPicFile(2, QStringLiteral("gone.bmp")); }, QStringLiteral("gone.bmp")},
+        {"missing background", [](CardRecord& r) { r.setBackgroundFile(QStringLiteral("nothing.bmp")); }, QStringLiteral("nothing.bmp")},
+        {"card too large", [](CardRecord& r) {
+             PaperConfig paper = r.paperConfig();
+             paper.setCardWidth(100000);
+             r.setPaperConfig(paper);
+         }, QStringLiteral("100000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CardRecord record = good.record;
+        c.damage(record);
+        try {
+            CardRenderer::compose(record, good.folder);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.message().contains(c.named)) << error.message().toStdString();
+        }
+    }
+    CardRecord unnamed = good.record;
+    unnamed.setBackgroundFile(QStringLiteral("  "));
+    EXPECT_TRUE(CardRenderer::compose(unnamed, good.folder).isNull());
+}
+
+// Only lines that fit wholly in the rectangle are drawn; a half line is left out.
+TEST(CardRenderer, DrawsOnlyTheWholeLinesThatFitTheRectangle)
+{
+    QObject owner;
+    QTextDocument* document = documentWithLines(&owner, {QStringLiteral("HHHH"), QStringLiteral("HHHH")}, 20);
+    document->setTextWidth(200);
+    const qreal lineHeight = document->size().height() / 2;
+
+    QImage roomy = whiteCard(300, 200);
+    CardRenderer::drawTexts(roomy, {CardText{document, CardRect{10, 20, 210, 20 + int(lineHeight * 2) + 8}}});
+    const QList<int> both = inkedRows(roomy);
+    ASSERT_FALSE(both.isEmpty());
+    EXPECT_GE(both.first(), 20);
+    EXPECT_GT(both.last(), 20 + lineHeight) << "the second line is drawn when it fits";
+
+    QImage tight = whiteCard(300, 200);
+    CardRenderer::drawTexts(tight, {CardText{document, CardRect{10, 20, 210, 20 + int(lineHeight * 1.6)}}});
+    const QList<int> first = inkedRows(tight);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_LT(first.last(), 20 + lineHeight) << "no part of the second line is drawn";
+}
+
+// Drawn through a scaled painter, as for a printer, the text keeps its place on the card.
+TEST(CardRenderer, DrawsTextInPlaceAtAnyResolution)
+{
+    QObject owner;
+    QTextDocument* document = documentWithLines(&owner, {QStringLiteral("Hi")}, 24);
+    const CardText text{document, CardRect{40, 30, 240, 130}};
+
+    QImage small = whiteCard(300, 200);
+    CardRenderer::drawTexts(small, {text});
+    QImage large(1200, 800, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    {
+        QPainter painter(&large);
+        painter.scale(4, 4);
+        CardRenderer::drawText(painter, text, 96, 96);
+    }
+    const QList<int> smallRows = inkedRows(small);
+    const QList<int> largeRows = inkedRows(large);
+    ASSERT_FALSE(smallRows.isEmpty());
+    ASSERT_FALSE(largeRows.isEmpty());
+    EXPECT_NEAR(largeRows.first() / 4.0, smallRows.first(), 2.0);
+    EXPECT_NEAR(largeRows.last() / 4.0, smallRows.last(), 2.0);
+}
+
+TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
+{
+    TempProgramFolder programFolder;
+    FramedCard card(programFolder, 1);
+    QTextDocument text;
+    QTextCursor(&text).insertText(QStringLiteral("Hello"));
+    RtfWriter::writeFile(card.folder + CardFolder::rtfFileName(3), text);
+    card.record.setTextSlotUsed(3, true);
+    card.record.setTextSlotRect(3, CardRect{10, 60, 190, 95});
+    card.record.setTextSlotRtfFile(3, CardFolder::rtfFileName(3));
+    CardFolder::writeRecord(card.folder, card.record);
+
+    const CardContent content = CardContent::load(card.folder);
+    ASSERT_EQ(content.texts().size(), 1);
+    EXPECT_EQ(content.texts().first().rect, (CardRect{10, 60, 190, 95}));
+    const QImage rendered = content.render();
+    EXPECT_EQ(rendered.size(), QSize(200, 100));
+    EXPECT_FALSE(inkedRows(rendered.copy(10, 60, 180, 35)).isEmpty()) << "the text is drawn";
+
+    QFile::remove(card.folder + CardFolder::rtfFileName(3));
+    try {
+        CardContent::load(card.folder);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("3.rtf"))) << error.message().toStdString();
+    }
+}
+
+// The preview of every shipped template is its card as the renderer draws it,
+// scaled into the preview's frame.
+TEST(ShippedTemplatePreviews, ShowTheirCardAsRendered)
+{
+    const QString root = QStringLiteral(QC_PROGRAM_DIR "/Template/");
+    const QStringList names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (names.isEmpty())
+        GTEST_SKIP() << "no templates built in " << root.toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = root + name + QLatin1Char('/');
+        const QImage card = CardContent::load(folder).render();
+        const QImage preview = QImageReader(folder + CardFolder::kPreviewFile).read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(preview.isNull());
+        // The card lies centred in the preview with a margin of 14 pixels at least.
+        const QSize fitted = card.size().scaled(preview.size() - QSize(28, 28), Qt::KeepAspectRatio);
+        const QRect target(QPoint((preview.width() - fitted.width()) / 2, (preview.height() - fitted.height()) / 2), fitted);
+        const QImage expected = card.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Compared as means of 6 x 6 blocks inside its edges, which JPEG keeps
+        // within about 15 levels; a text missing or out of place changes its
+        // blocks by far more.
+        double worst = 0;
+        for (int by = 2; by + 6 <= fitted.height() - 2; by += 6) {
+            for (int bx = 2; bx + 6 <= fitted.width() - 2; bx += 6) {
+                double difference[3] = {0, 0, 0};
+                for (int y = by; y < by + 6; ++y) {
+                    for (int x = bx; x < bx + 6; ++x) {
+                        const QRgb a = expected.pixel(x, y);
+                        const QRgb b = preview.pixel(target.x() + x, target.y() + y);
+                        difference[0] += qRed(a) - qRed(b);
+                        difference[1] += qGreen(a) - qGreen(b);
+                        difference[2] += qBlue(a) - qBlue(b);
+                    }
+                }
+                for (double d : difference)
+                    worst = std::max(worst, std::abs(d) / 36);
+            }
+        }
+        EXPECT_LT(worst, 40.0);
+    }
+}
