@@ -3,6 +3,7 @@
 #include "card/card_record.h"
 #include "system/file_error.h"
 #include "system/prompts.h"
+#include "system/reporting_errors.h"
 #include "printing/frm_preview.h"
 #include "printing/print_report.h"
 
@@ -21,28 +22,6 @@
 #include <limits>
 
 namespace {
-struct PaperRow {
-    const char* text;
-    int paperSize;
-    const char* fixedWidth;  // millimetres, or nullptr
-    const char* fixedLength;
-};
-
-// Texts as the list shows them; padding with blanks is added by PaperListTexts.
-const PaperRow kPaperRows[TFrmprint::PaperRowCount] = {
-    {"Default Paper 148x210mm", PaperSizes::A5, nullptr, nullptr},
-    {"Letter Size Paper 8.5*11 in", PaperSizes::LetterSmall, nullptr, nullptr},
-    {"Legal Size Paper  8.5*14 in", PaperSizes::Legal, nullptr, nullptr},
-    {"Executive Size Paper 7.5*10 in", PaperSizes::Executive, nullptr, nullptr},
-    {"A5 Sheet: 148x210mm", PaperSizes::A5, nullptr, nullptr},
-    {"B5 Sheet: 182x257mm", PaperSizes::B5, nullptr, nullptr},
-    {"A6 Card(half-fold):148.5 x 210mm", PaperSizes::Custom, "148.5", "210"},
-    {"Hagaki Card(half-fold):148x200mm", PaperSizes::Custom, "148", "200"},
-    {"Other Sheet1(half-fold):7x10 in", PaperSizes::Custom, "177.80", "254.00"},
-    {"Other Sheet2(half-fold):6x8 in", PaperSizes::Custom, "152.40", "203.20"},
-    {"My Own Paper Size", PaperSizes::Custom, nullptr, nullptr},
-};
-
 const QStringList kUnitTexts = {QStringLiteral("MM"), QStringLiteral("Inches"), QStringLiteral("Pixes"),
                                 QStringLiteral("Characters"), QStringLiteral("Native")};
 
@@ -51,13 +30,6 @@ QLocale numberLocale()
     QLocale locale; // the user's locale, or what QLocale::setDefault chose
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
-}
-
-// The fixed texts of rows 6 to 9 are written in millimetres with a point;
-// the fields show numbers in the user's locale.
-QString localeNumberText(const char* fixed)
-{
-    return TFrmprint::FormatLength(QString::fromLatin1(fixed).toDouble());
 }
 
 qint32 floorToInt32(double value)
@@ -130,8 +102,8 @@ void TFrmprint::done(int result)
 QStringList TFrmprint::PaperListTexts()
 {
     QStringList texts;
-    for (int row = 0; row < PaperRowCount; ++row) {
-        const QString text = QString::fromLatin1(kPaperRows[row].text);
+    for (int row = 0; row < PaperRows::Count; ++row) {
+        const QString text = PaperRows::row(row).text;
         if (row <= 8)
             texts << text.leftJustified(33, QLatin1Char(' '));
         else if (row == 9)
@@ -144,9 +116,9 @@ QStringList TFrmprint::PaperListTexts()
 
 QString TFrmprint::PaperSizeNames(int row)
 {
-    if (row < 0 || row >= PaperRowCount)
+    if (!PaperRows::isRow(row))
         return QString();
-    return PaperSizes::displayName(kPaperRows[row].paperSize);
+    return PaperSizes::displayName(PaperRows::row(row).paperSize);
 }
 
 QString TFrmprint::cardSizeMessage()
@@ -310,7 +282,7 @@ void TFrmprint::setReportTabVisible(bool visible)
 int TFrmprint::selectedRow() const
 {
     const int row = ListBox1->currentRow();
-    return row >= 0 && row < PaperRowCount ? row : 0;
+    return PaperRows::isRow(row) ? row : 0;
 }
 
 void TFrmprint::selectRow(int row)
@@ -319,20 +291,9 @@ void TFrmprint::selectRow(int row)
     ListBox1->setCurrentRow(row);
 }
 
-template <typename Step>
-void TFrmprint::reportingErrors(Step step)
-{
-    try {
-        step();
-    } catch (const FileError& error) {
-        prompts().error(error.message());
-    }
-}
-
 void TFrmprint::FieldsToPage()
 {
-    const int size = PaperSizes::findByName(PaperSizeNames(selectedRow()));
-    m_page.setPaperSize(size);
+    m_page.setPaperSize(PaperRows::row(selectedRow()).paperSize);
     if (m_page.paperSize() == PaperSizes::Custom) {
         m_page.setWidth(ReadNumber(PageWidth->text()));
         m_page.setLength(ReadNumber(PageLength->text()));
@@ -365,8 +326,7 @@ void TFrmprint::LoadPaperConfig(const PaperConfig& Config)
     // A damaged Card.crd may hold values that the lists cannot show; those
     // fields fall back to the default paper's.
     const PaperConfig defaults = DefaultPaperConfig();
-    const int row = Config.PaperIndex() >= 0 && Config.PaperIndex() < PaperRowCount ? Config.PaperIndex()
-                                                                                     : defaults.PaperIndex();
+    const int row = PaperRows::isRow(Config.PaperIndex()) ? Config.PaperIndex() : defaults.PaperIndex();
     const int units = Config.UnitsIndex() >= 0 && Config.UnitsIndex() < ReportUnitCount ? Config.UnitsIndex()
                                                                                         : defaults.UnitsIndex();
     const int orientation = Config.Orientation() == 0 || Config.Orientation() == 1 ? Config.Orientation()
@@ -408,7 +368,7 @@ void TFrmprint::SavePaperConfig(PaperConfig& Config)
     const double down = ReadNumber(PageLength->text());
     // A custom paper in landscape keeps its width and length as typed; the
     // card takes them exchanged. Standard sizes are exchanged by the page.
-    if (OrientationCB->currentIndex() == 1 && selectedRow() >= FirstCustomRow) {
+    if (OrientationCB->currentIndex() == 1 && PaperRows::row(selectedRow()).custom) {
         result.setCardWidth(floorToInt32(down));
         result.setCardHeight(floorToInt32(across));
     } else {
@@ -423,11 +383,12 @@ void TFrmprint::ListBox1Click()
     reportingErrors([this] {
         for (int pass = 0; pass < 2; ++pass) {
             m_busy = true;
-            const PaperRow& row = kPaperRows[selectedRow()];
-            if (row.fixedWidth) {
+            // A half-fold row shows its own size in millimetres.
+            const PaperRows::Row row = PaperRows::row(selectedRow());
+            if (row.custom && !row.millimetres.isEmpty()) {
                 Units->setCurrentIndex(int(ReportUnit::MM));
-                PageWidth->setText(localeNumberText(row.fixedWidth));
-                PageLength->setText(localeNumberText(row.fixedLength));
+                PageWidth->setText(FormatLength(row.millimetres.width()));
+                PageLength->setText(FormatLength(row.millimetres.height()));
             }
             m_busy = false;
             FieldsToPage();

@@ -52,12 +52,10 @@ public:
     explicit TFrmprint(QWidget* parent = nullptr);
     ~TFrmprint() override;
 
-    // The list texts, and for each row the display name of its paper size.
+    // The list texts of the paper rows (PaperRows in card/paper_catalogue.h),
+    // and for each row the display name of its paper size.
     static QStringList PaperListTexts();
     static QString PaperSizeNames(int row);
-    static constexpr int PaperRowCount = 11;
-    static constexpr int FirstCustomRow = 6;
-    static constexpr int OwnSizeRow = 10;
     // Fields above this number (in the present unit) are refused.
     static constexpr double MaxFieldValue = 3000.0;
 
@@ -141,9 +139,6 @@ private:
     QList<QLineEdit*> numericFields() const;
     int selectedRow() const;
     void selectRow(int row);
-    // Runs a handler step, showing a FileError in the error box.
-    template <typename Step>
-    void reportingErrors(Step step);
 
     // Everything SavePaperConfig changes, so OK can try it and put it back.
     struct State {

@@ -1,36 +1,11 @@
 #pragma once
+#include "card/paper_catalogue.h"
+
 #include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
-
-// The catalogue of printer paper sizes, numbered 0 to 69. Default (0) and
-// Custom (69) have no dimensions of their own; every other size has a display
-// name and its width and length in portrait, in millimetres.
-namespace PaperSizes {
-constexpr int Count = 70;
-constexpr int Default = 0;
-constexpr int Letter = 1;
-constexpr int LetterSmall = 2;
-constexpr int Legal = 5;
-constexpr int Executive = 7;
-constexpr int A4 = 9;
-constexpr int A5 = 11;
-constexpr int B5 = 13;
-constexpr int Custom = 69;
-
-bool isValid(int size);
-// True for the sizes with dimensions of their own (neither Default nor Custom).
-bool isStandard(int size);
-// Empty for a number outside 0 to 69.
-QString displayName(int size);
-// Width x length in portrait, millimetres; 0 x 0 for Default, Custom and
-// numbers outside the catalogue.
-QSizeF portraitMillimetres(int size);
-// The first size, from 0 up, whose display name equals name; -1 if none.
-int findByName(const QString& name);
-}
 
 // The units a page reads and writes its lengths in; the numbers are those of
 // the dialog's Units list.

@@ -8,6 +8,7 @@
 
 #include "card/card_content.h"
 #include "card/card_record.h"
+#include "card/paper_catalogue.h"
 #include "system/atomic_file.h"
 #include "system/file_error.h"
 #include "formats/rtf_reader.h"
@@ -31,53 +32,6 @@
 #include <vector>
 
 namespace {
-
-// ---------------------------------------------------------------- paper
-
-// The pixel size of a card on a paper row at 96 pixels per inch: the paper's
-// size in tenths of a millimetre converted to pixels, taken to two decimals and
-// rounded down.
-int paperPixels(double millimetres)
-{
-    const double pixels = std::round(millimetres * 10.0 * 96.0 / 254.0 * 100.0) / 100.0;
-    return int(std::floor(pixels));
-}
-
-struct PaperRow {
-    int index;
-    double width;  // portrait width in mm
-    double length; // portrait length in mm
-    bool custom;   // custom rows keep width and length as given in either orientation
-};
-
-const PaperRow kA5{0, 148.0, 210.0, false};
-const PaperRow kLetter{1, 215.9, 279.4, false};
-const PaperRow kA6HalfFold{6, 148.5, 210.0, true};
-const PaperRow kHagaki{7, 148.0, 200.0, true};
-const PaperRow kB5{5, 182.0, 257.0, false};
-const PaperRow kSixByEight{9, 152.4, 203.2, true};
-
-PaperConfig paperConfig(const PaperRow& row, bool landscape)
-{
-    PaperConfig config = DefaultPaperConfig();
-    config.setPaperIndex(row.index);
-    config.setOrientation(landscape ? 1 : 0);
-    config.setUnitsIndex(0);
-    config.setMarginTop(0);
-    config.setMarginLeft(0);
-    config.setMarginBottom(0);
-    config.setMarginRight(0);
-    for (int i = 0; i < 4; ++i)
-        config.setPaperReserved(i, 0);
-    const bool exchange = landscape && !row.custom;
-    config.setPaperWidth(exchange ? row.length : row.width);
-    config.setPaperLength(exchange ? row.width : row.length);
-    const int w = paperPixels(row.width);
-    const int l = paperPixels(row.length);
-    config.setCardWidth(landscape ? l : w);
-    config.setCardHeight(landscape ? w : l);
-    return config;
-}
 
 // ---------------------------------------------------------------- colours and shapes
 
@@ -664,7 +618,7 @@ struct TextSlot {
 
 struct Template {
     QString name;
-    PaperRow paper;
+    int paperRow; // in the paper catalogue
     bool landscape;
     Painting background; // everything but the windows
     std::vector<Frame> frames;
@@ -1105,7 +1059,7 @@ std::vector<Template> templates()
 
     // Birthday: A5 landscape, one frame, three texts.
     {
-        Template t{QStringLiteral("Birthday Balloons"), kA5, true, nullptr, {}, {}};
+        Template t{QStringLiteral("Birthday Balloons"), 0, true, nullptr, {}, {}};
         const QRect photo(44, 124, 336, 260);
         t.background = [](QPainter& p, const QSizeF& s) {
             fillVertical(p, QRectF(QPointF(0, 0), s), hex(0xbfe8ff), hex(0xfdf3ff));
@@ -1140,7 +1094,7 @@ std::vector<Template> templates()
 
     // Thank you: A6 half-fold portrait, no frame, two texts.
     {
-        Template t{QStringLiteral("Thank You Flowers"), kA6HalfFold, false, nullptr, {}, {}};
+        Template t{QStringLiteral("Thank You Flowers"), 6, false, nullptr, {}, {}};
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
             const double h = s.height();
@@ -1186,7 +1140,7 @@ std::vector<Template> templates()
 
     // Wedding: Letter portrait, two frames, four texts.
     {
-        Template t{QStringLiteral("Wedding Rings"), kLetter, false, nullptr, {}, {}};
+        Template t{QStringLiteral("Wedding Rings"), 1, false, nullptr, {}, {}};
         const QRect photo1(128, 290, 560, 340);
         const QRect photo2(308, 672, 200, 150);
         t.background = [](QPainter& p, const QSizeF& s) {
@@ -1238,7 +1192,7 @@ std::vector<Template> templates()
 
     // Holiday season: Hagaki landscape, one frame, two texts.
     {
-        Template t{QStringLiteral("Season's Greetings"), kHagaki, true, nullptr, {}, {}};
+        Template t{QStringLiteral("Season's Greetings"), 7, true, nullptr, {}, {}};
         const QRect photo(40, 60, 380, 440);
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
@@ -1287,7 +1241,7 @@ std::vector<Template> templates()
 
     // New baby: A5 portrait, one frame, three texts.
     {
-        Template t{QStringLiteral("Welcome Baby"), kA5, false, nullptr, {}, {}};
+        Template t{QStringLiteral("Welcome Baby"), 0, false, nullptr, {}, {}};
         const QRect photo(90, 200, 379, 300);
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
@@ -1316,7 +1270,7 @@ std::vector<Template> templates()
 
     // Invitation: Hagaki portrait, no frame, five texts.
     {
-        Template t{QStringLiteral("Party Invitation"), kHagaki, false, nullptr, {}, {}};
+        Template t{QStringLiteral("Party Invitation"), 7, false, nullptr, {}, {}};
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
             const double h = s.height();
@@ -1367,7 +1321,7 @@ std::vector<Template> templates()
 
     // Photo postcard: A6 half-fold landscape, two frames, two texts.
     {
-        Template t{QStringLiteral("Photo Postcard"), kA6HalfFold, true, nullptr, {}, {}};
+        Template t{QStringLiteral("Photo Postcard"), 6, true, nullptr, {}, {}};
         const QRect photo1(36, 110, 330, 230);
         const QRect photo2(80, 364, 240, 160);
         t.background = [](QPainter& p, const QSizeF& s) {
@@ -1443,7 +1397,7 @@ std::vector<Template> templates()
 
     // Plain: A5 landscape, no frame, one text.
     {
-        Template t{QStringLiteral("Plain Card"), kA5, true, nullptr, {}, {}};
+        Template t{QStringLiteral("Plain Card"), 0, true, nullptr, {}, {}};
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
             const double h = s.height();
@@ -1491,7 +1445,7 @@ std::vector<Template> templates()
 
     // Anniversary: B5 portrait, one frame, two texts.
     {
-        Template t{QStringLiteral("Anniversary Hearts"), kB5, false, nullptr, {}, {}};
+        Template t{QStringLiteral("Anniversary Hearts"), 5, false, nullptr, {}, {}};
         const QRect photo(104, 250, 479, 400);
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
@@ -1522,7 +1476,7 @@ std::vector<Template> templates()
 
     // Get well: 6 x 8 in half-fold landscape, no frame, three texts.
     {
-        Template t{QStringLiteral("Get Well Soon"), kSixByEight, true, nullptr, {}, {}};
+        Template t{QStringLiteral("Get Well Soon"), 9, true, nullptr, {}, {}};
         t.background = [](QPainter& p, const QSizeF& s) {
             const double w = s.width();
             const double h = s.height();
@@ -1627,7 +1581,7 @@ void writeTemplate(const QString& root, const Template& t)
     clearFolder(folder);
 
     CardRecord record = CardRecord::newCard();
-    record.setPaperConfig(paperConfig(t.paper, t.landscape));
+    record.setPaperConfig(*PaperRows::paperConfig(t.paperRow, t.landscape));
     record.setBackgroundFile(QStringLiteral("template.bmp"));
     record.setTransparentColor(t.frames.empty() ? 0 : kWindowColorRef);
     const QSize cardSize(record.CardWidth(), record.CardHeight());
