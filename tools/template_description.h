@@ -1,0 +1,62 @@
+#pragma once
+#include "tools/template_art.h"
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+// A frame of a template: its window on the card, the border drawn around it
+// and the scene drawn as its picture.
+struct FrameDescription {
+    int number = 0; // 1 or 2, as in Card.crd
+    QRect rect;
+    TemplateArt::Border border = TemplateArt::Border::Snapshot;
+    QColor accent; // only for borders that take one
+    TemplateArt::Painting scene = nullptr;
+};
+
+// A text slot of a template: its rectangle on the card and the rich-text file
+// of the template's data folder that it starts with.
+struct TextSlotDescription {
+    int slot = 0; // 0 to 4, as in Card.crd
+    QRect rect;
+    QString rtfFile; // full path
+};
+
+// A template as its description file gives it, checked: the paper is a row
+// with a size of its own, the art names are known, and every rectangle lies
+// on the card.
+struct TemplateDescription {
+    QString name; // the name of the template's folder
+    QString file; // the description file, for messages
+    int paperRow = 0;
+    bool landscape = false;
+    QSize cardSize;
+    // The colour of the frame windows, as Card.crd holds it (0x00BBGGRR); 0
+    // for a template that gives none, which then has no frames.
+    qint32 transparentColor = 0;
+    QColor windowColor;
+    TemplateArt::Painting background = nullptr;
+    std::vector<FrameDescription> frames;   // by number
+    std::vector<TextSlotDescription> texts; // by slot
+};
+
+// Reading the template descriptions of the data folder: one folder per
+// template, named as the template, holding template.ini and its rich-text
+// files. data/templates/README.md describes the format.
+namespace TemplateDescriptions {
+
+inline const QString kFileName = QStringLiteral("template.ini");
+
+// Reads and checks folder/template.ini (folder ending in a separator).
+// Throws FileError naming the file, the line, the section and the key at fault.
+TemplateDescription read(const QString& folder);
+
+// Every template of dataFolder, by folder name; each subfolder must hold a
+// description. Throws FileError as read does, or when there is none.
+std::vector<TemplateDescription> readAll(const QString& dataFolder);
+
+} // namespace TemplateDescriptions
