@@ -1,25 +1,25 @@
 #include "card/record_bytes.h"
 
 #include "formats/ansi_codepage.h"
+#include "formats/little_endian.h"
 
-#include <QtEndian>
 #include <cstring>
 
 namespace RecordBytes {
 
 qint32 readInt32(const QByteArray& bytes, int offset)
 {
-    return qFromLittleEndian<qint32>(bytes.constData() + offset);
+    return qint32(LittleEndian::read32(bytes.constData() + offset));
 }
 
 void writeInt32(QByteArray& bytes, int offset, qint32 value)
 {
-    qToLittleEndian<qint32>(value, bytes.data() + offset);
+    LittleEndian::write32(bytes.data() + offset, quint32(value));
 }
 
 double readDouble(const QByteArray& bytes, int offset)
 {
-    const quint64 raw = qFromLittleEndian<quint64>(bytes.constData() + offset);
+    const quint64 raw = LittleEndian::read64(bytes.constData() + offset);
     double value;
     std::memcpy(&value, &raw, sizeof value);
     return value;
@@ -29,7 +29,7 @@ void writeDouble(QByteArray& bytes, int offset, double value)
 {
     quint64 raw;
     std::memcpy(&raw, &value, sizeof raw);
-    qToLittleEndian<quint64>(raw, bytes.data() + offset);
+    LittleEndian::write64(bytes.data() + offset, raw);
 }
 
 QByteArray readShortStringBytes(const QByteArray& bytes, int offset, int capacity)

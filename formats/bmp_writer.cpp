@@ -1,28 +1,12 @@
 #include "formats/bmp_writer.h"
 
+#include "formats/little_endian.h"
+
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
 
 #include <vector>
-
-namespace {
-
-void put16(unsigned char* p, quint16 value)
-{
-    p[0] = uchar(value);
-    p[1] = uchar(value >> 8);
-}
-
-void put32(unsigned char* p, quint32 value)
-{
-    p[0] = uchar(value);
-    p[1] = uchar(value >> 8);
-    p[2] = uchar(value >> 16);
-    p[3] = uchar(value >> 24);
-}
-
-} // namespace
 
 bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMessage)
 {
@@ -50,17 +34,17 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
     unsigned char header[kHeaderBytes] = {};
     header[0] = 'B';
     header[1] = 'M';
-    put32(header + 2, quint32(kHeaderBytes + pixelBytes));
-    put32(header + 10, quint32(kHeaderBytes));
-    put32(header + 14, 40);
-    put32(header + 18, quint32(width));
-    put32(header + 22, quint32(height)); // positive: bottom-up
-    put16(header + 26, 1);
-    put16(header + 28, 24);
-    put32(header + 30, 0); // no compression
-    put32(header + 34, quint32(pixelBytes));
-    put32(header + 38, quint32(qMax(0, source.dotsPerMeterX())));
-    put32(header + 42, quint32(qMax(0, source.dotsPerMeterY())));
+    LittleEndian::write32(header + 2, quint32(kHeaderBytes + pixelBytes));
+    LittleEndian::write32(header + 10, quint32(kHeaderBytes));
+    LittleEndian::write32(header + 14, 40);
+    LittleEndian::write32(header + 18, quint32(width));
+    LittleEndian::write32(header + 22, quint32(height)); // positive: bottom-up
+    LittleEndian::write16(header + 26, 1);
+    LittleEndian::write16(header + 28, 24);
+    LittleEndian::write32(header + 30, 0); // no compression
+    LittleEndian::write32(header + 34, quint32(pixelBytes));
+    LittleEndian::write32(header + 38, quint32(qMax(0, source.dotsPerMeterX())));
+    LittleEndian::write32(header + 42, quint32(qMax(0, source.dotsPerMeterY())));
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,5 +1,7 @@
 #include "formats/image_convert.h"
 
+#include "formats/little_endian.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,16 +22,6 @@ namespace {
 QString nativeName(const QString& fileName)
 {
     return QDir::toNativeSeparators(fileName);
-}
-
-quint16 le16(const unsigned char* p)
-{
-    return quint16(p[0] | (p[1] << 8));
-}
-
-quint32 le32(const unsigned char* p)
-{
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
 constexpr int kMaxBlockRows = 16;
@@ -73,13 +65,13 @@ public:
             error = QStringLiteral("\"%1\" is not a BMP file").arg(name);
             return false;
         }
-        const quint32 pixelOffset = le32(header + 10);
-        const quint32 headerSize = le32(header + 14);
-        const qint32 width = qint32(le32(header + 18));
-        const qint32 height = qint32(le32(header + 22));
-        const quint16 planes = le16(header + 26);
-        const quint16 bitCount = le16(header + 28);
-        const quint32 compression = le32(header + 30);
+        const quint32 pixelOffset = LittleEndian::read32(header + 10);
+        const quint32 headerSize = LittleEndian::read32(header + 14);
+        const qint32 width = qint32(LittleEndian::read32(header + 18));
+        const qint32 height = qint32(LittleEndian::read32(header + 22));
+        const quint16 planes = LittleEndian::read16(header + 26);
+        const quint16 bitCount = LittleEndian::read16(header + 28);
+        const quint32 compression = LittleEndian::read32(header + 30);
 
         // Windows information headers: 40 bytes, 52/56 (with bit masks), 108 (V4), 124 (V5).
         const bool knownHeader = headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108

@@ -149,21 +149,15 @@ QImage decodeDib(const char* info, qint64 infoSize, const char* bits, qint64 bit
     const qint64 offBits = 14 + headerSize + tableBytes;
     file.resize(int(offBits + imageBytes));
     char* out = file.data();
-    auto put32 = [](char* p, quint32 v) {
-        p[0] = char(v);
-        p[1] = char(v >> 8);
-        p[2] = char(v >> 16);
-        p[3] = char(v >> 24);
-    };
     out[0] = 'B';
     out[1] = 'M';
-    put32(out + 2, quint32(file.size()));
-    put32(out + 6, 0);
-    put32(out + 10, quint32(offBits));
+    LittleEndian::write32(out + 2, quint32(file.size()));
+    LittleEndian::write32(out + 6, 0);
+    LittleEndian::write32(out + 10, quint32(offBits));
     std::memcpy(out + 14, info, size_t(headerSize + tableBytes));
     if (headerSize >= 40) {
-        put32(out + 14 + 20, quint32(imageBytes)); // biSizeImage
-        put32(out + 14 + 32, quint32(colors));     // biClrUsed, as counted
+        LittleEndian::write32(out + 14 + 20, quint32(imageBytes)); // biSizeImage
+        LittleEndian::write32(out + 14 + 32, quint32(colors));     // biClrUsed, as counted
     }
     std::memcpy(out + offBits, bits, size_t(imageBytes));
     QImage image;

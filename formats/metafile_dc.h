@@ -8,6 +8,8 @@
 // the target rectangle. Clip regions and paths are kept in device coordinates,
 // the way a graphics device keeps them.
 
+#include "formats/little_endian.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -41,24 +43,16 @@ public:
     {
     }
     qint64 size() const { return m_size; }
-    bool has(qint64 offset, qint64 count) const
-    {
-        return offset >= 0 && count >= 0 && offset <= m_size && count <= m_size - offset;
-    }
+    bool has(qint64 offset, qint64 count) const { return LittleEndian::fits(m_size, offset, count); }
     void need(qint64 offset, qint64 count) const
     {
         if (!has(offset, count))
             throw RecordTooShort();
     }
     quint8 u8(qint64 off) const { need(off, 1); return m_data[off]; }
-    quint16 u16(qint64 off) const { need(off, 2); return quint16(m_data[off] | (m_data[off + 1] << 8)); }
+    quint16 u16(qint64 off) const { need(off, 2); return LittleEndian::read16(m_data + off); }
     qint16 i16(qint64 off) const { return qint16(u16(off)); }
-    quint32 u32(qint64 off) const
-    {
-        need(off, 4);
-        return quint32(m_data[off]) | (quint32(m_data[off + 1]) << 8) | (quint32(m_data[off + 2]) << 16)
-            | (quint32(m_data[off + 3]) << 24);
-    }
+    quint32 u32(qint64 off) const { need(off, 4); return LittleEndian::read32(m_data + off); }
     qint32 i32(qint64 off) const { return qint32(u32(off)); }
     float f32(qint64 off) const;
     // A COLORREF: red, green, blue, reserved.

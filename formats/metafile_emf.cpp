@@ -1,6 +1,7 @@
 // Enhanced metafile (EMF) records onto the device-context player.
 
 #include "formats/metafile_formats.h"
+#include "formats/little_endian.h"
 
 #include <algorithm>
 #include <map>
@@ -154,7 +155,7 @@ bool EmfInterpreter::textRecord(const RecordReader& r, bool wide)
         const char* p = r.at(offString, qint64(chars) * 2);
         text.resize(int(chars));
         for (quint32 i = 0; i < chars; ++i)
-            text[int(i)] = QChar(quint16(quint8(p[2 * i]) | (quint8(p[2 * i + 1]) << 8)));
+            text[int(i)] = QChar(LittleEndian::read16(p + 2 * i));
     } else {
         text = decodeAnsiText(r.bytes(offString, chars), m_dc.st.font.charSet);
     }
@@ -506,7 +507,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         } else {
             const char* p = r.at(off, qint64(chars) * 2);
             for (quint32 i = 0; i < chars; ++i)
-                text += QChar(quint16(quint8(p[2 * i]) | (quint8(p[2 * i + 1]) << 8)));
+                text += QChar(LittleEndian::read16(p + 2 * i));
         }
         m_dc.drawText(at, text, {}, options & 0x0006, hasRect && !rect.isEmpty() ? &rect : nullptr);
         return true;

@@ -1,4 +1,5 @@
 #include "system/file_error.h"
+#include "formats/little_endian.h"
 #include "formats/metafile_player.h"
 #include "support/temp_program_folder.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ QString fixture(const QString& name)
 
 class Bytes {
 public:
-    Bytes& u16(int v) { append(quint16(v), 2); return *this; }
-    Bytes& u32(qint64 v) { append(quint32(v), 4); return *this; }
+    Bytes& u16(int v) { LittleEndian::append16(data, quint16(v)); return *this; }
+    Bytes& u32(qint64 v) { LittleEndian::append32(data, quint32(v)); return *this; }
     Bytes& f32(float v)
     {
         quint32 bits;
@@ -36,13 +36,6 @@ public:
     }
     Bytes& raw(const QByteArray& b) { data += b; return *this; }
     QByteArray data;
-
-private:
-    void append(quint32 v, int n)
-    {
-        for (int i = 0; i < n; ++i)
-            data += char((v >> (8 * i)) & 0xFF);
-    }
 };
 
 quint32 rgb(int r, int g, int b) { return quint32(r) | (quint32(g) << 8) | (quint32(b) << 16); }
@@ -106,7 +99,7 @@ public:
             p.u32(0x9AC6CDD7).u16(0).u16(left).u16(top).u16(right).u16(bottom).u16(inch).u32(0);
             quint16 sum = 0;
             for (int i = 0; i < 20; i += 2)
-                sum ^= quint16(quint8(p.data[i]) | (quint8(p.data[i + 1]) << 8));
+                sum ^= LittleEndian::read16(p.data.constData() + i);
             p.u16(sum);
             out.raw(p.data);
         }
@@ -419,13 +412,13 @@ TEST(MetafileDamage, StructuralFaultsGiveClearErrors)
         const char* what;
         QByteArray data;
     };
-    const int second = qFromLittleEndian<quint32>(good.constData() + 4); // the record after the header
+    const int second = int(LittleEndian::read32(good.constData() + 4)); // the record after the header
     QByteArray zeroSize = good;
-    qToLittleEndian<quint32>(0, zeroSize.data() + second + 4);
+    LittleEndian::write32(zeroSize.data() + second + 4, 0);
     QByteArray hugeSize = good;
-    qToLittleEndian<quint32>(0x7FFFFFF0, hugeSize.data() + second + 4);
+    LittleEndian::write32(hugeSize.data() + second + 4, 0x7FFFFFF0);
     QByteArray wmfZero = goodWmf;
-    qToLittleEndian<quint32>(0, wmfZero.data() + 22 + 18);
+    LittleEndian::write32(wmfZero.data() + 22 + 18, 0);
     const Case cases[] = {
         { "empty", QByteArray() },
         { "text", QByteArray("not a picture at all, just some words") },
@@ -461,7 +454,7 @@ TEST(MetafileDamage, ScrambledFilesNeverCrash)
                 const int at = random.bounded(bad.size());
                 bad[at] = char(random.bounded(256));
                 if (random.bounded(4) == 0 && at + 4 <= bad.size())
-                    qToLittleEndian<quint32>(random.generate(), bad.data() + at); // sizes and counts
+                    LittleEndian::write32(bad.data() + at, random.generate()); // sizes and counts
             }
             try {
                 const QImage image = MetafilePlayer(bad).toImage();
