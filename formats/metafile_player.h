@@ -18,9 +18,11 @@
 //  hostile header cannot ask for a huge bitmap.
 //
 // Errors: the constructor checks the header and the chain of records; a file that
-// is not a metafile, or whose records run past its end, throws MetafileError with
-// a plain message. Records the player does not know, or whose fields do not fit
+// is not a metafile, or whose records run past its end, throws MetafileError (a
+// FileError) with a plain message. Records the player does not know, or whose fields do not fit
 // inside the record, are skipped while drawing.
+
+#include "system/file_error.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -29,20 +31,13 @@
 #include <QSize>
 #include <QString>
 
-#include <stdexcept>
 #include <vector>
 
-class MetafileError : public std::runtime_error {
+// A damaged or unreadable metafile, or a picture too large to draw. Its message
+// does not name the file; fromFile and the picture reader add the name.
+class MetafileError : public FileError {
 public:
-    explicit MetafileError(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , m_message(message)
-    {
-    }
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using FileError::FileError;
 };
 
 class MetafilePlayer {
@@ -63,7 +58,8 @@ public:
     // Draws the picture scaled into target (painter coordinates). Drawing is
     // clipped to target. Returns the number of records skipped.
     int draw(QPainter& painter, const QRectF& target) const;
-    // The picture at size(), drawn on white, Format_RGB32.
+    // The picture at size(), drawn on white, Format_RGB32; throws MetafileError
+    // when there is no memory for it.
     QImage toImage() const;
 
 private:
