@@ -1,8 +1,7 @@
 #pragma once
 #include "card/card_record.h"
 #include "card/card_renderer.h"
-#include "system/file_error.h"
-#include "system/prompts.h"
+#include "system/reporting_errors.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -105,9 +104,6 @@ private:
     void createCardArea();
     bool requireCard();
     void placePictureButton();
-    // Runs a command step, showing a FileError in the error box; false then.
-    template <typename Step>
-    bool reportingErrors(Step step);
 
     TMover* m_mover = nullptr;
     // The path of the card that is loaded, put back when a later load fails.
@@ -116,15 +112,3 @@ private:
     // The save dialog's filter index, kept for the life of the window (1: BMP).
     int m_savePictureFilterIndex = 1;
 };
-
-template <typename Step>
-bool Tfrmmain::reportingErrors(Step step)
-{
-    try {
-        step();
-        return true;
-    } catch (const FileError& error) {
-        prompts().error(error.message());
-        return false;
-    }
-}
