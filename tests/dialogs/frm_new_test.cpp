@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,14 +20,6 @@ namespace {
 
 const QString NameInUse = QStringLiteral("Sorry, the Card Name is already exists, please use another name");
 const QString AskName = QStringLiteral("Name your Calendar: [%1]");
-
-void writeFile(const QString& fileName, const QByteArray& contents)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(contents);
-}
 
 // A preview picture: left half one colour, right half another.
 void writePreview(const QString& fileName, const QColor& left, const QColor& right)

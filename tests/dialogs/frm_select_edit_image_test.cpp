@@ -1,6 +1,7 @@
 #include "dialogs/frm_select_edit_image.h"
 #include "system/file_error.h"
 #include "widgets/mover.h"
+#include "formats/little_endian.h"
 #include "formats/picture_reader.h"
 #include "widgets/scroll_box.h"
 #include "support/scripted_prompts.h"
@@ -22,13 +23,6 @@
 
 namespace {
 
-void writeFile(const QString& fileName, const QByteArray& contents)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(contents);
-}
-
 // Every pixel tells its own place: red = x, green = y (both mod 256).
 QImage coordinateImage(int width, int height)
 {
@@ -46,12 +40,9 @@ QByteArray eightBitBmp(int width, int height)
     const QRgb palette[4] = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
     const int stride = (width + 3) / 4 * 4;
     const int offset = 14 + 40 + 4 * 4;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    auto u16 = [&](int v) { const char b[2] = {char(v), char(v >> 8)}; buffer.write(b, 2); };
-    auto u32 = [&](qint64 v) { const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; buffer.write(b, 4); };
-    buffer.write("BM");
+    QByteArray data("BM");
+    auto u16 = [&](int v) { LittleEndian::append16(data, quint16(v)); };
+    auto u32 = [&](qint64 v) { LittleEndian::append32(data, quint32(v)); };
     u32(offset + stride * height);
     u32(0);
     u32(offset);
@@ -68,13 +59,13 @@ QByteArray eightBitBmp(int width, int height)
     u32(4);
     for (QRgb c : palette) {
         const char entry[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), 0};
-        buffer.write(entry, 4);
+        data.append(entry, 4);
     }
     for (int row = 0; row < height; ++row) {
         QByteArray line(stride, 0);
         for (int x = 0; x < width; ++x)
             line[x] = char((x + row) % 4);
-        buffer.write(line);
+        data.append(line);
     }
     return data;
 }
@@ -83,7 +74,7 @@ int bmpBits(const QByteArray& file)
 {
     if (file.size() < 30 || !file.startsWith("BM"))
         return -1;
-    return uchar(file.at(28)) | uchar(file.at(29)) << 8;
+    return LittleEndian::read16(file.constData() + 28);
 }
 
 QImage decodeBmp(const QByteArray& file)

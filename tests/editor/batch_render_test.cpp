@@ -1,6 +1,6 @@
 #include "common/diroper.h"
 #include "editor/frm_main.h"
-#include "export_card_fixture.h"
+#include "support/card_builder.h"
 #include "jpeg_decode.h"
 #include "system/program_folder.h"
 #include "support/scripted_prompts.h"
@@ -149,7 +149,7 @@ TEST_F(BatchRender, FailuresExitNonZeroWithOneLineNamingTheFile)
     const QString noRecord = programFolder.makeCard(QStringLiteral("NoRecord")); // template.bmp only
     const GreetingCard broken = GreetingCard::make(programFolder, QStringLiteral("Broken"));
     QFile::remove(broken.folder + QStringLiteral("2.rtf"));
-    writeTextFile(out("blocker"), "a file, not a folder");
+    writeFile(out("blocker"), "a file, not a folder");
 
     struct Case {
         const char* what;

@@ -1,5 +1,6 @@
 #include "editor/Card_Edit.h"
 #include "system/file_error.h"
+#include "card_builder.h"
 #include "temp_program_folder.h"
 
 #include <QDir>
@@ -14,38 +15,23 @@ class CardCanvas : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = program.makeCard(QStringLiteral("Card"));
-        QImage background = solidImage(200, 100, Qt::red);
-        for (int y = 20; y < 60; ++y)
-            for (int x = 40; x < 120; ++x)
-                background.setPixel(x, y, qRgb(0, 0, 0));
-        writeBmp(folder + QStringLiteral("template.bmp"), background);
-        writeBmp(folder + QStringLiteral("frame.bmp"), solidImage(10, 10, Qt::blue));
+        folder = TestCard(200, 100)
+                     .withoutCardFile()
+                     .background(backgroundWithWindow(200, 100, Qt::red, QRect(40, 20, 80, 40)))
+                     .picture(QStringLiteral("frame.bmp"), solidImage(10, 10, Qt::blue))
+                     .writeTo(program.myCard() + QStringLiteral("Card"));
         canvas.setPic_Path(folder);
     }
 
     CardRecord record(bool withFrame) const
     {
-        CardRecord r = CardRecord::newCard();
-        PaperConfig paper = r.paperConfig();
-        paper.setCardWidth(200);
-        paper.setCardHeight(100);
-        r.setPaperConfig(paper);
-        r.setBackgroundFile(QStringLiteral("template.bmp"));
-        if (withFrame) {
-            r.setPicUsed(1, true);
-            r.setPicRect(1, CardRect{0, 0, 200, 100});
-            r.setPicFile(1, QStringLiteral("frame.bmp"));
-        }
-        return r;
+        TestCard card(200, 100);
+        if (withFrame)
+            card.frame(1, CardRect{0, 0, 200, 100}, QStringLiteral("frame.bmp"));
+        return card.record();
     }
 
-    void writeCardFile(const QByteArray& bytes) const
-    {
-        QFile file(folder + QStringLiteral("Card.crd"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    void writeCardFile(const QByteArray& bytes) const { writeFile(folder + QStringLiteral("Card.crd"), bytes); }
 
     QString picturePath() const { return folder + QStringLiteral("template.bmp"); }
 

@@ -2,7 +2,8 @@
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
 #include "widgets/mover.h"
-#include "export_card_fixture.h"
+#include "support/card_builder.h"
+#include "formats/little_endian.h"
 #include "jpeg_decode.h"
 #include "system/program_folder.h"
 #include "widgets/rich_text_box.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -125,9 +125,9 @@ TEST_F(SaveAs, BmpIsTheCanvasPictureWithTheTextsInsideTheirBoxes)
     const QImage picture = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
     const QImage expected = canvas();
     ASSERT_EQ(picture.size(), expected.size());
-    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24);
-    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 14), 40u);
-    EXPECT_GT(qFromLittleEndian<qint32>(bytes.constData() + 22), 0) << "rows bottom-up";
+    EXPECT_EQ(LittleEndian::read16(bytes.constData() + 28), 24);
+    EXPECT_EQ(LittleEndian::read32(bytes.constData() + 14), 40u);
+    EXPECT_GT(qint32(LittleEndian::read32(bytes.constData() + 22)), 0) << "rows bottom-up";
 
     int differing = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -173,8 +173,8 @@ TEST_F(SaveAs, JpegGoesThroughTempBmpInTheProgramFolder)
 
 TEST_F(SaveAs, ExistingFilesAreReplacedWithoutAQuestion)
 {
-    writeTextFile(exportDir + QStringLiteral("card.bmp"), "old");
-    writeTextFile(exportDir + QStringLiteral("card.jpg"), "old");
+    writeFile(exportDir + QStringLiteral("card.bmp"), "old");
+    writeFile(exportDir + QStringLiteral("card.jpg"), "old");
     saveAs(exportDir + QStringLiteral("card.bmp"), 1);
     saveAs(exportDir + QStringLiteral("card.jpg"), 2);
     EXPECT_TRUE(prompts.shown().size() == 2) << "only the two save dialogs";
@@ -184,8 +184,8 @@ TEST_F(SaveAs, ExistingFilesAreReplacedWithoutAQuestion)
 
 TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
 {
-    writeTextFile(exportDir + QStringLiteral("old.jpg"), "older picture");
-    writeTextFile(exportDir + QStringLiteral("blocker"), "a file, not a folder");
+    writeFile(exportDir + QStringLiteral("old.jpg"), "older picture");
+    writeFile(exportDir + QStringLiteral("blocker"), "a file, not a folder");
 
     // A BMP whose folder cannot exist.
     saveAs(exportDir + QStringLiteral("blocker/card"), 1);
@@ -228,7 +228,7 @@ TEST_F(SaveAs, RenderCardPutsTheScrollPositionsBack)
     EXPECT_EQ(window->ScrollBox1->horzPosition(), 120);
     EXPECT_EQ(window->ScrollBox1->vertPosition(), 90);
 
-    writeTextFile(exportDir + QStringLiteral("blocker"), "x");
+    writeFile(exportDir + QStringLiteral("blocker"), "x");
     EXPECT_FALSE(window->RenderCard(exportDir + QStringLiteral("blocker/x.bmp")));
     EXPECT_EQ(window->ScrollBox1->horzPosition(), 120);
     EXPECT_EQ(window->ScrollBox1->vertPosition(), 90);

@@ -5,6 +5,7 @@
 #include "system/install_registry.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
+#include "card_builder.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 
@@ -18,59 +19,33 @@
 
 namespace {
 
-void writeText(const QString& fileName, const QByteArray& text)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(text);
-}
-
-QByteArray rtf(const char* text)
-{
-    return QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 ") + text + "\\par}";
-}
-
-// A 400 x 300 card with a frame and the given text slots, each slot's file
-// holding "Slot n".
+// A 400 x 300 card with a frame and the given text slots.
 CardRecord cardWith(std::initializer_list<int> usedSlots, bool frame = true)
 {
-    CardRecord record = CardRecord::newCard();
-    PaperConfig paper = record.paperConfig();
-    paper.setCardWidth(400);
-    paper.setCardHeight(300);
-    record.setPaperConfig(paper);
-    record.setBackgroundFile(QStringLiteral("template.bmp"));
-    record.setTransparentColor(0);
-    if (frame) {
-        record.setPicUsed(1, true);
-        record.setPicRect(1, CardRect{40, 30, 240, 180});
-        record.setPicFile(1, QStringLiteral("pic1.bmp"));
-    }
-    for (int slot : usedSlots) {
-        record.setTextSlotUsed(slot, true);
-        record.setTextSlotRect(slot, CardRect{10 + slot * 20, 200, 150 + slot * 20, 260});
-        record.setTextSlotRtfFile(slot, QString::number(slot) + QStringLiteral(".rtf"));
-    }
-    return record;
+    TestCard card(400, 300);
+    card.transparentColor(0);
+    if (frame)
+        card.frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"));
+    for (int slot : usedSlots)
+        card.textSlot(slot, CardRect{10 + slot * 20, 200, 150 + slot * 20, 260});
+    return card.record();
 }
 
 class MainWindow : public ::testing::Test {
 protected:
+    // The card's folder: a yellow background with a black (transparent)
+    // window over frame 1, a blue frame picture, and "Slot n" in N.rtf of
+    // each used slot n, whatever file the record names.
     QString makeCard(const QString& name, const CardRecord& record)
     {
-        const QString folder = program.makeCard(name, &record);
-        QImage background = solidImage(record.CardWidth(), record.CardHeight(), Qt::yellow);
-        for (int y = 30; y < 180; ++y)
-            for (int x = 40; x < 240; ++x)
-                background.setPixel(x, y, qRgb(0, 0, 0));
-        writeBmp(folder + QStringLiteral("template.bmp"), background);
-        writeBmp(folder + QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+        TestCard card(record);
+        card.background(backgroundWithWindow(record.CardWidth(), record.CardHeight(), Qt::yellow, QRect(40, 30, 200, 150)))
+            .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
         for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
             if (record.TextSlotUsed(slot))
-                writeText(folder + QString::number(slot) + QStringLiteral(".rtf"),
-                          rtf(qPrintable(QStringLiteral("Slot %1").arg(slot))));
+                card.rtf(slot, rtfLine("Slot " + QByteArray::number(slot)));
         }
-        return folder;
+        return card.writeTo(program.myCard() + name);
     }
 
     void open(const QString& folder, const QString& fileName = QStringLiteral("Card.crd"))
@@ -129,7 +104,7 @@ TEST_F(MainWindow, CreationSetsCaptionCommandBarRegistryAndMover)
 TEST_F(MainWindow, RegistryFailureIsShownOnceAndCreationGoesOn)
 {
     // Config folders below a plain file cannot be created, not even by root.
-    writeText(program.path() + QStringLiteral("plain"), "x");
+    writeFile(program.path() + QStringLiteral("plain"), "x");
     qputenv("XDG_CONFIG_DIRS", (program.path() + QStringLiteral("plain/etc")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (program.path() + QStringLiteral("plain/home")).toLocal8Bit());
     ScriptedPrompts own;

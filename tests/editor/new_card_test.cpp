@@ -2,6 +2,7 @@
 #include "dialogs/Frm_New.h"
 #include "editor/frm_main.h"
 #include "widgets/rich_text_box.h"
+#include "card_builder.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 
@@ -33,22 +34,14 @@ void createFromFirstTemplateWhenShown()
 TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
 {
     TempProgramFolder program;
-    const QString folder = program.templates() + QStringLiteral("Greeting/");
-    QDir().mkpath(folder);
-    CardRecord record = CardRecord::newCard();
-    record.setBackgroundFile(QStringLiteral("template.bmp"));
-    record.setTextSlotUsed(0, true);
-    record.setTextSlotRect(0, CardRect{20, 20, 300, 80});
-    QFile crd(folder + QStringLiteral("Card.crd"));
-    ASSERT_TRUE(crd.open(QIODevice::WriteOnly));
-    crd.write(record.bytes());
-    crd.close();
-    writeBmp(folder + QStringLiteral("template.bmp"), solidImage(793, 559, Qt::green));
+    // Slot 0 is used and names no file of its own; its text is in 0.rtf.
+    TestCard greeting;
+    greeting.record().setTextSlotUsed(0, true);
+    greeting.record().setTextSlotRect(0, CardRect{20, 20, 300, 80});
+    const QString folder = greeting.background(solidImage(793, 559, Qt::green))
+                               .rtf(0, "{\\rtf1\\ansi Happy Birthday!\\par}")
+                               .writeTo(program.templates() + QStringLiteral("Greeting"));
     ASSERT_TRUE(solidImage(400, 280, Qt::green).save(folder + QStringLiteral("preview.jpg"), "JPEG"));
-    QFile text(folder + QStringLiteral("0.rtf"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("{\\rtf1\\ansi Happy Birthday!\\par}");
-    text.close();
 
     ScriptedPrompts prompts;
     Tfrmmain window;

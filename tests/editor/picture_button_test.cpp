@@ -4,6 +4,7 @@
 #include "editor/frm_main.h"
 #include "widgets/mover.h"
 #include "widgets/scroll_box.h"
+#include "card_builder.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 
@@ -25,21 +26,15 @@ namespace {
 
 const QRgb Grey = qRgb(200, 200, 200);
 
-// A 400 x 300 card whose frame 1 lies at (40, 30, 240, 180) behind a black
-// (transparent) window of a grey background.
-CardRecord cardWithFrame()
+// A 400 x 300 card whose frame 1, a blue picture, lies at (40, 30, 240, 180)
+// behind a black (transparent) window of a grey background.
+TestCard cardWithFrame()
 {
-    CardRecord record = CardRecord::newCard();
-    PaperConfig paper = record.paperConfig();
-    paper.setCardWidth(400);
-    paper.setCardHeight(300);
-    record.setPaperConfig(paper);
-    record.setBackgroundFile(QStringLiteral("template.bmp"));
-    record.setTransparentColor(0);
-    record.setPicUsed(1, true);
-    record.setPicRect(1, CardRect{40, 30, 240, 180});
-    record.setPicFile(1, QStringLiteral("pic1.bmp"));
-    return record;
+    TestCard card(400, 300);
+    card.transparentColor(0).frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"));
+    card.background(backgroundWithWindow(400, 300, Grey, QRect(40, 30, 200, 150)))
+        .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+    return card;
 }
 
 // A photo in four coloured quarters: red, green / blue, yellow.
@@ -64,12 +59,7 @@ class PictureButton : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = program.makeCard(QStringLiteral("Photo"), &record);
-        QImage background(400, 300, QImage::Format_RGB32);
-        background.fill(Grey);
-        QPainter(&background).fillRect(40, 30, 200, 150, Qt::black);
-        writeBmp(folder + QStringLiteral("template.bmp"), background);
-        writeBmp(folder + QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+        folder = cardWithFrame().writeTo(program.myCard() + QStringLiteral("Photo"));
         window->resize(900, 700);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -121,7 +111,6 @@ protected:
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
-    CardRecord record = cardWithFrame();
     QString folder;
     std::unique_ptr<Tfrmmain> window = std::make_unique<Tfrmmain>();
 };

@@ -2,6 +2,7 @@
 #include "editor/frm_main.h"
 #include "printing/frm_preview.h"
 #include "printing/report_page.h"
+#include "card_builder.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -65,23 +67,16 @@ protected:
     // capitals in the middle.
     void openCard(ScriptedPrompts& prompts)
     {
-        CardRecord record = CardRecord::newCard();
-        record.setBackgroundFile(QStringLiteral("template.bmp"));
-        record.setTextSlotUsed(0, true);
-        record.setTextSlotRect(0, CardRect{300, 250, 600, 330});
-        record.setTextSlotRtfFile(0, QStringLiteral("0.rtf"));
-        const QString folder = program.makeCard(QStringLiteral("Card1"), &record);
         QImage background = solidImage(793, 559, Qt::yellow);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x) {
-                background.setPixel(x, y, qRgb(0, 0, 255));
-                background.setPixel(792 - x, 558 - y, qRgb(0, 160, 0));
-            }
-        writeBmp(folder + QStringLiteral("template.bmp"), background);
-        QFile rtf(folder + QStringLiteral("0.rtf"));
-        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-        rtf.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs72\\b WWWWWW\\par}");
-        rtf.close();
+        QPainter painter(&background);
+        painter.fillRect(0, 0, 40, 40, QColor(0, 0, 255));
+        painter.fillRect(793 - 40, 559 - 40, 40, 40, QColor(0, 160, 0));
+        painter.end();
+        const QString folder = TestCard()
+                                   .textSlot(0, CardRect{300, 250, 600, 330})
+                                   .background(background)
+                                   .rtf(0, rtfLine("\\b WWWWWW", 36))
+                                   .writeTo(program.myCard() + QStringLiteral("Card1"));
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
         window->BitBtn2Click();
         ASSERT_FALSE(window->CurrentCardPath.isEmpty());

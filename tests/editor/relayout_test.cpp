@@ -7,12 +7,12 @@
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 #include "printing/frm_print_image.h"
+#include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -174,21 +174,13 @@ protected:
     {
         QLocale::setDefault(QLocale::c());
         ReportPage::setScreenPixelsPerInchForTesting(96);
-        CardRecord card = CardRecord::newCard(); // A5 landscape, 793 x 559
-        card.setBackgroundFile(QStringLiteral("template.bmp"));
-        card.setPicUsed(1, true);
-        card.setPicFile(1, QStringLiteral("pic1.bmp"));
-        card.setPicRect(1, {100, 50, 400, 300});
-        card.setTextSlotUsed(0, true);
-        card.setTextSlotRtfFile(0, QStringLiteral("0.rtf"));
-        card.setTextSlotRect(0, {100, 50, 400, 300});
-        card.setTextSlotRect(2, {15, 25, 45, 55}); // not used
-        cardFolder = folder.makeCard(QStringLiteral("Card1"), &card);
-        writeBmp(cardFolder + QStringLiteral("pic1.bmp"), solidImage(60, 40, Qt::red));
-        QFile rtf(cardFolder + QStringLiteral("0.rtf"));
-        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-        rtf.write("{\\rtf1\\ansi Happy birthday\\par}");
-        rtf.close();
+        TestCard card; // A5 landscape, 793 x 559
+        card.frame(1, {100, 50, 400, 300}, QStringLiteral("pic1.bmp"))
+            .textSlot(0, {100, 50, 400, 300})
+            .picture(QStringLiteral("pic1.bmp"), solidImage(60, 40, Qt::red))
+            .rtf(0, "{\\rtf1\\ansi Happy birthday\\par}");
+        card.record().setTextSlotRect(2, {15, 25, 45, 55}); // not used
+        cardFolder = card.writeTo(folder.myCard() + QStringLiteral("Card1"));
         openCard();
     }
     void TearDown() override { ReportPage::setScreenPixelsPerInchForTesting(0); }

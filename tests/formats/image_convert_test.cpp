@@ -1,5 +1,6 @@
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
+#include "formats/little_endian.h"
 #include "card/twips.h"
 #include "jpeg_decode.h"
 #include "support/temp_program_folder.h"
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,15 +31,15 @@ QImage testPicture(int width, int height)
 
 QByteArray u16(int v)
 {
-    QByteArray b(2, 0);
-    qToLittleEndian<quint16>(quint16(v), b.data());
+    QByteArray b;
+    LittleEndian::append16(b, quint16(v));
     return b;
 }
 
 QByteArray u32(qint64 v)
 {
-    QByteArray b(4, 0);
-    qToLittleEndian<quint32>(quint32(v), b.data());
+    QByteArray b;
+    LittleEndian::append32(b, quint32(v));
     return b;
 }
 
@@ -78,13 +78,6 @@ QByteArray makeBmp(const QImage& image, const BmpLayout& layout)
     const int offset = 14 + layout.headerSize + layout.gap;
     return QByteArray("BM") + u32(offset + pixels.size()) + u32(0) + u32(offset) + info + QByteArray(layout.gap, '\x55')
         + pixels;
-}
-
-void writeFile(const QString& fileName, const QByteArray& data)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(data);
 }
 
 class ImageConvert : public ::testing::Test {
@@ -329,9 +322,8 @@ TEST(ImageConvertCorpus, RealBmpFiles)
         const QString relative = QDir(suite).relativeFilePath(path);
         SCOPED_TRACE(relative.toStdString());
         const QByteArray bytes = readAll(path);
-        const bool plain24 = bytes.size() >= 54 && qFromLittleEndian<quint16>(bytes.constData() + 28) == 24
-            && qFromLittleEndian<quint32>(bytes.constData() + 30) == 0
-            && qFromLittleEndian<quint32>(bytes.constData() + 14) >= 40;
+        const bool plain24 = bytes.size() >= 54 && LittleEndian::read16(bytes.constData() + 28) == 24
+            && LittleEndian::read32(bytes.constData() + 30) == 0 && LittleEndian::read32(bytes.constData() + 14) >= 40;
         const QString out = dir.filePath(QStringLiteral("out.jpg"));
         QFile::remove(out);
         const bool ok = ConvertBmpToJpeg(path, out, kFinestJpegQuality);

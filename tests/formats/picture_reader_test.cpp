@@ -1,23 +1,15 @@
 #include "system/file_error.h"
+#include "formats/little_endian.h"
 #include "formats/picture_reader.h"
 #include "support/temp_program_folder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString& name, const QByteArray& data)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    file.write(data);
-}
 
 QByteArray encoded(const QImage& image, const char* format)
 {
@@ -32,22 +24,20 @@ QByteArray encoded(const QImage& image, const char* format)
 QByteArray iconFile(const QList<QImage>& images)
 {
     QByteArray out;
-    auto u16 = [&](int v) { out += char(v & 0xFF); out += char((v >> 8) & 0xFF); };
-    auto u32 = [&](quint32 v) { u16(int(v & 0xFFFF)); u16(int(v >> 16)); };
+    auto u16 = [&](int v) { LittleEndian::append16(out, quint16(v)); };
+    auto u32 = [&](quint32 v) { LittleEndian::append32(out, v); };
     QList<QByteArray> bodies;
     for (const QImage& source : images) {
         const QImage image = source.convertToFormat(QImage::Format_ARGB32);
         QByteArray b;
-        QBuffer buf(&b);
-        buf.open(QIODevice::WriteOnly);
-        auto w32 = [&](quint32 v) { char c[4]; qToLittleEndian(v, c); buf.write(c, 4); };
-        auto w16 = [&](quint16 v) { char c[2]; qToLittleEndian(v, c); buf.write(c, 2); };
+        auto w32 = [&](quint32 v) { LittleEndian::append32(b, v); };
+        auto w16 = [&](quint16 v) { LittleEndian::append16(b, v); };
         w32(40); w32(image.width()); w32(image.height() * 2); w16(1); w16(32);
         for (int i = 0; i < 6; ++i) w32(0);
         for (int y = image.height() - 1; y >= 0; --y)
-            buf.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+            b.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
         const int maskStride = ((image.width() + 31) / 32) * 4;
-        buf.write(QByteArray(maskStride * image.height(), '\0'));
+        b.append(QByteArray(maskStride * image.height(), '\0'));
         bodies << b;
     }
     u16(0); u16(1); u16(int(images.size()));

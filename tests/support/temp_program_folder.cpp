@@ -1,10 +1,13 @@
 #include "temp_program_folder.h"
 
 #include "card/card_record.h"
+#include "card_builder.h"
+#include "formats/bmp_writer.h"
 #include "system/program_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TempProgramFolder::TempProgramFolder()
@@ -36,21 +39,17 @@ QString TempProgramFolder::path() const
 
 QString TempProgramFolder::makeCard(const QString& name, const CardRecord* record, const QColor& background) const
 {
-    const QString folder = myCard() + name + QLatin1Char('/');
-    QDir().mkpath(folder);
-    const CardRecord shape = record ? *record : CardRecord::newCard();
-    writeBmp(folder + QStringLiteral("template.bmp"), solidImage(shape.CardWidth(), shape.CardHeight(), background));
-    if (record) {
-        QFile file(folder + QStringLiteral("Card.crd"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(record->bytes());
-    }
-    return folder;
+    TestCard card(record ? *record : CardRecord::newCard());
+    card.background(solidImage(card.record().CardWidth(), card.record().CardHeight(), background));
+    if (!record)
+        card.withoutCardFile();
+    return card.writeTo(myCard() + name);
 }
 
 void writeBmp(const QString& fileName, const QImage& image)
 {
-    ASSERT_TRUE(image.save(fileName, "BMP")) << fileName.toStdString();
+    QString error;
+    ASSERT_TRUE(WriteBmp24(image, fileName, &error)) << error.toStdString();
 }
 
 QImage solidImage(int width, int height, const QColor& color)
@@ -70,4 +69,12 @@ QByteArray readAll(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& fileName, const QByteArray& contents)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path())) << fileName.toStdString();
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
+    ASSERT_EQ(file.write(contents), contents.size()) << fileName.toStdString();
 }

@@ -22,7 +22,8 @@ public:
     QString userConfig() const { return m_dir.path() + QStringLiteral("/home-config"); }
 
     // Creates MyCard/<name>/ with template.bmp (solid colour, the record's size)
-    // and, when given, Card.crd; returns the folder ending in '/'.
+    // and, when given, Card.crd; returns the folder ending in '/'. TestCard
+    // (card_builder.h) writes cards with more in them.
     QString makeCard(const QString& name, const CardRecord* record = nullptr, const QColor& background = Qt::yellow) const;
 
 private:
@@ -32,7 +33,8 @@ private:
     QByteArray m_oldConfigHome;
 };
 
-// Writes an image as a Windows BMP; fails the test when that does not work.
+// Writes an image as a 24-bit Windows BMP with the program's own writer; fails
+// the test when that does not work.
 void writeBmp(const QString& fileName, const QImage& image);
 QImage solidImage(int width, int height, const QColor& color);
 
@@ -40,3 +42,5 @@ QImage solidImage(int width, int height, const QColor& color);
 QString corporaDir();
 // Reads a whole file; empty when it cannot.
 QByteArray readAll(const QString& fileName);
+// Writes a whole file, making its folder; fails the test when it cannot.
+void writeFile(const QString& fileName, const QByteArray& contents);
