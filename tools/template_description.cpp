@@ -65,7 +65,10 @@ DescriptionFile::DescriptionFile(const QString& fileName, const QByteArray& text
     : m_fileName(QDir::toNativeSeparators(fileName))
 {
     m_sections.push_back(Section{QString(), 1, {}});
-    const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
+    QString content = QString::fromUtf8(text);
+    if (content.startsWith(QChar(0xFEFF))) // the byte-order mark some editors write
+        content.remove(0, 1);
+    const QStringList lines = content.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const int number = i + 1;
         const QString line = lines[i].trimmed();
