@@ -1,5 +1,7 @@
 // Composing the card picture beside only decoding its three bitmaps with the
-// same decoder: the difference is what scaling, transparency and drawing cost.
+// same decoder and holding them, as a composition must: the difference is what
+// scaling, transparency and drawing cost. The frames are stretched.
+#include "card/card_folder.h"
 #include "card/card_renderer.h"
 
 #include <QGuiApplication>
@@ -60,10 +62,12 @@ void decodeOnly(benchmark::State& state)
 {
     CardFixture fixture(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
+        // All three held at once, as a composition holds them.
+        QImage images[3];
+        int i = 0;
         for (const char* name : {"pic1.bmp", "pic2.bmp", "template.bmp"}) {
-            QImageReader reader(fixture.folder + QLatin1String(name), "bmp");
-            QImage image = reader.read();
-            benchmark::DoNotOptimize(image.constBits());
+            images[i] = CardFolder::loadBitmap(fixture.folder + QLatin1String(name));
+            benchmark::DoNotOptimize(images[i++].constBits());
         }
     }
 }

@@ -81,27 +81,140 @@ QImage composeOnWhite(const std::vector<FramePicture>& frames, QImage background
     return card;
 }
 
-// The same picture built inside an opaque background of the card's size: its
-// transparent holes are filled from below with the frames, the last frame
-// first, and what is left with white. No second card-sized image is made.
+// A frame's picture stretched to its rectangle, a band of rows at a time, as
+// drawing it stretched over white would leave it. A picture of the
+// rectangle's size is read as it is; a stretched one is drawn into a small
+// band buffer, so that no picture of the frame's size is made.
+class StretchedFrame {
+public:
+    explicit StretchedFrame(const FramePicture& frame)
+        : m_frame(frame)
+        , m_direct(frame.picture.size() == frame.target.size())
+    {
+        if (m_direct && m_frame.picture.format() != QImage::Format_RGB32)
+            m_frame.picture.convertTo(QImage::Format_RGB32);
+    }
+
+    const QRect& target() const { return m_frame.target; }
+
+    // Makes the card rows top .. top + count - 1 ready to be read.
+    void prepareBand(int top, int count)
+    {
+        if (m_direct)
+            return;
+        const int first = qMax(top, m_frame.target.top());
+        const int last = qMin(top + count - 1, m_frame.target.bottom());
+        if (first > last)
+            return;
+        if (m_band.width() != m_frame.target.width() || m_band.height() < count)
+            m_band = QImage(m_frame.target.width(), count, QImage::Format_RGB32);
+        m_bandTop = first;
+        m_band.fill(Qt::white);
+        QPainter painter(&m_band);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(m_frame.target.translated(-m_frame.target.left(), -first), m_frame.picture);
+    }
+
+    // The pixels of card row y, from the rectangle's left column on.
+    const QRgb* row(int y) const
+    {
+        if (m_direct)
+            return reinterpret_cast<const QRgb*>(m_frame.picture.constScanLine(y - m_frame.target.top()));
+        return reinterpret_cast<const QRgb*>(m_band.constScanLine(y - m_bandTop));
+    }
+
+private:
+    FramePicture m_frame;
+    bool m_direct;
+    QImage m_band;
+    int m_bandTop = 0;
+};
+
+// Columns left .. right - 1 of a card row and what shows through the
+// transparent colour there: a frame's row of pixels, which starts at card
+// column origin, or white when there is none.
+struct Run {
+    int left;
+    int right;
+    const QRgb* pixels;
+    int origin;
+};
+
+// Cuts card row y into runs by the frames over it, the last frame on top.
+void runsOfRow(const std::vector<StretchedFrame>& frames, int y, int width, std::vector<Run>& runs)
+{
+    runs.assign(1, Run{0, width, nullptr, 0});
+    for (const StretchedFrame& frame : frames) {
+        const QRect& target = frame.target();
+        if (y < target.top() || y > target.bottom())
+            continue;
+        const int left = qBound(0, target.left(), width);
+        const int right = qBound(0, target.right() + 1, width);
+        if (left >= right)
+            continue;
+        // The frame covers what lies under it: split the runs at its edges.
+        std::vector<Run> split;
+        for (const Run& run : runs) {
+            if (run.left < left)
+                split.push_back(Run{run.left, qMin(run.right, left), run.pixels, run.origin});
+            if (run.right > right)
+                split.push_back(Run{qMax(run.left, right), run.right, run.pixels, run.origin});
+        }
+        split.push_back(Run{left, right, frame.row(y), target.left()});
+        runs.swap(split);
+    }
+}
+
+// Replaces each pixel of the key colour by the pixel beside it in from.
+void fillKeyed(QRgb* line, int count, QRgb key, const QRgb* from)
+{
+    for (int x = 0; x < count; ++x)
+        line[x] = (line[x] & 0xFFFFFF) == key ? from[x] : line[x];
+}
+
+void fillKeyed(QRgb* line, int count, QRgb key, QRgb with)
+{
+    for (int x = 0; x < count; ++x)
+        line[x] = (line[x] & 0xFFFFFF) == key ? with : line[x];
+}
+
+// The same picture built inside an opaque background of the card's size, in
+// one pass: each pixel of the transparent colour takes the pixel of the last
+// frame over it, or white. No second card-sized image is made.
 QImage composeInBackground(const std::vector<FramePicture>& frames, QImage background, const CardRecord& record,
                            bool anyFrame)
 {
-    if (!anyFrame) {
-        if (background.format() != QImage::Format_RGB32)
-            background.convertTo(QImage::Format_RGB32);
+    if (background.format() != QImage::Format_RGB32)
+        background.convertTo(QImage::Format_RGB32);
+    if (!anyFrame)
         return background;
+
+    std::vector<StretchedFrame> stretched(frames.begin(), frames.end());
+    const QRgb key = keyOf(record.TransparentColor());
+    const QRgb white = qRgb(255, 255, 255);
+    const int width = background.width();
+    // Bands of about 64 KB of the widest frame: they come from the heap
+    // without page faults and stay in the cache while they are read.
+    int widest = 1;
+    for (const FramePicture& frame : frames)
+        widest = qMax(widest, frame.target.width());
+    const int kBandRows = qMax(8, (64 << 10) / (widest * 4));
+    std::vector<Run> runs;
+    for (int top = 0; top < background.height(); top += kBandRows) {
+        const int bottom = qMin(top + kBandRows, background.height());
+        for (StretchedFrame& frame : stretched)
+            frame.prepareBand(top, kBandRows);
+        for (int y = top; y < bottom; ++y) {
+            runsOfRow(stretched, y, width, runs);
+            auto* line = reinterpret_cast<QRgb*>(background.scanLine(y));
+            for (const Run& run : runs) {
+                if (run.pixels)
+                    fillKeyed(line + run.left, run.right - run.left, key, run.pixels + (run.left - run.origin));
+                else
+                    fillKeyed(line + run.left, run.right - run.left, key, white);
+            }
+        }
     }
-    cutTransparentColor(background, record.TransparentColor());
-    {
-        QPainter painter(&background);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-        for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
-            painter.drawImage(frame->target, frame->picture);
-        painter.fillRect(background.rect(), Qt::white);
-    }
-    background.reinterpretAsFormat(QImage::Format_RGB32);
     return background;
 }
 
