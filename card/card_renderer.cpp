@@ -82,14 +82,19 @@ QImage composeOnWhite(const std::vector<FramePicture>& frames, QImage background
 }
 
 // A frame's picture stretched to its rectangle, a band of rows at a time, as
-// drawing it stretched over white would leave it. A picture of the
-// rectangle's size is read as it is; a stretched one is drawn into a small
-// band buffer, so that no picture of the frame's size is made.
+// drawing it stretched over white on the card would leave it. A picture of
+// the rectangle's size is read as it is; a stretched one is drawn into a
+// small band buffer, so that no picture of the frame's size is made.
 class StretchedFrame {
 public:
-    explicit StretchedFrame(const FramePicture& frame)
+    StretchedFrame(const FramePicture& frame, int cardWidth)
         : m_frame(frame)
         , m_direct(frame.picture.size() == frame.target.size())
+        // The band starts at the card's left edge when the frame reaches past
+        // it: the picture is then drawn from the same place, with the same
+        // stretch, as on the card.
+        , m_bandLeft(qMax(0, frame.target.left()))
+        , m_bandWidth(qMax(1, qMin(cardWidth, frame.target.right() + 1) - m_bandLeft))
     {
         if (m_direct && m_frame.picture.format() != QImage::Format_RGB32)
             m_frame.picture.convertTo(QImage::Format_RGB32);
@@ -106,16 +111,19 @@ public:
         const int last = qMin(top + count - 1, m_frame.target.bottom());
         if (first > last)
             return;
-        if (m_band.width() != m_frame.target.width() || m_band.height() < count)
-            m_band = QImage(m_frame.target.width(), count, QImage::Format_RGB32);
+        if (m_band.isNull() || m_band.height() < count)
+            m_band = QImage(m_bandWidth, count, QImage::Format_RGB32);
         m_bandTop = first;
         m_band.fill(Qt::white);
         QPainter painter(&m_band);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(m_frame.target.translated(-m_frame.target.left(), -first), m_frame.picture);
+        painter.drawImage(m_frame.target.translated(-m_bandLeft, -first), m_frame.picture);
     }
 
-    // The pixels of card row y, from the rectangle's left column on.
+    // The card column of the first pixel that row() hands out.
+    int origin() const { return m_direct ? m_frame.target.left() : m_bandLeft; }
+
+    // The pixels of card row y, from card column origin() on.
     const QRgb* row(int y) const
     {
         if (m_direct)
@@ -126,6 +134,8 @@ public:
 private:
     FramePicture m_frame;
     bool m_direct;
+    int m_bandLeft;
+    int m_bandWidth;
     QImage m_band;
     int m_bandTop = 0;
 };
@@ -160,7 +170,7 @@ void runsOfRow(const std::vector<StretchedFrame>& frames, int y, int width, std:
             if (run.right > right)
                 split.push_back(Run{qMax(run.left, right), run.right, run.pixels, run.origin});
         }
-        split.push_back(Run{left, right, frame.row(y), target.left()});
+        split.push_back(Run{left, right, frame.row(y), frame.origin()});
         runs.swap(split);
     }
 }
@@ -189,7 +199,9 @@ QImage composeInBackground(const std::vector<FramePicture>& frames, QImage backg
     if (!anyFrame)
         return background;
 
-    std::vector<StretchedFrame> stretched(frames.begin(), frames.end());
+    std::vector<StretchedFrame> stretched;
+    for (const FramePicture& frame : frames)
+        stretched.emplace_back(frame, background.width());
     const QRgb key = keyOf(record.TransparentColor());
     const QRgb white = qRgb(255, 255, 255);
     const int width = background.width();

@@ -135,6 +135,40 @@ TEST(CardRenderer, ComposesFramesUnderTheWindowsOfTheBackground)
     }
 }
 
+// Stretched frames, also ones reaching past the card's edges, come out exactly
+// as drawing them stretched on a white card under the cut-out background does.
+TEST(CardRenderer, StretchedFramesMatchDrawingThemOnTheCard)
+{
+    TempProgramFolder programFolder;
+    FramedCard card(programFolder, 1);
+    QImage photo(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 2, y * 4, (x * y) & 255));
+    writeBmp(card.folder + QStringLiteral("one.bmp"), photo);
+    const CardRect rects[] = {{5, 5, 95, 90}, {-37, -21, 80, 60}, {150, 40, 260, 130}, {-10, 50, 230, 70}};
+    for (const CardRect& rect : rects) {
+        SCOPED_TRACE(testing::Message() << rect.Left << "," << rect.Top << "," << rect.Right << "," << rect.Bottom);
+        CardRecord record = card.record;
+        record.setPicRect(1, rect);
+        record.setPicUsed(2, false);
+        QImage background = QImage(card.folder + CardFolder::kBackgroundFile).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < background.height(); ++y)
+            for (int x = 0; x < background.width(); ++x)
+                if (background.pixelColor(x, y) == kKey)
+                    background.setPixel(x, y, 0);
+        QImage expected(200, 100, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(rect.Left, rect.Top, rect.width(), rect.height()), photo);
+            painter.drawImage(0, 0, background);
+        }
+        EXPECT_TRUE(CardRenderer::compose(record, card.folder) == expected);
+    }
+}
+
 TEST(CardRenderer, KeepsTheTransparentColourOfACardWithoutFrames)
 {
     TempProgramFolder programFolder;
