@@ -187,6 +187,31 @@ TEST_F(BatchRender, FailuresExitNonZeroWithOneLineNamingTheFile)
     EXPECT_FALSE(QFile::exists(noRecord + QStringLiteral("Card.crd"))) << "a folder without a card is not given one";
 }
 
+// Many cards in one run: each output is what a run of its own writes; a card
+// that fails is reported and the cards after it are still written.
+TEST_F(BatchRender, ManyCardsInOneRunGoOnPastAFailure)
+{
+    const GreetingCard first = GreetingCard::make(programFolder, QStringLiteral("First"));
+    const GreetingCard broken = GreetingCard::make(programFolder, QStringLiteral("Broken"));
+    QFile::remove(broken.folder + QStringLiteral("0.rtf"));
+    const GreetingCard last = GreetingCard::make(programFolder, QStringLiteral("Last"));
+    ASSERT_EQ(render({first.folder, out("alone.jpg")}, work.path()).exitCode, 0);
+
+    const RenderRun run = render({first.folder, out("first.jpg"), broken.folder, out("broken.bmp"), last.folder,
+                                  out("last.bmp"), QStringLiteral("--quality"), QStringLiteral("9")},
+                                 work.path());
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(run.errLines.first().contains(QStringLiteral("0.rtf"))) << run.errLines.first().toStdString();
+    EXPECT_EQ(readAll(out("first.jpg")), readAll(out("alone.jpg")));
+    EXPECT_FALSE(QFile::exists(out("broken.bmp")));
+    EXPECT_EQ(readAll(out("last.bmp")), saveAsOutput(last.folder).first);
+
+    const RenderRun odd = render({first.folder, out("a.bmp"), last.folder}, work.path());
+    EXPECT_EQ(odd.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(out("a.bmp"))) << "a wrong command line renders nothing";
+}
+
 TEST_F(BatchRender, HelpDescribesTheCommand)
 {
     const RenderRun run = render({QStringLiteral("--help")}, work.path());
