@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.22)
 # Checks that every source file includes only its own layer, the layers below
-# it, and the Qt modules its layer may use. Run by CTest:
+# it, and the Qt modules its layer may use; so do the tests of each layer. Run by CTest:
 #   cmake -DSOURCE_DIR=<source root> -DQT_HEADERS=<Qt include root> -P layering_test.cmake
 
 # What each layer folder may include besides itself. Keep in step with the
@@ -36,14 +36,17 @@ if(NOT widgets_headers)
 endif()
 
 set(faults "")
+# A layer's tests (tests/<layer>/) follow its rules too, with the shared support.
 foreach(layer ${layers})
-  file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  list(APPEND allowed_${layer} support)
+  file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp
+                  ${SOURCE_DIR}/tests/${layer}/*.h ${SOURCE_DIR}/tests/${layer}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^#include [<\"]")
     foreach(line ${includes})
       string(REGEX REPLACE "^#include [<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
       file(RELATIVE_PATH where ${SOURCE_DIR} ${file})
-      if(header MATCHES "^([a-z_]+)/")
+      if(header MATCHES "^([a-z_]+)/" AND EXISTS ${SOURCE_DIR}/${CMAKE_MATCH_1})
         set(target_layer ${CMAKE_MATCH_1})
         if(NOT target_layer STREQUAL layer AND NOT target_layer IN_LIST allowed_${layer})
           list(APPEND faults "${where}: includes ${header}, but ${layer}/ may not use ${target_layer}/")

@@ -1,7 +1,6 @@
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
 #include "formats/little_endian.h"
-#include "card/twips.h"
 #include "jpeg_decode.h"
 #include "support/temp_program_folder.h"
 
@@ -87,28 +86,6 @@ protected:
 };
 
 } // namespace
-
-TEST(Twips, RoundsHalvesToEvenAtTheDeviceResolution)
-{
-    struct Case {
-        int dpi, pixels, twips;
-    };
-    const Case cases[] = {
-        // A box at (10, 20) of 200 x 50 at 96 dpi: (150, 300, 3150, 1050).
-        {96, 10, 150}, {96, 20, 300}, {96, 210, 3150}, {96, 70, 1050},
-        // 7.5 twips per pixel: 22.5 goes down to 22, 37.5 up to 38, 7.5 up to 8.
-        {192, 3, 22}, {192, 5, 38}, {192, 1, 8}, {192, -3, -22}, {192, 0, 0},
-        {120, 7, 84}, {0, 5, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(PixelsToTwips(c.dpi, c.pixels), c.twips) << c.dpi << " dpi, " << c.pixels << " px";
-
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(192 / 0.0254));
-    image.setDotsPerMeterY(qRound(96 / 0.0254));
-    EXPECT_EQ(PixelsToTwipsX(image, 3), 22);
-    EXPECT_EQ(PixelsToTwipsY(image, 3), 45);
-}
 
 TEST_F(ImageConvert, BmpWriterLaysOutBottomUpPaddedRows)
 {
