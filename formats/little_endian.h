@@ -9,14 +9,32 @@
 namespace LittleEndian {
 
 // Reads at p, which must hold the whole field.
-inline quint16 read16(const void* p) { return qFromLittleEndian<quint16>(p); }
-inline quint32 read32(const void* p) { return qFromLittleEndian<quint32>(p); }
-inline quint64 read64(const void* p) { return qFromLittleEndian<quint64>(p); }
+inline quint16 read16(const void* p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
+inline quint32 read32(const void* p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+inline quint64 read64(const void* p)
+{
+    return qFromLittleEndian<quint64>(p);
+}
 
 // Writes at p, which must have room for the whole field.
-inline void write16(void* p, quint16 value) { qToLittleEndian<quint16>(value, p); }
-inline void write32(void* p, quint32 value) { qToLittleEndian<quint32>(value, p); }
-inline void write64(void* p, quint64 value) { qToLittleEndian<quint64>(value, p); }
+inline void write16(void* p, quint16 value)
+{
+    qToLittleEndian<quint16>(value, p);
+}
+inline void write32(void* p, quint32 value)
+{
+    qToLittleEndian<quint32>(value, p);
+}
+inline void write64(void* p, quint64 value)
+{
+    qToLittleEndian<quint64>(value, p);
+}
 
 // Whether count bytes from offset lie inside a buffer of size bytes, so that a
 // reader can check a field before it reads it. Negative or huge values give

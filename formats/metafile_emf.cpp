@@ -1,7 +1,7 @@
 // Enhanced metafile (EMF) records onto the device-context player.
 
-#include "formats/metafile_formats.h"
 #include "formats/little_endian.h"
+#include "formats/metafile_formats.h"
 
 #include <algorithm>
 #include <map>

@@ -131,8 +131,9 @@ GreetingCard GreetingCard::make(const TempProgramFolder& programFolder, const QS
     card.box2 = QRect(QPoint(420, 60), QPoint(719, 104)); // 300 x 45: room for one line
     card.frame1 = QRect(QPoint(100, 260), QPoint(399, 459));
 
+    // White windows in the background show the frames.
     TestCard files;
-    files.transparentColor(0x00FFFFFF) // white windows in the background show the frames
+    files.transparentColor(0x00FFFFFF)
         .frame(1, cardRect(card.frame1), QStringLiteral("pic1.bmp"))
         .textSlot(0, cardRect(card.box0))
         .textSlot(2, cardRect(card.box2));
