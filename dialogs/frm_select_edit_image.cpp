@@ -1,11 +1,12 @@
 #include "dialogs/frm_select_edit_image.h"
 
-#include "system/file_names.h"
+#include "formats/little_endian.h"
+#include "formats/picture_reader.h"
 #include "system/atomic_file.h"
 #include "system/file_error.h"
-#include "widgets/mover.h"
-#include "formats/picture_reader.h"
+#include "system/file_names.h"
 #include "system/prompts.h"
+#include "widgets/mover.h"
 #include "widgets/scroll_box.h"
 
 #include <QBuffer>
@@ -44,11 +45,11 @@ int bmpBitCount(const QString& fileName)
     const QByteArray head = file.read(30);
     if (head.size() < 26 || head.at(0) != 'B' || head.at(1) != 'M')
         return 0;
-    auto word = [&](int offset) { return int(uchar(head.at(offset))) | int(uchar(head.at(offset + 1))) << 8; };
+    const auto word = [&](int offset) { return int(LittleEndian::read16(head.constData() + offset)); };
     const int headerSize = word(14);
     if (headerSize == 12)
         return word(24); // OS/2 core header
-    return head.size() >= 30 ? word(28) : 0;
+    return LittleEndian::fits(head.size(), 28, 2) ? word(28) : 0;
 }
 
 // The 32 x 32 picture of the crop button: two crop marks over a picture.

@@ -1,14 +1,14 @@
 #include "editor/frm_main.h"
 
 #include "card/card_folder.h"
-#include "editor/Card_Edit.h"
 #include "dialogs/Frm_New.h"
+#include "editor/Card_Edit.h"
 #include "editor/command_icons.h"
 #include "editor/frame_outline.h"
-#include "widgets/mover.h"
-#include "system/install_registry.h"
 #include "system/file_names.h"
+#include "system/install_registry.h"
 #include "system/program_folder.h"
+#include "widgets/mover.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 

@@ -2,8 +2,8 @@
 // moved or resized frame 1 back into the card record.
 #include "editor/frm_main.h"
 
-#include "editor/Card_Edit.h"
 #include "dialogs/frm_select_edit_image.h"
+#include "editor/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "widgets/mover.h"
 

@@ -2,8 +2,8 @@
 #include "editor/frm_main.h"
 
 #include "editor/Card_Edit.h"
-#include "system/program_folder.h"
 #include "printing/frm_print_image.h"
+#include "system/program_folder.h"
 
 #include <memory>
 

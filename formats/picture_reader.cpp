@@ -1,7 +1,7 @@
 #include "formats/picture_reader.h"
 
-#include "system/file_error.h"
 #include "formats/metafile_player.h"
+#include "system/file_error.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "formats/rtf_reader.h"
 
-#include "system/file_error.h"
 #include "formats/rtf_codepages.h"
+#include "system/file_error.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "printing/frm_preview.h"
 
-#include "system/prompts.h"
 #include "printing/print_report.h"
+#include "system/prompts.h"
 
 #include <QCoreApplication>
 #include <QEvent>

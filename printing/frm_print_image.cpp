@@ -1,11 +1,11 @@
 #include "printing/frm_print_image.h"
 
 #include "card/card_record.h"
+#include "printing/frm_preview.h"
+#include "printing/print_report.h"
 #include "system/file_error.h"
 #include "system/prompts.h"
 #include "system/reporting_errors.h"
-#include "printing/frm_preview.h"
-#include "printing/print_report.h"
 
 #include <QCheckBox>
 #include <QComboBox>

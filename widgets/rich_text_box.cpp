@@ -1,8 +1,8 @@
 #include "widgets/rich_text_box.h"
 
-#include "system/prompts.h"
 #include "formats/rtf_reader.h"
 #include "formats/rtf_writer.h"
+#include "system/prompts.h"
 
 #include <QAction>
 #include <QActionGroup>

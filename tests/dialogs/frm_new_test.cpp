@@ -1,8 +1,8 @@
 #include "dialogs/Frm_New.h"
 #include "dialogs/maker_site.h"
-#include "system/program_folder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "system/program_folder.h"
 
 #include <QDir>
 #include <QDirIterator>

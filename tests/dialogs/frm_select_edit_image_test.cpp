@@ -1,11 +1,11 @@
 #include "dialogs/frm_select_edit_image.h"
-#include "system/file_error.h"
-#include "widgets/mover.h"
 #include "formats/little_endian.h"
 #include "formats/picture_reader.h"
-#include "widgets/scroll_box.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "system/file_error.h"
+#include "widgets/mover.h"
+#include "widgets/scroll_box.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "common/diroper.h"
 #include "editor/frm_main.h"
-#include "support/card_builder.h"
 #include "jpeg_decode.h"
-#include "system/program_folder.h"
+#include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "system/program_folder.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "card_builder.h"
 #include "editor/Card_Edit.h"
 #include "system/file_error.h"
-#include "card_builder.h"
 #include "temp_program_folder.h"
 
 #include <QDir>

@@ -1,15 +1,15 @@
 #include "editor/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "widgets/mover.h"
-#include "support/card_builder.h"
 #include "formats/little_endian.h"
 #include "jpeg_decode.h"
-#include "system/program_folder.h"
-#include "widgets/rich_text_box.h"
-#include "widgets/scroll_box.h"
+#include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "system/program_folder.h"
+#include "widgets/mover.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
 
 #include <QApplication>
 #include <QDir>

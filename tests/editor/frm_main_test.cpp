@@ -1,13 +1,13 @@
+#include "card_builder.h"
 #include "editor/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "widgets/mover.h"
+#include "scripted_prompts.h"
 #include "system/install_registry.h"
+#include "temp_program_folder.h"
+#include "widgets/mover.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
-#include "card_builder.h"
-#include "scripted_prompts.h"
-#include "temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>

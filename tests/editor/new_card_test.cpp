@@ -1,10 +1,10 @@
-#include "editor/Card_Edit.h"
-#include "dialogs/Frm_New.h"
-#include "editor/frm_main.h"
-#include "widgets/rich_text_box.h"
 #include "card_builder.h"
+#include "dialogs/Frm_New.h"
+#include "editor/Card_Edit.h"
+#include "editor/frm_main.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
+#include "widgets/rich_text_box.h"
 
 #include <QApplication>
 #include <QDir>

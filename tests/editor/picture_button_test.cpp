@@ -1,12 +1,12 @@
-#include "editor/Card_Edit.h"
+#include "card_builder.h"
 #include "dialogs/frm_select_edit_image.h"
+#include "editor/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "widgets/mover.h"
-#include "widgets/scroll_box.h"
-#include "card_builder.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
+#include "widgets/mover.h"
+#include "widgets/scroll_box.h"
 
 #include <QApplication>
 #include <QDir>

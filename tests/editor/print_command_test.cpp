@@ -1,8 +1,8 @@
+#include "card_builder.h"
 #include "editor/Card_Edit.h"
 #include "editor/frm_main.h"
 #include "printing/frm_preview.h"
 #include "printing/report_page.h"
-#include "card_builder.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 

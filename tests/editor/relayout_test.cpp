@@ -3,13 +3,13 @@
 #include "editor/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "editor/frm_main.h"
-#include "widgets/mover.h"
-#include "widgets/rich_text_box.h"
-#include "widgets/scroll_box.h"
 #include "printing/frm_print_image.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "widgets/mover.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The templates shipped in the program folder's Template/: each one must open,
 // compose, show its texts and save, as a card made from it would.
 
-#include "editor/Card_Edit.h"
 #include "card/card_record.h"
 #include "common/diroper.h"
+#include "editor/Card_Edit.h"
 #include "editor/frm_main.h"
-#include "widgets/rich_text_box.h"
 #include "formats/rtf_reader.h"
 #include "printing/frm_print_image.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
+#include "widgets/rich_text_box.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "system/file_error.h"
 #include "formats/little_endian.h"
 #include "formats/metafile_player.h"
 #include "support/temp_program_folder.h"
+#include "system/file_error.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
-#include "system/file_error.h"
 #include "formats/rtf_reader.h"
+#include "system/file_error.h"
 
 #include "rtf_test_support.h"
 #include "support/temp_program_folder.h"

@@ -1,6 +1,6 @@
-#include "system/file_error.h"
 #include "formats/rtf_reader.h"
 #include "formats/rtf_writer.h"
+#include "system/file_error.h"
 
 #include "rtf_test_support.h"
 

@@ -1,7 +1,7 @@
 #include "printing/frm_print_image.h"
 
-#include "system/file_error.h"
 #include "support/scripted_prompts.h"
+#include "system/file_error.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "card/paper_config.h"
-#include "system/file_error.h"
 #include "printing/frm_preview.h"
 #include "printing/frm_print_image.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "system/file_error.h"
 
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>

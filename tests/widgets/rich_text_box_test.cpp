@@ -1,7 +1,7 @@
 #include "widgets/rich_text_box.h"
 
-#include "system/file_error.h"
 #include "support/scripted_prompts.h"
+#include "system/file_error.h"
 
 #include <QAction>
 #include <QApplication>
