@@ -34,14 +34,7 @@ const QByteArray kGreeting = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}
 
 QString generator()
 {
-    return QDir::cleanPath(QStringLiteral(QC_PROGRAM_DIR "/../tools/make_templates"));
-}
-
-void writeFile(const QString& fileName, const QByteArray& data)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    ASSERT_EQ(file.write(data), data.size());
+    return QStringLiteral(QC_MAKE_TEMPLATES);
 }
 
 QByteArray readAll(const QString& fileName)
