@@ -3,55 +3,17 @@
 // scaling, transparency and drawing cost. The frames are stretched.
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
+#include "framed_card_fixture.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct CardFixture {
-    QTemporaryDir dir;
-    QString folder;
-    CardRecord record = CardRecord::newCard();
-
-    CardFixture(int width, int height)
-    {
-        folder = dir.path() + QLatin1Char('/');
-        QImage background(width, height, QImage::Format_RGB32);
-        QPainter painter(&background);
-        painter.fillRect(background.rect(), QColor(250, 230, 200));
-        painter.fillRect(QRect(width / 10, height / 10, width * 4 / 10, height * 6 / 10), QColor(255, 0, 255));
-        painter.fillRect(QRect(width * 6 / 10, height / 10, width * 3 / 10, height * 6 / 10), QColor(255, 0, 255));
-        painter.end();
-        background.save(folder + QStringLiteral("template.bmp"), "BMP");
-        for (const char* name : {"pic1.bmp", "pic2.bmp"}) {
-            QImage picture(width / 2, height / 2, QImage::Format_RGB32);
-            picture.fill(QColor(40, 120, 200));
-            picture.save(folder + QLatin1String(name), "BMP");
-        }
-
-        PaperConfig paper = record.paperConfig();
-        paper.setCardWidth(width);
-        paper.setCardHeight(height);
-        record.setPaperConfig(paper);
-        record.setBackgroundFile(QStringLiteral("template.bmp"));
-        record.setTransparentColor(0x00FF00FF);
-        record.setPicUsed(1, true);
-        record.setPicRect(1, CardRect{width / 10, height / 10, width / 2, height * 7 / 10});
-        record.setPicFile(1, QStringLiteral("pic1.bmp"));
-        record.setPicUsed(2, true);
-        record.setPicRect(2, CardRect{width * 6 / 10, height / 10, width * 9 / 10, height * 7 / 10});
-        record.setPicFile(2, QStringLiteral("pic2.bmp"));
-    }
-};
-
 void composeCard(benchmark::State& state)
 {
-    CardFixture fixture(int(state.range(0)), int(state.range(1)));
+    const FramedCardFixture fixture(int(state.range(0)), int(state.range(1)), false);
     for (auto _ : state) {
         const QImage card = CardRenderer::compose(fixture.record, fixture.folder);
         benchmark::DoNotOptimize(card.constBits());
@@ -60,7 +22,7 @@ void composeCard(benchmark::State& state)
 
 void decodeOnly(benchmark::State& state)
 {
-    CardFixture fixture(int(state.range(0)), int(state.range(1)));
+    const FramedCardFixture fixture(int(state.range(0)), int(state.range(1)), false);
     for (auto _ : state) {
         // All three held at once, as a composition holds them.
         QImage images[3];

@@ -150,8 +150,10 @@ struct Run {
     int origin;
 };
 
-// Cuts card row y into runs by the frames over it, the last frame on top.
-void runsOfRow(const std::vector<StretchedFrame>& frames, int y, int width, std::vector<Run>& runs)
+// Cuts card row y into runs by the frames over it, the last frame on top;
+// split is room for the work.
+void runsOfRow(const std::vector<StretchedFrame>& frames, int y, int width, std::vector<Run>& runs,
+               std::vector<Run>& split)
 {
     runs.assign(1, Run{0, width, nullptr, 0});
     for (const StretchedFrame& frame : frames) {
@@ -163,7 +165,7 @@ void runsOfRow(const std::vector<StretchedFrame>& frames, int y, int width, std:
         if (left >= right)
             continue;
         // The frame covers what lies under it: split the runs at its edges.
-        std::vector<Run> split;
+        split.clear();
         for (const Run& run : runs) {
             if (run.left < left)
                 split.push_back(Run{run.left, qMin(run.right, left), run.pixels, run.origin});
@@ -212,12 +214,13 @@ QImage composeInBackground(const std::vector<FramePicture>& frames, QImage backg
         widest = qMax(widest, frame.target.width());
     const int kBandRows = qMax(8, (64 << 10) / (widest * 4));
     std::vector<Run> runs;
+    std::vector<Run> split;
     for (int top = 0; top < background.height(); top += kBandRows) {
         const int bottom = qMin(top + kBandRows, background.height());
         for (StretchedFrame& frame : stretched)
             frame.prepareBand(top, kBandRows);
         for (int y = top; y < bottom; ++y) {
-            runsOfRow(stretched, y, width, runs);
+            runsOfRow(stretched, y, width, runs, split);
             auto* line = reinterpret_cast<QRgb*>(background.scanLine(y));
             for (const Run& run : runs) {
                 if (run.pixels)

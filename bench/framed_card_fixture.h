@@ -1,0 +1,64 @@
+#pragma once
+// A card folder for the benchmarks: a background of the given size with two
+// windows in the transparent colour, two frame pictures of a quarter of the
+// card each, stretched into the windows, and optionally three texts.
+#include "card/card_folder.h"
+#include "card/card_record.h"
+#include "formats/bmp_writer.h"
+#include "formats/rtf_writer.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+struct FramedCardFixture {
+    QTemporaryDir dir;
+    QString folder;
+    CardRecord record = CardRecord::newCard();
+    qint64 framePictureBytes = 0;
+
+    FramedCardFixture(int width, int height, bool withTexts)
+    {
+        folder = dir.path() + QLatin1Char('/');
+        QImage background(width, height, QImage::Format_RGB32);
+        {
+            QPainter painter(&background);
+            painter.fillRect(background.rect(), QColor(250, 230, 200));
+            painter.fillRect(QRect(width / 10, height / 10, width * 4 / 10, height * 6 / 10), QColor(255, 0, 255));
+            painter.fillRect(QRect(width * 6 / 10, height / 10, width * 3 / 10, height * 6 / 10), QColor(255, 0, 255));
+        }
+        WriteBmp24(background, CardFolder::backgroundFile(folder));
+        for (const char* name : {"pic1.bmp", "pic2.bmp"}) {
+            QImage picture(width / 2, height / 2, QImage::Format_RGB32);
+            picture.fill(QColor(40, 120, 200));
+            WriteBmp24(picture, folder + QLatin1String(name));
+            framePictureBytes += picture.sizeInBytes();
+        }
+
+        PaperConfig paper = record.paperConfig();
+        paper.setCardWidth(width);
+        paper.setCardHeight(height);
+        record.setPaperConfig(paper);
+        record.setBackgroundFile(CardFolder::kBackgroundFile);
+        record.setTransparentColor(0x00FF00FF);
+        record.setPicUsed(1, true);
+        record.setPicRect(1, CardRect{width / 10, height / 10, width / 2, height * 7 / 10});
+        record.setPicFile(1, QStringLiteral("pic1.bmp"));
+        record.setPicUsed(2, true);
+        record.setPicRect(2, CardRect{width * 6 / 10, height / 10, width * 9 / 10, height * 7 / 10});
+        record.setPicFile(2, QStringLiteral("pic2.bmp"));
+        for (int slot = 0; withTexts && slot < 3; ++slot) {
+            QTextDocument text;
+            QTextCharFormat format;
+            format.setFontPointSize(18 + slot * 6);
+            QTextCursor(&text).insertText(QStringLiteral("Happy birthday, dear friend! Many happy returns."), format);
+            RtfWriter::writeFile(folder + CardFolder::rtfFileName(slot), text);
+            record.setTextSlotUsed(slot, true);
+            const int top = height * 7 / 10 + slot * height / 12;
+            record.setTextSlotRect(slot, CardRect{width / 10, top, width * 9 / 10, top + height / 12});
+            record.setTextSlotRtfFile(slot, CardFolder::rtfFileName(slot));
+        }
+        CardFolder::writeRecord(folder, record);
+    }
+};
