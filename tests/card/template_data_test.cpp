@@ -4,6 +4,7 @@
 // writes anything.
 
 #include "card/card_record.h"
+#include "temp_program_folder.h"
 
 #include <QDir>
 #include <QFile>
