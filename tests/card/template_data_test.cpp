@@ -38,12 +38,6 @@ QString generator()
     return QStringLiteral(QC_MAKE_TEMPLATES);
 }
 
-QByteArray readAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class TemplateData : public ::testing::Test {
 protected:
     void SetUp() override
