@@ -6,6 +6,7 @@
 #include "card/card_renderer.h"
 #include "formats/rtf_writer.h"
 #include "system/file_error.h"
+#include "card_builder.h"
 #include "temp_program_folder.h"
 
 #include <QDir>
@@ -38,31 +39,23 @@ QImage blocks(int width, int height, int scale, const std::function<QColor(int, 
 // frame 1 and half under nothing, the second under frames 1 and 2 overlapping.
 struct FramedCard {
     QString folder;
-    CardRecord record = CardRecord::newCard();
+    CardRecord record;
 
     FramedCard(const TempProgramFolder& programFolder, int backgroundScale)
     {
-        folder = programFolder.myCard() + QStringLiteral("Framed%1/").arg(backgroundScale);
-        QDir().mkpath(folder);
         const QRect window1(10, 10, 60, 40);
         const QRect window2(120, 20, 60, 60);
-        writeBmp(folder + CardFolder::kBackgroundFile, blocks(200, 100, backgroundScale, [&](int x, int y) {
-                     return window1.contains(x, y) || window2.contains(x, y) ? kKey : kPaper;
-                 }));
-        writeBmp(folder + QStringLiteral("one.bmp"), solidImage(80, 70, kFrame1));
-        writeBmp(folder + QStringLiteral("two.bmp"), solidImage(30, 30, kFrame2));
-        PaperConfig paper = record.paperConfig();
-        paper.setCardWidth(200);
-        paper.setCardHeight(100);
-        record.setPaperConfig(paper);
-        record.setBackgroundFile(CardFolder::kBackgroundFile);
-        record.setTransparentColor(0x00FF00FF);
-        record.setPicUsed(1, true);
-        record.setPicRect(1, CardRect{0, 0, 40, 100});   // half of window 1
-        record.setPicFile(1, QStringLiteral("one.bmp"));
-        record.setPicUsed(2, true);
-        record.setPicRect(2, CardRect{100, 0, 150, 100}); // the left part of window 2
-        record.setPicFile(2, QStringLiteral("two.bmp"));
+        const TestCard card = TestCard(200, 100)
+                                  .transparentColor(0x00FF00FF)
+                                  .frame(1, CardRect{0, 0, 40, 100}, QStringLiteral("one.bmp"))   // half of window 1
+                                  .frame(2, CardRect{100, 0, 150, 100}, QStringLiteral("two.bmp")) // left of window 2
+                                  .background(blocks(200, 100, backgroundScale, [&](int x, int y) {
+                                      return window1.contains(x, y) || window2.contains(x, y) ? kKey : kPaper;
+                                  }))
+                                  .picture(QStringLiteral("one.bmp"), solidImage(80, 70, kFrame1))
+                                  .picture(QStringLiteral("two.bmp"), solidImage(30, 30, kFrame2));
+        folder = card.writeTo(programFolder.myCard() + QStringLiteral("Framed%1").arg(backgroundScale));
+        record = card.record();
     }
 };
 

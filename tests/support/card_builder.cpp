@@ -1,5 +1,6 @@
 #include "card_builder.h"
 
+#include "card/card_folder.h"
 #include "temp_program_folder.h"
 
 #include <QDir>
@@ -9,7 +10,7 @@
 TestCard::TestCard()
     : m_record(CardRecord::newCard())
 {
-    m_record.setBackgroundFile(QStringLiteral("template.bmp"));
+    m_record.setBackgroundFile(CardFolder::kBackgroundFile);
 }
 
 TestCard::TestCard(int width, int height)
@@ -44,7 +45,7 @@ TestCard& TestCard::textSlot(int slot, const CardRect& rect)
 {
     m_record.setTextSlotUsed(slot, true);
     m_record.setTextSlotRect(slot, rect);
-    m_record.setTextSlotRtfFile(slot, QString::number(slot) + QStringLiteral(".rtf"));
+    m_record.setTextSlotRtfFile(slot, CardFolder::rtfFileName(slot));
     return *this;
 }
 
@@ -76,14 +77,14 @@ QString TestCard::writeTo(const QString& folder) const
 {
     const QString path = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     EXPECT_TRUE(QDir().mkpath(path)) << path.toStdString();
-    writeBmp(path + QStringLiteral("template.bmp"),
+    writeBmp(CardFolder::backgroundFile(path),
              m_background ? *m_background : solidImage(m_record.CardWidth(), m_record.CardHeight(), Qt::yellow));
     if (m_withCardFile)
-        writeFile(path + QStringLiteral("Card.crd"), m_record.bytes());
+        writeFile(CardFolder::cardFile(path), m_record.bytes());
     for (const auto& [file, image] : m_pictures)
         writeBmp(path + file, image);
     for (const auto& [slot, text] : m_texts)
-        writeFile(path + QString::number(slot) + QStringLiteral(".rtf"), text);
+        writeFile(path + CardFolder::rtfFileName(slot), text);
     return path;
 }
 
