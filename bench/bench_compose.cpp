@@ -27,8 +27,8 @@ void decodeOnly(benchmark::State& state)
         // All three held at once, as a composition holds them.
         QImage images[3];
         int i = 0;
-        for (const char* name : {"pic1.bmp", "pic2.bmp", "template.bmp"}) {
-            images[i] = CardFolder::loadBitmap(fixture.folder + QLatin1String(name));
+        for (const QString& name : {QStringLiteral("pic1.bmp"), QStringLiteral("pic2.bmp"), CardFolder::kBackgroundFile}) {
+            images[i] = CardFolder::loadBitmap(fixture.folder + name);
             benchmark::DoNotOptimize(images[i++].constBits());
         }
     }

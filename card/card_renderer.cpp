@@ -81,6 +81,12 @@ QImage composeOnWhite(const std::vector<FramePicture>& frames, QImage background
     return card;
 }
 
+// The column just right of a rectangle, kept within 0 .. width.
+int rightEdge(const QRect& rect, int width)
+{
+    return int(qBound(qint64(0), qint64(rect.left()) + rect.width(), qint64(width)));
+}
+
 // A frame's picture stretched to its rectangle, a band of rows at a time, as
 // drawing it stretched over white on the card would leave it. A picture of
 // the rectangle's size is read as it is; a stretched one is drawn into a
@@ -94,7 +100,7 @@ public:
         // it: the picture is then drawn from the same place, with the same
         // stretch, as on the card.
         , m_bandLeft(qMax(0, frame.target.left()))
-        , m_bandWidth(qMax(1, qMin(cardWidth, frame.target.right() + 1) - m_bandLeft))
+        , m_bandWidth(qMax(1, rightEdge(frame.target, cardWidth) - m_bandLeft))
     {
         if (m_direct && m_frame.picture.format() != QImage::Format_RGB32)
             m_frame.picture.convertTo(QImage::Format_RGB32);
@@ -161,7 +167,7 @@ void runsOfRow(const std::vector<StretchedFrame>& frames, int y, int width, std:
         if (y < target.top() || y > target.bottom())
             continue;
         const int left = qBound(0, target.left(), width);
-        const int right = qBound(0, target.right() + 1, width);
+        const int right = rightEdge(target, width);
         if (left >= right)
             continue;
         // The frame covers what lies under it: split the runs at its edges.
@@ -211,7 +217,7 @@ QImage composeInBackground(const std::vector<FramePicture>& frames, QImage backg
     // without page faults and stay in the cache while they are read.
     int widest = 1;
     for (const FramePicture& frame : frames)
-        widest = qMax(widest, frame.target.width());
+        widest = qMax(widest, qMin(frame.target.width(), width));
     const int kBandRows = qMax(8, (64 << 10) / (widest * 4));
     std::vector<Run> runs;
     std::vector<Run> split;

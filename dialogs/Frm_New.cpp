@@ -1,5 +1,6 @@
 #include "dialogs/Frm_New.h"
 
+#include "card/card_folder.h"
 #include "common/diroper.h"
 #include "dialogs/maker_site.h"
 #include "system/file_error.h"
@@ -172,7 +173,7 @@ void TFrmNew::ListBox1Click()
     const QListWidgetItem* item = ListBox1->currentItem();
     if (!item)
         return;
-    const QString fileName = TemplateFolder + item->text() + QDir::separator() + QStringLiteral("preview.jpg");
+    const QString fileName = TemplateFolder + item->text() + QDir::separator() + CardFolder::kPreviewFile;
     // The picture type follows from the extension. Decoded straight to the
     // preview's size, so a huge picture costs no more than a small one.
     QImageReader reader(fileName, QFileInfo(fileName).suffix().toLatin1());
