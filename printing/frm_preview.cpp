@@ -1,11 +1,15 @@
 #include "printing/frm_preview.h"
 
+#include "printing/calibration_page.h"
+#include "printing/print_offset.h"
 #include "printing/print_report.h"
 #include "system/prompts.h"
 
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -16,6 +20,16 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+std::function<TFrmPreview::PrinterIdentity(const QPrinter&)>& identityForTesting()
+{
+    static std::function<TFrmPreview::PrinterIdentity(const QPrinter&)> identity;
+    return identity;
+}
+
+}
 
 TFrmPreview::TFrmPreview(QWidget* parent)
     : QDialog(parent)
@@ -55,8 +69,84 @@ TFrmPreview::TFrmPreview(QWidget* parent)
     connect(BitBtn3, &QPushButton::clicked, this, &TFrmPreview::BitBtn3Click);
     connect(BitBtn4, &QPushButton::clicked, this, &TFrmPreview::BitBtn4Click);
     connect(BitBtn5, &QPushButton::clicked, this, &TFrmPreview::BitBtn5Click);
+    createOffsetControls();
 
     FormCreate();
+}
+
+void TFrmPreview::createOffsetControls()
+{
+    BtnCalibration = new QPushButton(QStringLiteral("Calibration Page"), Panel1);
+    BtnCalibration->setObjectName(QStringLiteral("BtnCalibration"));
+    BtnCalibration->setGeometry(612, 8, 89, 50);
+    BtnCalibration->setAutoDefault(false);
+    BtnCalibration->setToolTip(QStringLiteral("Print a page with crosshairs and rulers to measure the shift"));
+    connect(BtnCalibration, &QPushButton::clicked, this, &TFrmPreview::BtnCalibrationClick);
+
+    auto spin = [this](const char* name, const char* labelName, const QString& label, int top, QLabel*& labelOut) {
+        labelOut = new QLabel(label, Panel1);
+        labelOut->setObjectName(QLatin1String(labelName));
+        labelOut->setGeometry(710, top, 62, 24);
+        auto* box = new QDoubleSpinBox(Panel1);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(774, top, 88, 24);
+        box->setRange(PrintOffset::Minimum, PrintOffset::Maximum);
+        box->setDecimals(PrintOffset::Decimals);
+        box->setSingleStep(PrintOffset::Step);
+        box->setSuffix(QStringLiteral(" mm"));
+        box->setKeyboardTracking(false);
+        labelOut->setBuddy(box);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &TFrmPreview::OffsetChanged);
+        return box;
+    };
+    OffsetX = spin("OffsetX", "LabelOffsetX", QStringLiteral("Shift &right:"), 8, LabelOffsetX);
+    OffsetY = spin("OffsetY", "LabelOffsetY", QStringLiteral("Shift &down:"), 34, LabelOffsetY);
+    LoadOffsets();
+}
+
+TFrmPreview::PrinterIdentity TFrmPreview::identify(const QPrinter& printer)
+{
+    if (identityForTesting())
+        return identityForTesting()(printer);
+    return {printer.printerName(), !PrintOffset::isFilePrinter(printer) && !printer.printerName().isEmpty()};
+}
+
+void TFrmPreview::setPrinterIdentityForTesting(std::function<PrinterIdentity(const QPrinter&)> identity)
+{
+    identityForTesting() = std::move(identity);
+}
+
+void TFrmPreview::LoadOffsets()
+{
+    m_offsetPrinter = m_report ? identify(m_report->printer()) : PrinterIdentity();
+    const bool takes = m_offsetPrinter.takesOffset;
+    const QPointF offset = takes ? PrintOffset::load(m_offsetPrinter.name) : QPointF();
+    for (QDoubleSpinBox* box : {OffsetX, OffsetY}) {
+        const QSignalBlocker blocker(box);
+        box->setValue(box == OffsetX ? offset.x() : offset.y());
+        box->setEnabled(takes);
+        box->setToolTip(!m_report ? QString()
+                            : takes ? QStringLiteral("Shift of the printed page on %1, in millimetres; "
+                                                     "print the calibration page to measure it")
+                                          .arg(m_offsetPrinter.name)
+                                    : QStringLiteral("Printing to a file: the page is not shifted"));
+    }
+    if (m_report)
+        m_report->setPrintOffset(offset);
+}
+
+void TFrmPreview::OffsetChanged()
+{
+    if (!m_report || !m_offsetPrinter.takesOffset)
+        return;
+    const QPointF offset(OffsetX->value(), OffsetY->value());
+    m_report->setPrintOffset(offset);
+    PrintOffset::save(m_offsetPrinter.name, offset);
+    if (QRPreview1) {
+        m_keepZoom = true;
+        QRPreview1->updatePreview();
+        m_keepZoom = false;
+    }
 }
 
 TFrmPreview::~TFrmPreview() = default;
@@ -71,9 +161,12 @@ void TFrmPreview::SetReport(PrintReport* report)
     m_report = report;
     delete QRPreview1;
     QRPreview1 = nullptr;
-    if (!m_report)
+    if (!m_report) {
+        LoadOffsets();
         return;
+    }
     m_report->applyPageTo(m_report->printer());
+    LoadOffsets();
     createPreviewArea();
 }
 
@@ -170,6 +263,7 @@ void TFrmPreview::BitBtn3Click()
     m_report->page().setOrientation(chosen == QPageLayout::Landscape ? PageOrientation::Landscape
                                                                      : PageOrientation::Portrait);
     m_report->applyPageTo(printer);
+    LoadOffsets();
     if (QRPreview1)
         QRPreview1->updatePreview();
 }
@@ -180,17 +274,39 @@ void TFrmPreview::BitBtn4Click()
         PrintTo(m_report->printer());
 }
 
+void TFrmPreview::BtnCalibrationClick()
+{
+    if (m_report)
+        PrintCalibrationTo(m_report->printer());
+}
+
 void TFrmPreview::PrintTo(QPrinter& printer)
 {
     if (!m_report)
         return;
+    runWithProgress([this, &printer](const std::function<bool(int, int)>& progress) {
+        return m_report->print(printer, progress) != PrintReport::PrintResult::Failed;
+    });
+}
+
+void TFrmPreview::PrintCalibrationTo(QPrinter& printer)
+{
+    if (!m_report)
+        return;
+    runWithProgress([this, &printer](const std::function<bool(int, int)>& progress) {
+        return CalibrationPage::print(*m_report, printer, progress) != PrintReport::PrintResult::Failed;
+    });
+}
+
+void TFrmPreview::runWithProgress(const PrintJob& job)
+{
     QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1, this);
     progress.setWindowTitle(QStringLiteral("Print"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    const PrintReport::PrintResult result = m_report->print(printer, [&progress](int done, int total) {
+    const bool printed = job([&progress](int done, int total) {
         progress.setMaximum(total);
         progress.setLabelText(QStringLiteral("Printing page %1 of %2").arg(std::min(done + 1, total)).arg(total));
         progress.setValue(done);
@@ -198,7 +314,7 @@ void TFrmPreview::PrintTo(QPrinter& printer)
         return !progress.wasCanceled();
     });
     progress.close();
-    if (result == PrintReport::PrintResult::Failed)
+    if (!printed)
         prompts().error(QStringLiteral("The printer could not print the card. Please check the printer and try again."));
 }
 
@@ -230,7 +346,8 @@ void TFrmPreview::QRPreview1PageAvailable()
             view->setSceneRect(rect);
         }
     }
-    BitBtn2->click();
+    if (!m_keepZoom)
+        BitBtn2->click();
 }
 
 bool TFrmPreview::eventFilter(QObject* watched, QEvent* event)

@@ -1,14 +1,19 @@
 #pragma once
 #include <QDialog>
+#include <QPointF>
+#include <functional>
 
 class PrintReport;
+class QDoubleSpinBox;
+class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 
 // The print preview window: a bar of five buttons over the page of a print
 // report. It opens at 100 % (screen size) each time a page arrives; a click
-// on the page switches between 100 % and the whole page.
+// on the page switches between 100 % and the whole page. Beside the buttons,
+// the printer's calibrated shift and the calibration page.
 class TFrmPreview : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +42,20 @@ public:
 
     // Prints the report onto printer with a progress window that can cancel.
     void PrintTo(QPrinter& printer);
+    // Prints the calibration page of the report's paper and shift the same way.
+    void PrintCalibrationTo(QPrinter& printer);
+
+    // The printer the shift is kept for: its name, and whether it takes a
+    // shift at all (a file printer does not).
+    struct PrinterIdentity {
+        QString name;
+        bool takesOffset = false;
+    };
+    static PrinterIdentity identify(const QPrinter& printer);
+    // Tests without real printers stand one in; empty restores identify.
+    static void setPrinterIdentityForTesting(std::function<PrinterIdentity(const QPrinter&)> identity);
+    // The printer the shown shift belongs to.
+    const PrinterIdentity& offsetPrinter() const { return m_offsetPrinter; }
 
     // Controls, named as designed.
     QWidget* Panel1 = nullptr;
@@ -45,6 +64,11 @@ public:
     QPushButton* BitBtn3 = nullptr; // Printer Setup
     QPushButton* BitBtn4 = nullptr; // Print
     QPushButton* BitBtn5 = nullptr; // Close
+    QPushButton* BtnCalibration = nullptr; // Calibration Page
+    QLabel* LabelOffsetX = nullptr;
+    QLabel* LabelOffsetY = nullptr;
+    QDoubleSpinBox* OffsetX = nullptr; // millimetres, + to the right
+    QDoubleSpinBox* OffsetY = nullptr; // millimetres, + down
     QPrintPreviewWidget* QRPreview1 = nullptr;
 
     void BitBtn1Click();
@@ -54,6 +78,11 @@ public:
     void BitBtn5Click();
     void QRPreview1Click();
     void QRPreview1PageAvailable();
+    void BtnCalibrationClick();
+    // Shows the shift stored for the report's printer and gives it to the report.
+    void LoadOffsets();
+    // Gives the shown shift to the report, stores it and redraws the page.
+    void OffsetChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,8 +91,15 @@ private:
     void FormCreate();
     void createPreviewArea();
     void applyZoom();
+    void createOffsetControls();
+    // A print that reports progress; false when the printer failed.
+    using PrintJob = std::function<bool(const std::function<bool(int, int)>& progress)>;
+    void runWithProgress(const PrintJob& job);
 
     PrintReport* m_report = nullptr;
     int m_zoom = 100;
     ZoomState m_zoomState = ZoomState::ZoomOther;
+    PrinterIdentity m_offsetPrinter;
+    // The page is redrawn for a new shift, not a new page: the zoom stays.
+    bool m_keepZoom = false;
 };

@@ -1,5 +1,6 @@
 #include "printing/print_report.h"
 
+#include "printing/print_offset.h"
 #include "system/file_error.h"
 
 #include <QFileInfo>
@@ -77,6 +78,9 @@ void PrintReport::applyPageTo(QPrinter& printer) const
 
 void PrintReport::paintPage(QPainter& painter) const
 {
+    // The whole page moves by the printer's calibrated shift.
+    const PrintOffset::Shifted shifted(painter, m_printOffset);
+
     const QPaintDevice* device = painter.device();
     const double deviceX = device->logicalDpiX();
     const double deviceY = device->logicalDpiY();
@@ -101,7 +105,14 @@ void PrintReport::paintPage(QPainter& painter) const
         const QRectF target(band.left() + m_imagePos.x() * scaleX, band.top() + m_imagePos.y() * scaleY,
                             shown.width() * scaleX, shown.height() * scaleY);
         painter.setClipRect(band);
-        painter.drawImage(target, m_picture, shown);
+        if (m_pictureDrawing) {
+            painter.setClipRect(target, Qt::IntersectClip);
+            painter.translate(target.topLeft());
+            painter.scale(scaleX, scaleY);
+            m_pictureDrawing(painter);
+        } else {
+            painter.drawImage(target, m_picture, shown);
+        }
     }
     painter.restore();
 }

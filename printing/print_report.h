@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPageSize>
+#include <QPointF>
 #include <QPrinter>
 #include <functional>
 #include <memory>
@@ -42,6 +43,15 @@ public:
     void setAutoSize(bool on);
     QSize imageSize() const { return m_imageSize; }
     void setImageSize(const QSize& size) { m_imageSize = size; }
+    // Draws the picture at the device's own resolution instead of from its
+    // pixels: the drawing paints onto a painter whose coordinates are picture
+    // pixels. The picture still gives the size and place. Empty: the pixels.
+    void setPictureDrawing(std::function<void(QPainter&)> drawing) { m_pictureDrawing = std::move(drawing); }
+
+    // The printer's calibrated shift of the whole page, in millimetres, x to
+    // the right and y down. paintPage applies it except on a file printer.
+    QPointF printOffset() const { return m_printOffset; }
+    void setPrintOffset(const QPointF& millimetres) { m_printOffset = millimetres; }
 
     // There is no data: the title band prints once, on one page.
     int pageCount() const { return 1; }
@@ -71,4 +81,6 @@ private:
     QPoint m_imagePos;
     bool m_autoSize = false;
     QSize m_imageSize;
+    QPointF m_printOffset;
+    std::function<void(QPainter&)> m_pictureDrawing;
 };
