@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -239,12 +240,33 @@ QImage composeInBackground(const std::vector<FramePicture>& frames, QImage backg
     return background;
 }
 
-// Height from the top of a laid-out document down to the first line that does
-// not fit wholly within height; lines from there on are left out.
-qreal heightOfWholeLines(QTextDocument& document, qreal height)
+// The whole lines of a laid-out document that fit within height: the height
+// down to the first line that does not fit, and the document position from
+// which on no text shows (-1 when all of it shows).
+struct WholeLines {
+    qreal height;
+    int hiddenFrom;
+};
+
+// Where the hidden text of a block starts when its line `line` is the first
+// that does not fit: that line's start, or the block's own start (with the
+// separator before it) for its first line. A justified block keeps its lines
+// whole, since its last line would lose its justification.
+int hiddenFromLine(const QTextBlock& block, const QTextLine& line)
+{
+    if (line.lineNumber() == 0)
+        return qMax(0, block.position() - 1);
+    if (block.blockFormat().alignment() & Qt::AlignJustify) {
+        const QTextBlock next = block.next();
+        return next.isValid() ? next.position() - 1 : -1;
+    }
+    return block.position() + line.textStart();
+}
+
+WholeLines wholeLinesWithin(QTextDocument& document, qreal height)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    qreal fits = height;
+    WholeLines fit{height, -1};
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         const QTextLayout* lines = block.layout();
@@ -253,11 +275,26 @@ qreal heightOfWholeLines(QTextDocument& document, qreal height)
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const qreal top = blockRect.top() + line.y();
-            if (top + line.height() > height)
-                fits = qMin(fits, top);
+            if (top + line.height() <= height)
+                continue;
+            fit.height = qMin(fit.height, top);
+            if (fit.hiddenFrom < 0)
+                fit.hiddenFrom = hiddenFromLine(block, line);
         }
     }
-    return fits;
+    return fit;
+}
+
+// Removes the text from position on, so that a PDF holds no text that the
+// clip hides; what shows does not change.
+void removeFrom(QTextDocument& document, int position)
+{
+    if (position < 0)
+        return;
+    QTextCursor cursor(&document);
+    cursor.setPosition(position);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 int throughTwips(int dpi, int pixels)
@@ -304,7 +341,9 @@ void drawText(QPainter& painter, const CardText& text, int dpiX, int dpiY, const
     // own layout and undo history.
     std::unique_ptr<QTextDocument> document(text.document->clone());
     document->setTextWidth(area.width());
-    const qreal visibleHeight = heightOfWholeLines(*document, area.height());
+    const WholeLines fit = wholeLinesWithin(*document, area.height());
+    removeFrom(*document, fit.hiddenFrom);
+    const qreal visibleHeight = fit.height;
 
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -330,3 +369,37 @@ void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palet
 }
 
 } // namespace CardRenderer
+
+CardPainting::CardPainting(const CardRecord& record, const QString& folder)
+    : m_size(record.CardWidth(), record.CardHeight())
+{
+    if (!CardSizeDrawable(m_size.width(), m_size.height()))
+        throw FileError(QStringLiteral("The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
+                            .arg(m_size.width())
+                            .arg(m_size.height()));
+    for (FramePicture& frame : loadFrames(record, folder))
+        m_frames << Picture{std::move(frame.picture), frame.target};
+    if (trimBlanksAndControls(record.BackgroundFile()).isEmpty())
+        return;
+    m_background = CardFolder::loadBitmap(folder + record.BackgroundFile());
+    if (record.PicUsed(1) || record.PicUsed(2))
+        cutTransparentColor(m_background, record.TransparentColor());
+}
+
+void CardPainting::paint(QPainter& painter, const QList<CardText>& texts, int textDpi, const QPalette& palette) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A PDF keeps the pictures' pixels as they are instead of as JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    const QRect card(QPoint(0, 0), m_size);
+    painter.setClipRect(card, Qt::IntersectClip);
+    painter.fillRect(card, Qt::white);
+    for (const Picture& frame : m_frames)
+        painter.drawImage(frame.target, frame.image);
+    if (!m_background.isNull())
+        painter.drawImage(card, m_background);
+    for (const CardText& text : texts)
+        CardRenderer::drawText(painter, text, textDpi, textDpi, palette);
+    painter.restore();
+}

@@ -38,3 +38,33 @@ void drawText(QPainter& painter, const CardText& text, int dpiX, int dpiY, const
 void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palette = QPalette());
 
 } // namespace CardRenderer
+
+// A card's pictures read once, to be painted at any resolution: a printer, a
+// PDF, a large picture. The pictures are drawn from their own pixels, smoothly
+// stretched to the device; the transparent colour is cut from the background
+// at its own resolution and the cut stretched with it, so no fringe of that
+// colour shows around a window. Texts are drawn by the text layout, as
+// outlines. Painting reads no file.
+class CardPainting {
+public:
+    // Reads the pictures the record names from folder; throws FileError as
+    // CardRenderer::compose does.
+    CardPainting(const CardRecord& record, const QString& folder);
+
+    // The card's size in card pixels.
+    QSize size() const { return m_size; }
+
+    // Paints the card, white under everything, onto a painter whose
+    // coordinates are card pixels; the texts are measured at textDpi.
+    void paint(QPainter& painter, const QList<CardText>& texts, int textDpi = 96,
+               const QPalette& palette = QPalette()) const;
+
+private:
+    struct Picture {
+        QImage image;
+        QRect target;
+    };
+    QSize m_size;
+    QList<Picture> m_frames;
+    QImage m_background;
+};

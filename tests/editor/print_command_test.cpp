@@ -213,3 +213,54 @@ TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
 }
 
 } // namespace
+
+// The card reaches the PDF as the printer's own drawing: the texts as text a
+// reader finds, sharp at any resolution, and the pictures with their pixels.
+TEST_F(PrintCommand, PrintsTextsAsTextAndPicturesLosslessly)
+{
+    PdfPrinterPrompts prompts;
+    prompts.pdfFile = program.path() + QStringLiteral("card.pdf");
+    openCard(prompts);
+    ASSERT_TRUE(print([&](TFrmPreview& preview) {
+        preview.BitBtn3->click();
+        preview.BitBtn4->click();
+    }));
+    // The box shows the first line of its text; the wrapped rest, hidden by
+    // the box, is not in the PDF either.
+    const QString text = run(QStringLiteral("pdftotext"), {prompts.pdfFile, QStringLiteral("-")});
+    EXPECT_EQ(text.simplified(), QStringLiteral("WWWWW"));
+
+    // pdfimages -list: a header of two lines, then a line an image; its
+    // encoding is the ninth column.
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), prompts.pdfFile})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                   .mid(2);
+    ASSERT_FALSE(images.isEmpty());
+    for (const QString& line : images)
+        EXPECT_NE(line.simplified().split(QLatin1Char(' ')).value(8), QStringLiteral("jpeg")) << line.toStdString();
+
+    // Across a stroke of the text at 300 dpi, the step from paper to ink takes
+    // a pixel or two, not the three or more of a 96 dpi picture stretched.
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), prompts.pdfFile, program.path() + QStringLiteral("fine")});
+    const QImage page(program.path() + QStringLiteral("fine.png"));
+    ASSERT_FALSE(page.isNull());
+    const double scale = 300.0 / 96.0;
+    int widestStep = 0;
+    int steps = 0;
+    for (int y = int(255 * scale); y < int(325 * scale); y += 7) {
+        int run = 0;
+        for (int x = int(300 * scale); x < int(600 * scale); ++x) {
+            const int gray = qGray(page.pixel(x, y));
+            if (gray > 60 && gray < 200) {
+                ++run;
+            } else if (run > 0) {
+                widestStep = std::max(widestStep, run);
+                ++steps;
+                run = 0;
+            }
+        }
+    }
+    EXPECT_GT(steps, 20) << "the text is drawn";
+    EXPECT_LE(widestStep, 2);
+}
