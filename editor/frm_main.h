@@ -1,5 +1,6 @@
 #pragma once
 #include "card/card_record.h"
+#include "card/card_export.h"
 #include "card/card_renderer.h"
 #include "system/reporting_errors.h"
 
@@ -92,6 +93,12 @@ public:
     bool DrawTextBox(RichTextBox* Box, QImage& Bitmap);
     // The text boxes' documents and rectangles on the card, for the renderer.
     QList<CardText> cardTexts();
+    // The open card as the renderer draws it at any resolution, from its
+    // pictures and its text boxes; throws FileError when a picture cannot be read.
+    CardExport::CardDrawing cardDrawing();
+    // Save As PDF: the page Print makes. Save As PNG: at a resolution the user picks.
+    void SaveAsPdf(const QString& FileName);
+    void SaveAsPng(const QString& FileName);
 
     // The message of the commands that need an open card.
     static QString noCardMessage();

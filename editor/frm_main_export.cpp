@@ -1,15 +1,21 @@
 // Save As: rendering the card with its texts into a BMP or JPEG file.
 #include "editor/frm_main.h"
 
+#include "card/card_export.h"
 #include "card/card_renderer.h"
 #include "editor/Card_Edit.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
+#include "printing/frm_print_image.h"
+#include "printing/print_report.h"
+#include "system/reporting_errors.h"
 #include "system/file_names.h"
 #include "system/program_folder.h"
 #include "widgets/rich_text_box.h"
 
 #include <QPainter>
+
+#include <memory>
 
 #include <new>
 
@@ -73,7 +79,9 @@ void Tfrmmain::BitBtn4Click()
     Prompts::SaveChoice choice;
     choice.filterIndex = m_savePictureFilterIndex;
     if (!prompts().saveFile(QStringLiteral("Save As"), QString(),
-                            QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg)"), choice)
+                            QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;"
+                                           "PNG picture (*.png)"),
+                            choice)
         || choice.fileName.isEmpty())
         return;
     m_savePictureFilterIndex = choice.filterIndex;
@@ -87,6 +95,14 @@ void Tfrmmain::BitBtn4Click()
             prompts().message(kSaveErrorMessage);
         return;
     }
+    if (choice.filterIndex == 3) {
+        SaveAsPdf(ext == QLatin1String(".PDF") ? name : name + QStringLiteral(".pdf"));
+        return;
+    }
+    if (choice.filterIndex == 4) {
+        SaveAsPng(ext == QLatin1String(".PNG") ? name : name + QStringLiteral(".png"));
+        return;
+    }
     if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
         name += QStringLiteral(".jpg");
     const QString temp = programFolder() + QStringLiteral("Temp.bmp");
@@ -96,4 +112,47 @@ void Tfrmmain::BitBtn4Click()
     }
     if (!ConvertBmpToJpeg(temp, name, kFinestJpegQuality))
         prompts().message(kSaveErrorMessage);
+}
+
+CardExport::CardDrawing Tfrmmain::cardDrawing()
+{
+    const auto painting = std::make_shared<CardPainting>(Card_Edit1->cardRecord(), Card_Edit1->Pic_Path());
+    const QList<CardText> texts = cardTexts();
+    const QList<RichTextBox*> boxes = textBoxes();
+    const QPalette palette = boxes.isEmpty() ? QPalette() : boxes.first()->palette();
+    // Text is measured at the resolution of the screen the boxes show on.
+    const int textDpi = Card_Edit1->logicalDpiX();
+    return [painting, texts, textDpi, palette](QPainter& painter) { painting->paint(painter, texts, textDpi, palette); };
+}
+
+void Tfrmmain::SaveAsPdf(const QString& FileName)
+{
+    reportingErrors([&] {
+        // The page Print makes, on the card's paper, without the printer's shift.
+        TFrmprint page;
+        page.LoadPaperConfig(Card_Edit1->cardRecord().paperConfig());
+        page.PrepareDrawnPicture(Card_Edit1->size(), cardDrawing());
+        const PrintReport& report = page.QuickRep1();
+        QString error;
+        if (!CardExport::writePdf(report.page().pageLayout(), [&report](QPainter& painter) { report.paintPage(painter); },
+                                  FileName, &error))
+            throw FileError(error);
+    });
+}
+
+void Tfrmmain::SaveAsPng(const QString& FileName)
+{
+    QStringList resolutions;
+    for (int dpi : CardExport::pngResolutions())
+        resolutions << QString::number(dpi);
+    int chosen = int(CardExport::pngResolutions().indexOf(CardExport::kProposedPngResolution));
+    if (!prompts().chooseItem(QStringLiteral("Save As"), QStringLiteral("Resolution of the PNG picture (pixels per inch):"),
+                              resolutions, chosen))
+        return;
+    const int dpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);
+    reportingErrors([&] {
+        QString error;
+        if (!CardExport::writePng(Card_Edit1->size(), cardDrawing(), dpi, FileName, &error))
+            throw FileError(error);
+    });
 }

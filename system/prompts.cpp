@@ -49,6 +49,11 @@ bool UnattendedPrompts::inputText(const QString&, const QString&, QString&)
     return false;
 }
 
+bool UnattendedPrompts::chooseItem(const QString&, const QString&, const QStringList&, int&)
+{
+    return false;
+}
+
 QString UnattendedPrompts::openFile(const QString&, const QString&, const QString&)
 {
     return QString();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QColor;
 class QFont;
@@ -27,6 +28,8 @@ public:
     virtual void error(const QString& text) = 0;
     // The input box. Returns false when cancelled; value holds the proposal on entry.
     virtual bool inputText(const QString& caption, const QString& prompt, QString& value) = 0;
+    // A list to pick one item from; index holds the proposal on entry. False when cancelled.
+    virtual bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) = 0;
     // Open-file dialog with a Qt filter ("Quillo Card (*.crd)"); empty when cancelled.
     virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
     // Save dialog; choice.filterIndex holds the remembered index on entry. False when cancelled.
@@ -49,6 +52,7 @@ public:
     bool question(const QString& text, const QString& caption) override;
     void error(const QString& text) override;
     bool inputText(const QString& caption, const QString& prompt, QString& value) override;
+    bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
     bool chooseFont(QFont& font) override;

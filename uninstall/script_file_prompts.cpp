@@ -59,6 +59,12 @@ bool ScriptFilePrompts::inputText(const QString& caption, const QString& prompt,
     return false;
 }
 
+bool ScriptFilePrompts::chooseItem(const QString& caption, const QString& label, const QStringList&, int&)
+{
+    log({QStringLiteral("choice"), caption, label});
+    return false;
+}
+
 QString ScriptFilePrompts::openFile(const QString& caption, const QString&, const QString&)
 {
     log({QStringLiteral("open"), caption});

@@ -63,6 +63,17 @@ bool QtPrompts::inputText(const QString& caption, const QString& prompt, QString
     return ok;
 }
 
+bool QtPrompts::chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index)
+{
+    bool ok = false;
+    // Not editable: only the items listed can be chosen.
+    const QString answer = QInputDialog::getItem(dialogParent(), captionOrTitle(caption), label, items,
+                                                 qBound(0, index, int(items.size()) - 1), false, &ok);
+    if (ok)
+        index = int(items.indexOf(answer));
+    return ok && index >= 0;
+}
+
 QString QtPrompts::openFile(const QString& caption, const QString& folder, const QString& filter)
 {
     return QDir::toNativeSeparators(QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter));

@@ -9,6 +9,7 @@ public:
     bool question(const QString& text, const QString& caption) override;
     void error(const QString& text) override;
     bool inputText(const QString& caption, const QString& prompt, QString& value) override;
+    bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
     bool chooseFont(QFont& font) override;

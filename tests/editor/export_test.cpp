@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -95,10 +98,11 @@ TEST_F(SaveAs, NameGetsTheExtensionOfTheChosenFilter)
     }
 }
 
-TEST_F(SaveAs, DialogOffersBothFiltersAndRemembersTheLastChoice)
+TEST_F(SaveAs, DialogOffersTheFourFiltersAndRemembersTheLastChoice)
 {
     saveAs(exportDir + QStringLiteral("a"), 2);
-    EXPECT_EQ(prompts.lastDialogFilter(), QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg)"));
+    EXPECT_EQ(prompts.lastDialogFilter(), QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;"
+                                                         "PDF document (*.pdf);;PNG picture (*.png)"));
     EXPECT_EQ(prompts.lastSaveFilterIndex(), 1); // the first Save As starts on bitmaps
 
     saveAs(exportDir + QStringLiteral("b"), 2);
@@ -264,4 +268,96 @@ TEST_F(SaveAs, TypedGreetingReachesTheJpeg)
     EXPECT_GT(compareImages(typed.image.copy(card.box0), canvas().copy(card.box0)).max, 100) << "the greeting is drawn";
     const QRect outside(card.box0.right() + 1, 0, 60, 40);
     EXPECT_LT(compareImages(typed.image.copy(outside), canvas().copy(outside)).max, 16);
+}
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
+        return QString();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+} // namespace
+
+// PDF: one page of the card's paper with the card from its corner, its texts
+// as text, its pictures as their pixels; the name gets ".pdf" as the others do.
+TEST_F(SaveAs, PdfIsThePrintedPage)
+{
+    saveAs(exportDir + QStringLiteral("card"), 3);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    const QString pdf = exportDir + QStringLiteral("card.pdf");
+    ASSERT_EQ(exported(), QStringList{QStringLiteral("card.pdf")});
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), 595.28, 0.5); // A5 landscape
+    EXPECT_NEAR(size.captured(2).toDouble(), 419.53, 0.5);
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_EQ(text.simplified(), QStringLiteral("HELLO WORLD FITS")) << "the line the box cuts off is left out";
+    EXPECT_FALSE(runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).contains(QStringLiteral(" jpeg ")));
+
+    // At 96 dpi the page is the card as Save As BMP draws it, but for the
+    // texts' antialiasing.
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, exportDir + QStringLiteral("page")});
+    saveAs(exportDir + QStringLiteral("card"), 1);
+    const QImage page = QImage(exportDir + QStringLiteral("page.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage bmp = QImage(exportDir + QStringLiteral("card.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_LE(std::abs(page.width() - bmp.width()), 1);
+    ASSERT_LE(std::abs(page.height() - bmp.height()), 1);
+    int differing = 0;
+    for (int y = 0; y < bmp.height() - 1; y += 3)
+        for (int x = 0; x < bmp.width() - 1; x += 3)
+            differing += qAbs(qGray(page.pixel(x, y)) - qGray(bmp.pixel(x, y))) > 40;
+    EXPECT_LT(differing, bmp.width() * bmp.height() / 9 / 50) << "more than 2 % of the page differs";
+}
+
+// PNG: at the resolution chosen from the list (300 proposed), recorded in the
+// file, with 300/96 of the card's pixels each way; cancelling writes nothing.
+TEST_F(SaveAs, PngAtTheChosenResolution)
+{
+    prompts.answerChoice(std::nullopt);
+    saveAs(exportDir + QStringLiteral("cancelled"), 4);
+    EXPECT_TRUE(exported().isEmpty());
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_TRUE(prompts.shown().back().text.contains(QStringLiteral("[300] of 96|150|300|600")))
+        << prompts.shown().back().text.toStdString();
+
+    prompts.answerChoice(QStringLiteral("300"));
+    saveAs(exportDir + QStringLiteral("card.PNG"), 4);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    QImageReader reader(exportDir + QStringLiteral("card.PNG"));
+    EXPECT_EQ(reader.format(), "png");
+    const QImage png = reader.read();
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), QSize(qRound(793 * 300 / 96.0), qRound(559 * 300 / 96.0)));
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 300, 0.5);
+    // Where the card is flat, the PNG shows what the canvas shows.
+    const QImage shown = canvas();
+    int differing = 0;
+    for (int y = 5; y < 559 - 5; y += 11)
+        for (int x = 5; x < 793 - 5; x += 11)
+            differing += qAbs(qGray(png.pixel(qRound(x * 3.125 + 1), qRound(y * 3.125 + 1))) - qGray(shown.pixel(x, y))) > 40;
+    EXPECT_LT(differing, 60);
+}
+
+TEST_F(SaveAs, PdfOrPngThatCannotBeWrittenIsReportedAndLeavesNothing)
+{
+    writeFile(exportDir + QStringLiteral("blocker"), "a file, not a folder");
+    saveAs(exportDir + QStringLiteral("blocker/card"), 3);
+    prompts.answerChoice(QStringLiteral("96"));
+    saveAs(exportDir + QStringLiteral("blocker/card"), 4);
+    const QStringList messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(messages.at(0).contains(QStringLiteral("card.pdf"))) << messages.at(0).toStdString();
+    EXPECT_TRUE(messages.at(1).contains(QStringLiteral("card.png"))) << messages.at(1).toStdString();
+    EXPECT_EQ(exported(), QStringList{QStringLiteral("blocker")});
 }

@@ -67,6 +67,24 @@ bool ScriptedPrompts::inputText(const QString& caption, const QString& prompt, Q
     return true;
 }
 
+bool ScriptedPrompts::chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index)
+{
+    m_shown.push_back({QStringLiteral("choice"), caption,
+                       label + QStringLiteral(" [") + items.value(index) + QStringLiteral("] of ") + items.join(QLatin1Char('|')),
+                       Icon::None});
+    if (m_choices.empty()) {
+        ADD_FAILURE() << "unexpected choice: " << label.toStdString();
+        return false;
+    }
+    const std::optional<QString> answer = m_choices.front();
+    m_choices.pop_front();
+    if (!answer)
+        return false;
+    index = int(items.indexOf(*answer));
+    EXPECT_GE(index, 0) << "no item " << answer->toStdString();
+    return index >= 0;
+}
+
 QString ScriptedPrompts::openFile(const QString& caption, const QString& folder, const QString& filter)
 {
     m_shown.push_back({QStringLiteral("open"), caption, filter, Icon::None});

@@ -15,7 +15,7 @@
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
-        QString kind; // "message", "question", "error", "input", "open", "save", "font", "color", "printer", "shell"
+        QString kind; // "message", "question", "error", "input", "choice", "open", "save", "font", "color", "printer", "shell"
         QString caption;
         QString text;
         Icon icon = Icon::None;
@@ -27,6 +27,8 @@ public:
     // Answers, taken in order.
     void answerQuestion(bool yes) { m_questions.push_back(yes); }
     void answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+    // The item chosen from a list, by its text; none = cancel.
+    void answerChoice(std::optional<QString> item) { m_choices.push_back(std::move(item)); }
     void answerOpenFile(const QString& fileName) { m_openFiles.push_back(fileName); } // empty = cancel
     void answerSaveFile(std::optional<SaveChoice> choice) { m_saveFiles.push_back(std::move(choice)); }
     void answerFont(std::optional<QFont> font) { m_fonts.push_back(std::move(font)); }
@@ -50,6 +52,7 @@ public:
     bool question(const QString& text, const QString& caption) override;
     void error(const QString& text) override;
     bool inputText(const QString& caption, const QString& prompt, QString& value) override;
+    bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
     bool chooseFont(QFont& font) override;
@@ -61,6 +64,7 @@ private:
     std::vector<Shown> m_shown;
     std::deque<bool> m_questions;
     std::deque<std::optional<QString>> m_inputs;
+    std::deque<std::optional<QString>> m_choices;
     std::deque<QString> m_openFiles;
     std::deque<std::optional<SaveChoice>> m_saveFiles;
     std::deque<std::optional<QFont>> m_fonts;

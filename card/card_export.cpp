@@ -1,0 +1,101 @@
+#include "card/card_export.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <new>
+
+namespace {
+
+QString native(const QString& fileName)
+{
+    return QDir::toNativeSeparators(fileName);
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+namespace CardExport {
+
+QList<int> pngResolutions()
+{
+    return {96, 150, 300, 600};
+}
+
+bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const QString& fileName, QString* error)
+{
+    if (dpi < kMinPngResolution || dpi > kMaxPngResolution)
+        return fail(error, QStringLiteral("A PNG picture is written at %1 to %2 pixels per inch, not %3")
+                               .arg(kMinPngResolution)
+                               .arg(kMaxPngResolution)
+                               .arg(dpi));
+    const double scale = dpi / 96.0;
+    const QSize size(qRound(cardSize.width() * scale), qRound(cardSize.height() * scale));
+    QImage picture;
+    if (size.isEmpty())
+        return fail(error, QStringLiteral("Nothing to write to \"%1\": the card is empty").arg(native(fileName)));
+    try {
+        picture = QImage(size, QImage::Format_RGB32);
+    } catch (const std::bad_alloc&) {
+    }
+    if (picture.isNull())
+        return fail(error, QStringLiteral("The card is too large to write as \"%1\" at %2 pixels per inch")
+                               .arg(native(fileName))
+                               .arg(dpi));
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(double(size.width()) / cardSize.width(), double(size.height()) / cardSize.height());
+        drawCard(painter);
+    }
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QStringLiteral("Cannot create PNG file \"%1\": %2").arg(native(fileName), file.errorString()));
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture) || !file.commit())
+        return fail(error, QStringLiteral("Cannot write PNG file \"%1\": %2")
+                               .arg(native(fileName),
+                                    file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()));
+    return true;
+}
+
+bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& drawPage, const QString& fileName,
+              QString* error)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QStringLiteral("Cannot create PDF file \"%1\": %2").arg(native(fileName), file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Quillo Card"));
+        // The resolution of a print to the PDF printer.
+        writer.setResolution(1200);
+        QPageLayout fullPage = layout;
+        fullPage.setMode(QPageLayout::FullPageMode);
+        fullPage.setMargins(QMarginsF());
+        writer.setPageLayout(fullPage);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(error, QStringLiteral("Cannot write PDF file \"%1\"").arg(native(fileName)));
+        drawPage(painter);
+        painter.end();
+    }
+    if (!file.commit())
+        return fail(error, QStringLiteral("Cannot write PDF file \"%1\": %2").arg(native(fileName), file.errorString()));
+    return true;
+}
+
+} // namespace CardExport

@@ -1,0 +1,38 @@
+#pragma once
+#include "card/card_renderer.h"
+
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// Writing a card as a PNG picture or a PDF page, each replacing its file in
+// one step: a failed write leaves an older file of that name as it was.
+namespace CardExport {
+
+// The resolutions a PNG is offered at, in pixels per inch; 300 is proposed.
+QList<int> pngResolutions();
+constexpr int kProposedPngResolution = 300;
+// The range quillocard-render takes.
+constexpr int kMinPngResolution = 24;
+constexpr int kMaxPngResolution = 1200;
+
+// A card as the renderer draws it onto a painter whose coordinates are card
+// pixels, at whatever resolution the device has.
+using CardDrawing = std::function<void(QPainter&)>;
+
+// Draws a card of cardSize pixels at dpi pixels per inch, a card pixel being
+// 1/96 inch, and writes it as a PNG that records that resolution. Returns
+// false with one line naming the file in error.
+bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const QString& fileName, QString* error);
+
+// Writes a one-page PDF of the layout; drawPage paints the page onto a
+// painter whose coordinates are the device's, from the sheet's corner.
+// Returns false with one line naming the file in error.
+bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& drawPage, const QString& fileName,
+              QString* error);
+
+} // namespace CardExport
