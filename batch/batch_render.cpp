@@ -1,6 +1,7 @@
 #include "batch/batch_render.h"
 
 #include "card/card_content.h"
+#include "card/card_export.h"
 #include "card/card_folder.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTextStream>
 
 #include <new>
@@ -18,7 +20,7 @@ namespace {
 
 const char* const kProgram = "quillocard-render";
 
-enum class OutputKind { Unknown, Bmp, Jpeg };
+enum class OutputKind { Unknown, Bmp, Jpeg, Pdf, Png };
 
 OutputKind outputKind(const QString& fileName)
 {
@@ -27,6 +29,10 @@ OutputKind outputKind(const QString& fileName)
         return OutputKind::Bmp;
     if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
         return OutputKind::Jpeg;
+    if (ext == QLatin1String(".PDF"))
+        return OutputKind::Pdf;
+    if (ext == QLatin1String(".PNG"))
+        return OutputKind::Png;
     return OutputKind::Unknown;
 }
 
@@ -44,8 +50,24 @@ struct Job {
 struct Options {
     QList<Job> jobs;
     int quality = kFinestJpegQuality;
+    int dpi = CardExport::kProposedPngResolution;
     bool help = false;
 };
+
+// Whether arguments[i] is the option, as "--name VALUE" or "--name=VALUE";
+// then value holds its value (empty when missing) and i the last argument used.
+bool takeOption(const QStringList& arguments, int& i, const QString& name, QString& value)
+{
+    const QString& arg = arguments.at(i);
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    if (arg != name)
+        return false;
+    value = i + 1 < arguments.size() ? arguments.at(++i) : QString();
+    return true;
+}
 
 // Reads the command line; returns an error text for a wrong one.
 QString parse(const QStringList& arguments, Options& options)
@@ -57,16 +79,22 @@ QString parse(const QStringList& arguments, Options& options)
             options.help = true;
             return QString();
         }
-        if (arg == QLatin1String("--quality") || arg.startsWith(QLatin1String("--quality="))) {
-            QString value;
-            if (arg.contains(QLatin1Char('=')))
-                value = arg.section(QLatin1Char('='), 1);
-            else if (i + 1 < arguments.size())
-                value = arguments.at(++i);
+        QString value;
+        if (takeOption(arguments, i, QStringLiteral("--quality"), value)) {
             bool ok = false;
             options.quality = value.toInt(&ok);
             if (!ok || options.quality < 0 || options.quality > kFinestJpegQuality)
                 return QStringLiteral("--quality takes a level from 0 to %1, not \"%2\"").arg(kFinestJpegQuality).arg(value);
+            continue;
+        }
+        if (takeOption(arguments, i, QStringLiteral("--dpi"), value)) {
+            bool ok = false;
+            options.dpi = value.toInt(&ok);
+            if (!ok || options.dpi < CardExport::kMinPngResolution || options.dpi > CardExport::kMaxPngResolution)
+                return QStringLiteral("--dpi takes %1 to %2 pixels per inch, not \"%3\"")
+                    .arg(CardExport::kMinPngResolution)
+                    .arg(CardExport::kMaxPngResolution)
+                    .arg(value);
             continue;
         }
         if (arg.startsWith(QLatin1String("--")) && arg.size() > 2)
@@ -79,14 +107,14 @@ QString parse(const QStringList& arguments, Options& options)
         const QString output = positional.at(i + 1);
         const OutputKind kind = outputKind(output);
         if (kind == OutputKind::Unknown)
-            return QStringLiteral("\"%1\": the output name must end in .bmp, .jpg or .jpeg").arg(native(output));
+            return QStringLiteral("\"%1\": the output name must end in .bmp, .jpg, .jpeg, .png or .pdf").arg(native(output));
         options.jobs << Job{positional.at(i), output, kind};
     }
     return QString();
 }
 
 // Renders one card folder into its output; returns an error text on failure.
-QString render(const Job& job, int quality)
+QString render(const Job& job, const Options& options)
 {
     const QFileInfo folderInfo(job.folder);
     if (!folderInfo.isDir())
@@ -99,12 +127,29 @@ QString render(const Job& job, int quality)
         return QStringLiteral("\"%1\": the card's background picture is missing").arg(native(CardFolder::backgroundFile(folder)));
 
     try {
-        const QImage card = CardContent::load(folder).render();
-        if (card.isNull())
-            return QStringLiteral("\"%1\": the card names no background picture").arg(native(CardFolder::cardFile(folder)));
+        const CardContent content = CardContent::load(folder);
         QString error;
-        const bool written = job.kind == OutputKind::Jpeg ? WriteJpeg(card, job.output, quality, &error)
-                                                          : WriteBmp24(card, job.output, &error);
+        bool written = false;
+        if (job.kind == OutputKind::Bmp || job.kind == OutputKind::Jpeg) {
+            const QImage card = content.render();
+            if (card.isNull())
+                return QStringLiteral("\"%1\": the card names no background picture").arg(native(CardFolder::cardFile(folder)));
+            written = job.kind == OutputKind::Jpeg ? WriteJpeg(card, job.output, options.quality, &error)
+                                                   : WriteBmp24(card, job.output, &error);
+        } else {
+            const CardPainting painting(content.record(), folder);
+            const QList<CardText> texts = content.texts();
+            const CardExport::CardDrawing drawCard = [&](QPainter& painter) { painting.paint(painter, texts); };
+            if (job.kind == OutputKind::Png) {
+                written = CardExport::writePng(painting.size(), drawCard, options.dpi, job.output, &error);
+            } else {
+                const ReportPage page = cardPage(content.record().paperConfig());
+                written = CardExport::writePdf(
+                    page.pageLayout(),
+                    [&](QPainter& painter) { CardExport::drawOnPage(painter, page, painting.size(), drawCard); },
+                    job.output, &error);
+            }
+        }
         return written ? QString() : error;
     } catch (const FileError& error) {
         return error.message().simplified();
@@ -119,18 +164,23 @@ QString batchRenderUsage()
 {
     return QStringLiteral(
                "Usage: %1 CARD_FOLDER OUTPUT [--quality LEVEL]\n"
-               "       %1 CARD_FOLDER OUTPUT [CARD_FOLDER OUTPUT ...] [--quality LEVEL]\n"
+               "       %1 CARD_FOLDER OUTPUT [CARD_FOLDER OUTPUT ...] [--quality LEVEL] [--dpi N]\n"
                "\n"
                "Renders Quillo Card card folders (Card.crd, template.bmp, frame pictures and the\n"
                "text files 0.rtf to 4.rtf) into pictures, as the designer's Save As does. Give\n"
                "as many CARD_FOLDER OUTPUT pairs as you like: they are rendered in one run.\n"
                "\n"
                "  CARD_FOLDER      a card folder, for example MyCard/Default1 or Template/Birthday\n"
-               "  OUTPUT           the picture to write: a 24-bit BMP when its name ends in .bmp,\n"
-               "                   a baseline JPEG when it ends in .jpg or .jpeg (any letter case);\n"
+               "  OUTPUT           the file to write, by its extension (any letter case):\n"
+               "                   .bmp   a 24-bit BMP, as Save As writes it\n"
+               "                   .jpg or .jpeg   a baseline JPEG, as Save As writes it\n"
+               "                   .png   a PNG at --dpi pixels per inch\n"
+               "                   .pdf   one page of the card's paper, as Print makes it:\n"
+               "                          texts as text, pictures lossless\n"
                "                   an existing file is replaced\n"
                "  --quality LEVEL  JPEG quality level, 0 (smallest) to 9 (finest, the default and\n"
-               "                   what Save As writes); no effect on BMP output\n"
+               "                   what Save As writes); JPEG output only\n"
+               "  --dpi N          PNG resolution, %2 to %3 pixels per inch (default %4); PNG only\n"
                "  --help           show this text\n"
                "\n"
                "Nothing but the outputs is written, and the card folders are left as they are.\n"
@@ -138,7 +188,10 @@ QString batchRenderUsage()
                "the file at fault, and the other cards are still rendered. Exit status 0 when\n"
                "every card was written, 1 when any failed, 2 for a wrong command line (then\n"
                "nothing is rendered).\n")
-        .arg(QLatin1String(kProgram));
+        .arg(QLatin1String(kProgram))
+        .arg(CardExport::kMinPngResolution)
+        .arg(CardExport::kMaxPngResolution)
+        .arg(CardExport::kProposedPngResolution);
 }
 
 int runBatchRender(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -156,7 +209,7 @@ int runBatchRender(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     int exitCode = 0;
     for (const Job& job : options.jobs) {
-        const QString error = render(job, options.quality);
+        const QString error = render(job, options);
         if (!error.isEmpty()) {
             err << kProgram << ": " << error << Qt::endl;
             exitCode = 1;

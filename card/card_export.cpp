@@ -72,6 +72,19 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
     return true;
 }
 
+void drawOnPage(QPainter& painter, const ReportPage& page, const QSize& cardSize, const CardDrawing& drawCard)
+{
+    const QPaintDevice* device = painter.device();
+    const QSizeF paper = page.printedSizeMillimetres();
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, paper.width() / 25.4 * device->logicalDpiX(),
+                               paper.height() / 25.4 * device->logicalDpiY()));
+    painter.scale(device->logicalDpiX() / page.pixelsPerInchX(), device->logicalDpiY() / page.pixelsPerInchY());
+    painter.setClipRect(QRect(QPoint(0, 0), cardSize), Qt::IntersectClip);
+    drawCard(painter);
+    painter.restore();
+}
+
 bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& drawPage, const QString& fileName,
               QString* error)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "card/card_renderer.h"
+#include "card/report_page.h"
 
 #include <QList>
 #include <QPageLayout>
@@ -28,6 +29,10 @@ using CardDrawing = std::function<void(QPainter&)>;
 // 1/96 inch, and writes it as a PNG that records that resolution. Returns
 // false with one line naming the file in error.
 bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const QString& fileName, QString* error);
+
+// Draws a card on its page as a print does: from the sheet's corner, a card
+// pixel being 1/P inch for the page's screen resolution P, cut at the page's edge.
+void drawOnPage(QPainter& painter, const ReportPage& page, const QSize& cardSize, const CardDrawing& drawCard);
 
 // Writes a one-page PDF of the layout; drawPage paints the page onto a
 // painter whose coordinates are the device's, from the sheet's corner.

@@ -1,5 +1,7 @@
 #include "printing/frm_print_image.h"
 
+#include "card/rounding.h"
+
 #include "card/card_record.h"
 #include "printing/frm_preview.h"
 #include "printing/print_report.h"
@@ -129,28 +131,7 @@ QString TFrmprint::cardSizeMessage()
 
 QString TFrmprint::FormatLength(double value)
 {
-    // Rounded to the hundredth on the number's decimal digits, a half away
-    // from zero, so that 12.345 as typed shows as 12.35 although the double
-    // nearest to it lies a little below.
-    if (!std::isfinite(value))
-        return numberLocale().toString(value, 'f', 2);
-    const QString fixed = QString::number(std::abs(value), 'f', 12);
-    const int dot = int(fixed.indexOf(QLatin1Char('.')));
-    QString digits = fixed.left(dot) + fixed.mid(dot + 1, 2);
-    if (fixed.at(dot + 3) >= QLatin1Char('5')) {
-        int i = int(digits.size()) - 1;
-        for (; i >= 0 && digits.at(i) == QLatin1Char('9'); --i)
-            digits[i] = QLatin1Char('0');
-        if (i < 0)
-            digits.prepend(QLatin1Char('1'));
-        else
-            digits[i] = QChar(digits.at(i).unicode() + 1);
-    }
-    digits.insert(digits.size() - 2, QLatin1Char('.'));
-    double rounded = digits.toDouble();
-    if (value < 0 && rounded != 0)
-        rounded = -rounded;
-    return numberLocale().toString(rounded, 'f', 2);
+    return numberLocale().toString(std::isfinite(value) ? roundToHundredths(value) : value, 'f', 2);
 }
 
 double TFrmprint::ReadNumber(const QString& text)

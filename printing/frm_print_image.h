@@ -1,6 +1,6 @@
 #pragma once
 #include "card/paper_config.h"
-#include "printing/report_page.h"
+#include "card/report_page.h"
 
 #include <QDialog>
 #include <QListWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "printing/report_page.h"
+#include "card/report_page.h"
 
 #include <QImage>
 #include <QPageSize>

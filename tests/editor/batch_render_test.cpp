@@ -160,7 +160,11 @@ TEST_F(BatchRender, FailuresExitNonZeroWithOneLineNamingTheFile)
     const Case cases[] = {
         {"no arguments", {}, 2, QStringLiteral("CARD_FOLDER")},
         {"one argument", {card.folder}, 2, QStringLiteral("OUTPUT")},
-        {"unknown extension", {card.folder, out("card.png")}, 2, QStringLiteral("card.png")},
+        {"unknown extension", {card.folder, out("card.gif")}, 2, QStringLiteral("card.gif")},
+        {"resolution out of range", {card.folder, out("card.png"), QStringLiteral("--dpi"), QStringLiteral("5000")}, 2,
+         QStringLiteral("5000")},
+        {"resolution not a number", {card.folder, out("card.png"), QStringLiteral("--dpi=high")}, 2,
+         QStringLiteral("high")},
         {"no extension", {card.folder, out("card")}, 2, QStringLiteral("card")},
         {"extension in a folder only", {card.folder, out("x.jpg/card")}, 2, QStringLiteral("card")},
         {"quality out of range", {card.folder, out("card.jpg"), QStringLiteral("--quality"), QStringLiteral("12")}, 2,
@@ -241,4 +245,48 @@ TEST_F(BatchRender, EveryShippedTemplateAsSaveAsWritesIt)
         EXPECT_TRUE(readAll(out(name + QStringLiteral(".bmp"))) == bmp);
         EXPECT_TRUE(readAll(out(name + QStringLiteral(".jpg"))) == jpeg);
     }
+}
+
+// PNG at the resolution asked for, PDF as the page Save As PDF writes.
+TEST_F(BatchRender, WritesPngAndPdf)
+{
+    const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
+    const RenderRun run = render({card.folder, out("card.png"), card.folder, out("card.pdf"), QStringLiteral("--dpi"),
+                                  QStringLiteral("150")},
+                                 work.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errLines.join(QLatin1Char('|')).toStdString();
+    const QImage png(out("card.png"));
+    EXPECT_EQ(png.size(), QSize(qRound(793 * 150 / 96.0), qRound(559 * 150 / 96.0)));
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 150, 0.5);
+
+    // Save As PDF of the same card: the same page, the same picture.
+    Tfrmmain window(nullptr, false);
+    window.CurrentCardPath = card.folder + QStringLiteral("template.bmp");
+    ASSERT_TRUE(window.LoadCurrentCard());
+    prompts.answerSaveFile(Prompts::SaveChoice{out("saved.pdf"), 3});
+    window.BitBtn4Click();
+    ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    QImage pages[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString pdf = out(i == 0 ? "card.pdf" : "saved.pdf");
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                                     QStringLiteral("-singlefile"), pdf, pdf});
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000) && pdftoppm.exitCode() == 0) << "poppler-utils installed?";
+        pages[i] = QImage(pdf + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    ASSERT_FALSE(pages[0].isNull());
+    ASSERT_EQ(pages[0].size(), pages[1].size());
+    // The two PDFs differ only in how their text antialiases: no pixel far off.
+    int farOff = 0;
+    int touched = 0;
+    for (int y = 0; y < pages[0].height(); ++y) {
+        for (int x = 0; x < pages[0].width(); ++x) {
+            const int difference = qAbs(qGray(pages[0].pixel(x, y)) - qGray(pages[1].pixel(x, y)));
+            touched += difference > 0;
+            farOff += difference > 40;
+        }
+    }
+    EXPECT_EQ(farOff, 0);
+    EXPECT_LT(touched, pages[0].width() * pages[0].height() / 100);
 }

@@ -2,7 +2,7 @@
 #include "editor/Card_Edit.h"
 #include "editor/frm_main.h"
 #include "printing/frm_preview.h"
-#include "printing/report_page.h"
+#include "card/report_page.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 

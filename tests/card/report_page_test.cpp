@@ -1,4 +1,4 @@
-#include "printing/report_page.h"
+#include "card/report_page.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

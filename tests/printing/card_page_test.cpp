@@ -1,0 +1,51 @@
+// The page of a card made without the paper dialog (for the batch renderer's
+// PDF) is the page the dialog makes from the same paper configuration.
+
+#include "card/report_page.h"
+#include "printing/frm_print_image.h"
+#include "printing/print_report.h"
+#include "support/scripted_prompts.h"
+
+#include <QtMath>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(CardPage, IsThePageThePaperDialogMakes)
+{
+    ScriptedPrompts prompts;
+    ReportPage::setScreenPixelsPerInchForTesting(96);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QList<PaperConfig> configs;
+    for (int row = -1; row <= PaperRows::Count; ++row) {
+        for (int orientation : {0, 1, 7}) {
+            for (int units : {0, 1, 2, 9}) {
+                for (const QSizeF& size : {QSizeF(148, 210), QSizeF(5.125, 7.005), QSizeF(333.333, 12.345), QSizeF(nan, 20)}) {
+                    PaperConfig config = DefaultPaperConfig();
+                    config.setPaperIndex(row);
+                    config.setOrientation(orientation);
+                    config.setUnitsIndex(units);
+                    config.setPaperWidth(size.width());
+                    config.setPaperLength(size.height());
+                    configs << config;
+                }
+            }
+        }
+    }
+    for (const PaperConfig& config : configs) {
+        SCOPED_TRACE(testing::Message() << "row " << config.PaperIndex() << ", orientation " << config.Orientation()
+                                        << ", units " << config.UnitsIndex() << ", " << config.PaperWidth() << " x "
+                                        << config.PaperLength());
+        TFrmprint dialog;
+        dialog.LoadPaperConfig(config);
+        const ReportPage& fromDialog = dialog.QuickRep1().page();
+        const ReportPage page = cardPage(config);
+        EXPECT_EQ(page.paperSize(), fromDialog.paperSize());
+        EXPECT_EQ(page.orientation(), fromDialog.orientation());
+        EXPECT_EQ(page.units(), fromDialog.units());
+        EXPECT_DOUBLE_EQ(page.widthTenths(), fromDialog.widthTenths());
+        EXPECT_DOUBLE_EQ(page.lengthTenths(), fromDialog.lengthTenths());
+        EXPECT_TRUE(page.pageLayout().isEquivalentTo(fromDialog.pageLayout()));
+    }
+    ReportPage::setScreenPixelsPerInchForTesting(0);
+}
