@@ -89,7 +89,8 @@ QPointF load(const QString& printerName)
         return QPointF();
     const auto settings = openSettings();
     const QString key = keyOf(printerName);
-    return QPointF(readNumber(*settings, key + QStringLiteral("/X")), readNumber(*settings, key + QStringLiteral("/Y")));
+    return QPointF(readNumber(*settings, key + QStringLiteral("/X")),
+                   readNumber(*settings, key + QStringLiteral("/Y")));
 }
 
 bool save(const QString& printerName, const QPointF& millimetres)

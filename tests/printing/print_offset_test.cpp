@@ -59,8 +59,8 @@ QString runTool(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?): "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString()
+                      << " failed (poppler-utils installed?): " << process.readAllStandardError().toStdString();
         return QString();
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -69,8 +69,9 @@ QString runTool(const QString& program, const QStringList& arguments)
 QImage rasterise(const QString& pdf, int dpi)
 {
     const QString base = pdf + QStringLiteral("-page");
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, base});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+             base});
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -110,7 +111,7 @@ TEST_F(OffsetFixture, PageMovesByTheOffsetInDevicePixels)
     const struct {
         double dpi;
         QPointF offset;
-    } cases[] = {{300, {0, 0}},   {300, {5.0, -3.2}}, {300, {-20.0, 20.0}},
+    } cases[] = {{300, {0, 0}},     {300, {5.0, -3.2}},  {300, {-20.0, 20.0}},
                  {150, {0.1, 0.1}}, {600, {12.7, -7.5}}, {96, {-1.0, 2.5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.offset.x() << ", " << c.offset.y() << " mm");
@@ -199,9 +200,14 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
         preview.show();
         EXPECT_TRUE(preview.OffsetX->isEnabled());
         EXPECT_EQ(preview.OffsetX->value(), 0.0);
+        preview.BitBtn1->click();
+        const int fit = preview.Zoom();
         type(preview.OffsetX, QStringLiteral("1.5"));
         type(preview.OffsetY, QStringLiteral("-2.3"));
         EXPECT_EQ(report->printOffset(), QPointF(1.5, -2.3));
+        // The page is drawn again for the shift, but the view keeps its zoom.
+        EXPECT_EQ(preview.Zoom(), fit);
+        EXPECT_EQ(preview.zoomState(), TFrmPreview::ZoomState::ZoomToFit);
 
         // Another printer chosen in the set-up starts at no shift and keeps its own.
         printerName = QStringLiteral("Label Printer");
@@ -365,7 +371,8 @@ TEST_F(OffsetFixture, CalibrationButtonPrintsOnePageOfThePaperUnshiftedOnAPdfPri
     const QImage page = rasterise(report->printer().outputFileName(), 300);
     ASSERT_FALSE(page.isNull());
     expectCrosses(page, 300, QPointF());
-    const QString text = runTool(QStringLiteral("pdftotext"), {report->printer().outputFileName(), QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {report->printer().outputFileName(), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("negative"))) << text.toStdString();
 }
 
