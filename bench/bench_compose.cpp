@@ -4,6 +4,7 @@
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
 #include "framed_card_fixture.h"
+#include "qt_benchmark_main.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -41,11 +42,5 @@ BENCHMARK(decodeOnly)->Args({793, 559})->Args({4000, 3000})->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

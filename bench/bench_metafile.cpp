@@ -3,6 +3,7 @@
 // present (a butterfly WMF and a cartoon EMF), else from the test fixtures.
 
 #include "formats/metafile_player.h"
+#include "qt_benchmark_main.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -85,11 +86,5 @@ BENCHMARK(BM_PngDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

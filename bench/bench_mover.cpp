@@ -3,6 +3,7 @@
 // handle. The card is a plain 793 x 559 canvas under a text box.
 #include "widgets/mover.h"
 #include "widgets/rich_text_box.h"
+#include "qt_benchmark_main.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -87,11 +88,5 @@ BENCHMARK(resizeByCorner)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QApplication>(argc, argv);
 }

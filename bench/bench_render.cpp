@@ -9,6 +9,7 @@
 #include "card/card_content.h"
 #include "formats/image_convert.h"
 #include "framed_card_fixture.h"
+#include "qt_benchmark_main.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -66,11 +67,5 @@ BENCHMARK(renderToJpeg)->Args({793, 559})->Args({6000, 4000})->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }
