@@ -113,6 +113,32 @@ QString parse(const QStringList& arguments, Options& options)
     return QString();
 }
 
+// BMP and JPEG: the card's pixels, as Save As writes them.
+bool writePicture(const CardContent& content, const Job& job, const Options& options, QString& error)
+{
+    const QImage card = content.render();
+    if (card.isNull()) {
+        error = QStringLiteral("\"%1\": the card names no background picture").arg(native(CardFolder::cardFile(content.folder())));
+        return false;
+    }
+    return job.kind == OutputKind::Jpeg ? WriteJpeg(card, job.output, options.quality, &error)
+                                        : WriteBmp24(card, job.output, &error);
+}
+
+// PNG and PDF: the card drawn at the output's own resolution.
+bool writeDrawing(const CardContent& content, const Job& job, const Options& options, QString& error)
+{
+    const CardPainting painting(content.record(), content.folder());
+    const QList<CardText> texts = content.texts();
+    const CardExport::CardDrawing drawCard = [&](QPainter& painter) { painting.paint(painter, texts); };
+    if (job.kind == OutputKind::Png)
+        return CardExport::writePng(painting.size(), drawCard, options.dpi, job.output, &error);
+    const ReportPage page = cardPage(content.record().paperConfig());
+    return CardExport::writePdf(
+        page.pageLayout(), [&](QPainter& painter) { CardExport::drawOnPage(painter, page, painting.size(), drawCard); },
+        job.output, &error);
+}
+
 // Renders one card folder into its output; returns an error text on failure.
 QString render(const Job& job, const Options& options)
 {
@@ -129,27 +155,9 @@ QString render(const Job& job, const Options& options)
     try {
         const CardContent content = CardContent::load(folder);
         QString error;
-        bool written = false;
-        if (job.kind == OutputKind::Bmp || job.kind == OutputKind::Jpeg) {
-            const QImage card = content.render();
-            if (card.isNull())
-                return QStringLiteral("\"%1\": the card names no background picture").arg(native(CardFolder::cardFile(folder)));
-            written = job.kind == OutputKind::Jpeg ? WriteJpeg(card, job.output, options.quality, &error)
-                                                   : WriteBmp24(card, job.output, &error);
-        } else {
-            const CardPainting painting(content.record(), folder);
-            const QList<CardText> texts = content.texts();
-            const CardExport::CardDrawing drawCard = [&](QPainter& painter) { painting.paint(painter, texts); };
-            if (job.kind == OutputKind::Png) {
-                written = CardExport::writePng(painting.size(), drawCard, options.dpi, job.output, &error);
-            } else {
-                const ReportPage page = cardPage(content.record().paperConfig());
-                written = CardExport::writePdf(
-                    page.pageLayout(),
-                    [&](QPainter& painter) { CardExport::drawOnPage(painter, page, painting.size(), drawCard); },
-                    job.output, &error);
-            }
-        }
+        const bool written = job.kind == OutputKind::Bmp || job.kind == OutputKind::Jpeg
+            ? writePicture(content, job, options, error)
+            : writeDrawing(content, job, options, error);
         return written ? QString() : error;
     } catch (const FileError& error) {
         return error.message().simplified();
