@@ -329,7 +329,7 @@ void TFrmselectImage::Button3Click()
 
 void TFrmselectImage::Button4Click()
 {
-    if (!prompts().question(QStringLiteral("Use the Image?"), QStringLiteral("Please make sure")))
+    if (!prompts().question(QStringLiteral("Use the Image?"), QStringLiteral("Please make sure"), Prompts::Answer::Yes))
         return;
     if (m_picture.isNull()) {
         prompts().message(QStringLiteral("There is no picture to use. Please select an image first."),

@@ -271,7 +271,8 @@ void Tfrmmain::closeEvent(QCloseEvent* event)
     if (!m_closing) {
         m_closing = true;
         if (!CurrentCardPath.isEmpty()
-            && prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure.")))
+            && prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."),
+                                  Prompts::Answer::Yes))
             BitBtn3Click();
         delete m_mover;
         m_mover = nullptr;

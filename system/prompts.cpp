@@ -34,7 +34,7 @@ void UnattendedPrompts::message(const QString& text, const QString&, Icon)
         firstMessage = text.simplified();
 }
 
-bool UnattendedPrompts::question(const QString&, const QString&)
+bool UnattendedPrompts::question(const QString&, const QString&, Answer)
 {
     return false;
 }

@@ -12,6 +12,8 @@ class QPrinter;
 class Prompts {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
+    // The button of a question that Enter presses.
+    enum class Answer { No, Yes };
 
     struct SaveChoice {
         QString fileName;
@@ -22,8 +24,9 @@ public:
 
     // A message box with an OK button.
     virtual void message(const QString& text, const QString& caption = QString(), Icon icon = Icon::None) = 0;
-    // A Yes/No message box with the question icon; true only for Yes.
-    virtual bool question(const QString& text, const QString& caption) = 0;
+    // A Yes/No message box with the question icon; true only for Yes. Enter
+    // gives byDefault.
+    virtual bool question(const QString& text, const QString& caption, Answer byDefault = Answer::No) = 0;
     // The application's standard error box: the error's own text.
     virtual void error(const QString& text) = 0;
     // The input box. Returns false when cancelled; value holds the proposal on entry.
@@ -49,7 +52,7 @@ public:
     QString firstMessage;
 
     void message(const QString& text, const QString& caption, Icon icon) override;
-    bool question(const QString& text, const QString& caption) override;
+    bool question(const QString& text, const QString& caption, Answer byDefault = Answer::No) override;
     void error(const QString& text) override;
     bool inputText(const QString& caption, const QString& prompt, QString& value) override;
     bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;

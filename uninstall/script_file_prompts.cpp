@@ -41,7 +41,7 @@ void ScriptFilePrompts::message(const QString& text, const QString& caption, Ico
     log({QStringLiteral("message"), caption, text, QString::number(int(icon))});
 }
 
-bool ScriptFilePrompts::question(const QString& text, const QString& caption)
+bool ScriptFilePrompts::question(const QString& text, const QString& caption, Answer)
 {
     const bool yes = !m_answers.isEmpty() && m_answers.takeFirst().compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
     log({QStringLiteral("question"), caption, text, yes ? QStringLiteral("yes") : QStringLiteral("no")});

@@ -20,7 +20,7 @@ public:
     explicit ScriptFilePrompts(const QString& answersFile);
 
     void message(const QString& text, const QString& caption, Icon icon) override;
-    bool question(const QString& text, const QString& caption) override;
+    bool question(const QString& text, const QString& caption, Answer byDefault = Answer::No) override;
     void error(const QString& text) override;
     bool inputText(const QString& caption, const QString& prompt, QString& value) override;
     bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;

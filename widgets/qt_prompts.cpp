@@ -43,9 +43,10 @@ void QtPrompts::message(const QString& text, const QString& caption, Icon icon)
     box.exec();
 }
 
-bool QtPrompts::question(const QString& text, const QString& caption)
+bool QtPrompts::question(const QString& text, const QString& caption, Answer byDefault)
 {
-    return QMessageBox::question(dialogParent(), caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(dialogParent(), caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 byDefault == Answer::Yes ? QMessageBox::Yes : QMessageBox::No)
         == QMessageBox::Yes;
 }
 

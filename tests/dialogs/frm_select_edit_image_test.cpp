@@ -420,6 +420,7 @@ TEST_F(PictureDialog, OkWritesABitmapInThePicturesOwnFormat)
         EXPECT_EQ(asked.kind, QStringLiteral("question"));
         EXPECT_EQ(asked.text, QStringLiteral("Use the Image?"));
         EXPECT_EQ(asked.caption, QStringLiteral("Please make sure"));
+        EXPECT_EQ(asked.byDefault, Prompts::Answer::Yes) << "Enter keeps the image";
     }
 }
 

@@ -336,6 +336,7 @@ TEST_F(MainWindow, ClosingAsksToSaveOnlyWithACard)
     second.close();
     EXPECT_EQ(prompts.texts().mid(1), QStringList({QStringLiteral("Save the Card?"), QStringLiteral("Saved OK!")}));
     EXPECT_EQ(prompts.shown().at(1).caption, QStringLiteral("Please Make sure."));
+    EXPECT_EQ(prompts.shown().at(1).byDefault, Prompts::Answer::Yes) << "Enter saves the card";
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("0.rtf")));
 }
 

@@ -35,9 +35,9 @@ void ScriptedPrompts::message(const QString& text, const QString& caption, Icon 
     m_shown.push_back({QStringLiteral("message"), caption, text, icon});
 }
 
-bool ScriptedPrompts::question(const QString& text, const QString& caption)
+bool ScriptedPrompts::question(const QString& text, const QString& caption, Answer byDefault)
 {
-    m_shown.push_back({QStringLiteral("question"), caption, text, Icon::Question});
+    m_shown.push_back({QStringLiteral("question"), caption, text, Icon::Question, byDefault});
     if (m_questions.empty()) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return false;

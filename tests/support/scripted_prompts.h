@@ -19,6 +19,7 @@ public:
         QString caption;
         QString text;
         Icon icon = Icon::None;
+        Answer byDefault = Answer::No; // of a question
     };
 
     ScriptedPrompts();
@@ -49,7 +50,7 @@ public:
     void clear() { m_shown.clear(); }
 
     void message(const QString& text, const QString& caption, Icon icon) override;
-    bool question(const QString& text, const QString& caption) override;
+    bool question(const QString& text, const QString& caption, Answer byDefault = Answer::No) override;
     void error(const QString& text) override;
     bool inputText(const QString& caption, const QString& prompt, QString& value) override;
     bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;

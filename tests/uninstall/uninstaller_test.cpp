@@ -121,6 +121,7 @@ TEST_F(UninstallerSteps, UnnamedSpecialFoldersAreSkipped)
     EXPECT_EQ(Uninstaller(root + q("/tmp/uninstall"), &seams).run(), 0);
     EXPECT_FALSE(QFileInfo::exists(program));
     EXPECT_EQ(prompts.texts(), QStringList({q("Are you sure to uninstall [QuilloCard ]?"), q("Uninstall Finished,Thank you!")}));
+    EXPECT_EQ(prompts.shown().front().byDefault, Prompts::Answer::No) << "Enter does not delete";
 }
 
 // Folders that are never deleted as the program folder. The root cannot hold
