@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,9 +107,38 @@ void Tfrmmain::createCommandBar()
     connect(BitBtn7, &QToolButton::clicked, this, &Tfrmmain::BitBtn7Click);
     connect(BitBtn8, &QToolButton::clicked, this, &Tfrmmain::BitBtn8Click);
 
+    createShortcuts();
+
     Panel2 = new QWidget(central);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     layout->addWidget(Panel2, 1);
+}
+
+void Tfrmmain::createShortcuts()
+{
+    // Each command's keys, named in its button's hint; they work wherever the
+    // focus is in the window, a text box included.
+    const struct {
+        QToolButton* button;
+        QKeySequence keys;
+        void (Tfrmmain::*command)();
+    } commands[] = {
+        {BitBtn1, QKeySequence(Qt::CTRL | Qt::Key_N), &Tfrmmain::BitBtn1Click},
+        {BitBtn2, QKeySequence(Qt::CTRL | Qt::Key_O), &Tfrmmain::BitBtn2Click},
+        {BitBtn3, QKeySequence(Qt::CTRL | Qt::Key_S), &Tfrmmain::BitBtn3Click},
+        {BitBtn4, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &Tfrmmain::BitBtn4Click},
+        {BitBtn6, QKeySequence(Qt::CTRL | Qt::Key_P), &Tfrmmain::BitBtn6Click},
+        {BitBtn8, QKeySequence(Qt::Key_F1), &Tfrmmain::BitBtn8Click},
+    };
+    for (const auto& command : commands) {
+        auto* shortcut = new QShortcut(command.keys, this);
+        connect(shortcut, &QShortcut::activated, this, command.command);
+        command.button->setToolTip(QStringLiteral("%1 (%2)").arg(command.button->toolTip(),
+                                                                  command.keys.toString(QKeySequence::NativeText)));
+    }
+    // Escape ends the selection of a box or frame, as a click on the card does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Tfrmmain::Card_Edit1Click);
 }
 
 void Tfrmmain::createCardArea()

@@ -108,6 +108,7 @@ protected:
 
 private:
     void createCommandBar();
+    void createShortcuts();
     void createCardArea();
     bool requireCard();
     void placePictureButton();

@@ -79,14 +79,14 @@ TEST_F(MainWindow, CreationSetsCaptionCommandBarRegistryAndMover)
         const char* hint;
     };
     const Button buttons[] = {
-        {window->BitBtn1, QRect(8, 7, 62, 57), "New", "Create a new card"},
-        {window->BitBtn2, QRect(80, 8, 75, 57), "Open", "Open existing card"},
-        {window->BitBtn3, QRect(168, 8, 75, 57), "Save", "Save Card"},
-        {window->BitBtn4, QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg"},
+        {window->BitBtn1, QRect(8, 7, 62, 57), "New", "Create a new card (Ctrl+N)"},
+        {window->BitBtn2, QRect(80, 8, 75, 57), "Open", "Open existing card (Ctrl+O)"},
+        {window->BitBtn3, QRect(168, 8, 75, 57), "Save", "Save Card (Ctrl+S)"},
+        {window->BitBtn4, QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg (Ctrl+Shift+S)"},
         {window->BitBtn5, QRect(328, 8, 75, 57), "Paper Set", "Paper Set"},
-        {window->BitBtn6, QRect(416, 8, 75, 57), "Print", "Print"},
+        {window->BitBtn6, QRect(416, 8, 75, 57), "Print", "Print (Ctrl+P)"},
         {window->BitBtn7, QRect(504, 8, 75, 57), "Exit", "Exit"},
-        {window->BitBtn8, QRect(592, 8, 75, 57), "Help", "Need Help?"},
+        {window->BitBtn8, QRect(592, 8, 75, 57), "Help", "Need Help? (F1)"},
     };
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
@@ -380,4 +380,43 @@ TEST_F(MainWindow, ClickingTheCanvasEndsTheSelectionAndFocusesButton2)
     QTest::mouseClick(window->Card_Edit1, Qt::LeftButton, {}, QPoint(300, 20));
     EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
     EXPECT_TRUE(window->Button2->hasFocus());
+}
+
+// The command keys run their commands wherever the focus is, a text box
+// included; Escape ends a selection.
+TEST_F(MainWindow, KeysRunTheCommands)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+    } cases[] = {
+        {Qt::Key_S, Qt::ControlModifier, Tfrmmain::noCardMessage()},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, Tfrmmain::noCardMessage()},
+        {Qt::Key_P, Qt::ControlModifier, Tfrmmain::noCardMessage()},
+        {Qt::Key_F1, Qt::NoModifier, QString()},
+    };
+    for (const auto& c : cases) {
+        prompts.clear();
+        QTest::keyClick(window.get(), c.key, c.modifiers);
+        if (c.key == Qt::Key_F1)
+            EXPECT_EQ(prompts.shellTargets().value(0), program.path() + QStringLiteral("quillo_card.html"));
+        else
+            EXPECT_EQ(prompts.messages(), QStringList{c.shown}) << c.key;
+    }
+
+    const QString folder = makeCard(QStringLiteral("Keys"), cardWith({0}));
+    prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(window->CurrentCardPath, folder + QStringLiteral("template.bmp"));
+    RichTextBox* box = window->textBoxes().first();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!")) << "Ctrl+S saves from a text box";
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
 }
