@@ -139,6 +139,20 @@ void Tfrmmain::createShortcuts()
     // Escape ends the selection of a box or frame, as a click on the card does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Tfrmmain::Card_Edit1Click);
+
+    // The arrow keys move the selection a pixel, with Shift ten. A text box
+    // that has the focus keeps them for its cursor.
+    const struct {
+        Qt::Key key;
+        QPoint step;
+    } arrows[] = {{Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
+    for (const auto& arrow : arrows) {
+        for (const int times : {1, 10}) {
+            const QKeySequence keys(times == 1 ? QKeyCombination(arrow.key) : QKeyCombination(Qt::SHIFT, arrow.key));
+            connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                    [this, step = arrow.step * times] { NudgeSelection(step); });
+        }
+    }
 }
 
 void Tfrmmain::createCardArea()

@@ -87,6 +87,8 @@ public:
     void MoverEndMove(QWidget* vControl, bool Moved, QPoint xy);
     void MoverEndResize(QWidget* vControl);
     void SpeedButton1Click();
+    // Moves the selected text box or frame 1 by step pixels, within the card.
+    void NudgeSelection(QPoint step);
 
     // Rendering of the finished card into a 24-bit BMP file.
     bool RenderCard(const QString& FileName);

@@ -6,6 +6,7 @@
 #include "editor/Card_Edit.h"
 #include "editor/frame_outline.h"
 #include "widgets/mover.h"
+#include "widgets/rich_text_box.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,4 +87,22 @@ void Tfrmmain::SpeedButton1Click()
     // The dialog has written the new picture over frame 1's file.
     reportingErrors([&] { Card_Edit1->Compose(); });
     PictureFolder = dialog.ImageFolder;
+}
+
+void Tfrmmain::NudgeSelection(QPoint step)
+{
+    QWidget* control = m_mover ? m_mover->SelectedControl() : nullptr;
+    const auto* box = qobject_cast<RichTextBox*>(control);
+    if (!control || (control != Shape1 && !(box && textBoxes().contains(box))))
+        return;
+    // Within the card: the control's rectangle stays on it.
+    const CardRect now = ControlRectOnCard(control);
+    const CardRecord& record = Card_Edit1->cardRecord();
+    const int left = qBound(0, now.Left + step.x(), qMax(0, record.CardWidth() - now.width()));
+    const int top = qBound(0, now.Top + step.y(), qMax(0, record.CardHeight() - now.height()));
+    if (left == now.Left && top == now.Top)
+        return;
+    control->move(control->pos() + QPoint(left - now.Left, top - now.Top));
+    m_mover->Select(control);
+    MoverEndResize(control);
 }

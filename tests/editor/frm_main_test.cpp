@@ -9,6 +9,7 @@
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -419,4 +420,42 @@ TEST_F(MainWindow, KeysRunTheCommands)
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!")) << "Ctrl+S saves from a text box";
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
+}
+
+// The arrow keys move the selected frame or box a pixel, with Shift ten, and
+// stop at the card's edge; a text box with the focus keeps them for its cursor.
+TEST_F(MainWindow, ArrowKeysNudgeTheSelectionWithinTheCard)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    open(makeCard(QStringLiteral("Nudge"), cardWith({0})));
+    ASSERT_FALSE(window->CurrentCardPath.isEmpty());
+
+    window->Shape1MouseDown();
+    ASSERT_EQ(window->mover()->SelectedControl(), window->Shape1);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(focused, Qt::Key_Right);
+    QTest::keyClick(focused, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{43, 40, 243, 190}));
+    EXPECT_EQ(window->ControlRectOnCard(window->Shape1), (CardRect{43, 40, 243, 190}));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(focused, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(focused, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{0, 30, 200, 180})) << "stops at the left edge";
+
+    RichTextBox* box = window->textBoxes().first();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(window->mover()->SelectedControl(), box);
+    const CardRect before = window->ControlRectOnCard(box);
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(window->ControlRectOnCard(box), before) << "the cursor moves, not the box";
+    window->Button2->setFocus();
+    QTest::keyClick(window->Button2, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->ControlRectOnCard(box).Top, before.Top + 10);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(window->Button2, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->ControlRectOnCard(box).Bottom, 300) << "stops at the bottom edge";
 }
