@@ -133,10 +133,7 @@ bool writeDrawing(const CardContent& content, const Job& job, const Options& opt
     const CardExport::CardDrawing drawCard = [&](QPainter& painter) { painting.paint(painter, texts); };
     if (job.kind == OutputKind::Png)
         return CardExport::writePng(painting.size(), drawCard, options.dpi, job.output, &error);
-    const ReportPage page = cardPage(content.record().paperConfig());
-    return CardExport::writePdf(
-        page.pageLayout(), [&](QPainter& painter) { CardExport::drawOnPage(painter, page, painting.size(), drawCard); },
-        job.output, &error);
+    return CardExport::writeCardPdf(content.record().paperConfig(), painting.size(), drawCard, job.output, &error);
 }
 
 // Renders one card folder into its output; returns an error text on failure.

@@ -3,6 +3,8 @@
 // each is per 100 cards; "cards_per_second" says the same as a rate.
 //
 //   build/bench/bench_batch
+#include "qt_benchmark_main.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -79,9 +81,5 @@ BENCHMARK(oneRunPerCard)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "card/card_folder.h"
 #include "card/paper_catalogue.h"
 #include "framed_card_fixture.h"
+#include "qt_benchmark_main.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -100,9 +101,5 @@ BENCHMARK(pdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QGuiApplication>(argc, argv);
 }

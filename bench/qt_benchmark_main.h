@@ -1,6 +1,7 @@
 #pragma once
 // The main() of a benchmark program that needs a Qt application object: on
 // the offscreen platform unless the caller chose another.
+#include <QByteArray>
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
 

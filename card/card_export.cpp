@@ -111,4 +111,12 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
     return true;
 }
 
+bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
+                  const QString& fileName, QString* error)
+{
+    const ReportPage page = cardPage(paper);
+    return writePdf(
+        page.pageLayout(), [&](QPainter& painter) { drawOnPage(painter, page, cardSize, drawCard); }, fileName, error);
+}
+
 } // namespace CardExport

@@ -40,4 +40,10 @@ void drawOnPage(QPainter& painter, const ReportPage& page, const QSize& cardSize
 bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& drawPage, const QString& fileName,
               QString* error);
 
+// Writes a card as one PDF page of its paper, as Print makes it without a
+// printer's shift (cardPage and drawOnPage). Returns false with one line
+// naming the file in error.
+bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
+                  const QString& fileName, QString* error);
+
 } // namespace CardExport

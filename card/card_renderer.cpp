@@ -47,38 +47,53 @@ void cutTransparentColor(QImage& picture, qint32 colorRef)
     }
 }
 
-struct FramePicture {
-    QImage picture;
-    QRect target;
-};
-
-std::vector<FramePicture> loadFrames(const CardRecord& record, const QString& folder)
+// Throws FileError for a card too large to draw, which only a damaged card
+// file asks for.
+void checkDrawable(const CardRecord& record)
 {
-    std::vector<FramePicture> frames;
+    if (!CardSizeDrawable(record.CardWidth(), record.CardHeight()))
+        throw FileError(QStringLiteral("The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
+                            .arg(record.CardWidth())
+                            .arg(record.CardHeight()));
+}
+
+std::vector<CardPicture> loadFrames(const CardRecord& record, const QString& folder)
+{
+    std::vector<CardPicture> frames;
     for (int frame = 1; frame <= CardRecord::FrameCount; ++frame) {
         if (!record.PicUsed(frame))
             continue;
         QImage picture = CardFolder::loadBitmap(folder + record.PicFile(frame));
         const QRect target = toQRect(record.PicRect(frame));
         if (target.width() > 0 && target.height() > 0)
-            frames.push_back(FramePicture{std::move(picture), target});
+            frames.push_back(CardPicture{std::move(picture), target});
     }
     return frames;
 }
 
-// Frames drawn over white, the background stretched over them: any picture sizes.
-QImage composeOnWhite(const std::vector<FramePicture>& frames, QImage background, const CardRecord& record,
+// White, the frames, then the background (already cut) stretched over the
+// card, in card pixels.
+void paintPictures(QPainter& painter, const QSize& cardSize, const std::vector<CardPicture>& frames,
+                   const QImage& background)
+{
+    const QRect card(QPoint(0, 0), cardSize);
+    painter.fillRect(card, Qt::white);
+    for (const CardPicture& frame : frames)
+        painter.drawImage(frame.target, frame.image);
+    if (!background.isNull())
+        painter.drawImage(card, background);
+}
+
+// The pictures composed on a new image: any picture sizes and formats.
+QImage composeOnWhite(const std::vector<CardPicture>& frames, QImage background, const CardRecord& record,
                       bool anyFrame)
 {
     QImage card(record.CardWidth(), record.CardHeight(), QImage::Format_RGB32);
-    card.fill(Qt::white);
-    QPainter painter(&card);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const FramePicture& frame : frames)
-        painter.drawImage(frame.target, frame.picture);
     if (anyFrame)
         cutTransparentColor(background, record.TransparentColor());
-    painter.drawImage(QRect(0, 0, card.width(), card.height()), background);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintPictures(painter, card.size(), frames, background);
     return card;
 }
 
@@ -94,17 +109,17 @@ int rightEdge(const QRect& rect, int width)
 // small band buffer, so that no picture of the frame's size is made.
 class StretchedFrame {
 public:
-    StretchedFrame(const FramePicture& frame, int cardWidth)
+    StretchedFrame(const CardPicture& frame, int cardWidth)
         : m_frame(frame)
-        , m_direct(frame.picture.size() == frame.target.size())
+        , m_direct(frame.image.size() == frame.target.size())
         // The band starts at the card's left edge when the frame reaches past
         // it: the picture is then drawn from the same place, with the same
         // stretch, as on the card.
         , m_bandLeft(qMax(0, frame.target.left()))
         , m_bandWidth(qMax(1, rightEdge(frame.target, cardWidth) - m_bandLeft))
     {
-        if (m_direct && m_frame.picture.format() != QImage::Format_RGB32)
-            m_frame.picture.convertTo(QImage::Format_RGB32);
+        if (m_direct && m_frame.image.format() != QImage::Format_RGB32)
+            m_frame.image.convertTo(QImage::Format_RGB32);
     }
 
     const QRect& target() const { return m_frame.target; }
@@ -124,7 +139,7 @@ public:
         m_band.fill(Qt::white);
         QPainter painter(&m_band);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(m_frame.target.translated(-m_bandLeft, -first), m_frame.picture);
+        painter.drawImage(m_frame.target.translated(-m_bandLeft, -first), m_frame.image);
     }
 
     // The card column of the first pixel that row() hands out.
@@ -134,12 +149,12 @@ public:
     const QRgb* row(int y) const
     {
         if (m_direct)
-            return reinterpret_cast<const QRgb*>(m_frame.picture.constScanLine(y - m_frame.target.top()));
+            return reinterpret_cast<const QRgb*>(m_frame.image.constScanLine(y - m_frame.target.top()));
         return reinterpret_cast<const QRgb*>(m_band.constScanLine(y - m_bandTop));
     }
 
 private:
-    FramePicture m_frame;
+    CardPicture m_frame;
     bool m_direct;
     int m_bandLeft;
     int m_bandWidth;
@@ -200,7 +215,7 @@ void fillKeyed(QRgb* line, int count, QRgb key, QRgb with)
 // The same picture built inside an opaque background of the card's size, in
 // one pass: each pixel of the transparent colour takes the pixel of the last
 // frame over it, or white. No second card-sized image is made.
-QImage composeInBackground(const std::vector<FramePicture>& frames, QImage background, const CardRecord& record,
+QImage composeInBackground(const std::vector<CardPicture>& frames, QImage background, const CardRecord& record,
                            bool anyFrame)
 {
     if (background.format() != QImage::Format_RGB32)
@@ -209,7 +224,7 @@ QImage composeInBackground(const std::vector<FramePicture>& frames, QImage backg
         return background;
 
     std::vector<StretchedFrame> stretched;
-    for (const FramePicture& frame : frames)
+    for (const CardPicture& frame : frames)
         stretched.emplace_back(frame, background.width());
     const QRgb key = keyOf(record.TransparentColor());
     const QRgb white = qRgb(255, 255, 255);
@@ -217,7 +232,7 @@ QImage composeInBackground(const std::vector<FramePicture>& frames, QImage backg
     // Bands of about 64 KB of the widest frame: they come from the heap
     // without page faults and stay in the cache while they are read.
     int widest = 1;
-    for (const FramePicture& frame : frames)
+    for (const CardPicture& frame : frames)
         widest = qMax(widest, qMin(frame.target.width(), width));
     const int kBandRows = qMax(8, (64 << 10) / (widest * 4));
     std::vector<Run> runs;
@@ -310,19 +325,14 @@ QImage compose(const CardRecord& record, const QString& folder)
 {
     if (trimBlanksAndControls(record.BackgroundFile()).isEmpty())
         return QImage();
-    const int width = record.CardWidth();
-    const int height = record.CardHeight();
-    if (!CardSizeDrawable(width, height))
-        throw FileError(QStringLiteral("The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
-                            .arg(width)
-                            .arg(height));
+    checkDrawable(record);
     const bool anyFrame = record.PicUsed(1) || record.PicUsed(2);
-    const std::vector<FramePicture> frames = loadFrames(record, folder);
+    const std::vector<CardPicture> frames = loadFrames(record, folder);
     QImage background = CardFolder::loadBitmap(folder + record.BackgroundFile());
 
     const bool opaque = !background.hasAlphaChannel()
-        && std::none_of(frames.begin(), frames.end(), [](const FramePicture& f) { return f.picture.hasAlphaChannel(); });
-    if (opaque && background.size() == QSize(width, height))
+        && std::none_of(frames.begin(), frames.end(), [](const CardPicture& f) { return f.image.hasAlphaChannel(); });
+    if (opaque && background.size() == QSize(record.CardWidth(), record.CardHeight()))
         return composeInBackground(frames, std::move(background), record, anyFrame);
     return composeOnWhite(frames, std::move(background), record, anyFrame);
 }
@@ -373,12 +383,8 @@ void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palet
 CardPainting::CardPainting(const CardRecord& record, const QString& folder)
     : m_size(record.CardWidth(), record.CardHeight())
 {
-    if (!CardSizeDrawable(m_size.width(), m_size.height()))
-        throw FileError(QStringLiteral("The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
-                            .arg(m_size.width())
-                            .arg(m_size.height()));
-    for (FramePicture& frame : loadFrames(record, folder))
-        m_frames << Picture{std::move(frame.picture), frame.target};
+    checkDrawable(record);
+    m_frames = loadFrames(record, folder);
     if (trimBlanksAndControls(record.BackgroundFile()).isEmpty())
         return;
     m_background = CardFolder::loadBitmap(folder + record.BackgroundFile());
@@ -392,13 +398,8 @@ void CardPainting::paint(QPainter& painter, const QList<CardText>& texts, int te
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A PDF keeps the pictures' pixels as they are instead of as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    const QRect card(QPoint(0, 0), m_size);
-    painter.setClipRect(card, Qt::IntersectClip);
-    painter.fillRect(card, Qt::white);
-    for (const Picture& frame : m_frames)
-        painter.drawImage(frame.target, frame.image);
-    if (!m_background.isNull())
-        painter.drawImage(card, m_background);
+    painter.setClipRect(QRect(QPoint(0, 0), m_size), Qt::IntersectClip);
+    paintPictures(painter, m_size, m_frames, m_background);
     for (const CardText& text : texts)
         CardRenderer::drawText(painter, text, textDpi, textDpi, palette);
     painter.restore();

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 class QTextDocument;
 
@@ -13,6 +15,12 @@ class QTextDocument;
 struct CardText {
     const QTextDocument* document = nullptr;
     CardRect rect;
+};
+
+// A frame's picture and its rectangle on the card.
+struct CardPicture {
+    QImage image;
+    QRect target;
 };
 
 // The one renderer of a card: the canvas, Save As, Print, the batch renderer
@@ -60,11 +68,7 @@ public:
                const QPalette& palette = QPalette()) const;
 
 private:
-    struct Picture {
-        QImage image;
-        QRect target;
-    };
     QSize m_size;
-    QList<Picture> m_frames;
+    std::vector<CardPicture> m_frames;
     QImage m_background;
 };

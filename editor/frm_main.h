@@ -93,8 +93,10 @@ public:
     // Rendering of the finished card into a 24-bit BMP file.
     bool RenderCard(const QString& FileName);
     bool DrawTextBox(RichTextBox* Box, QImage& Bitmap);
-    // The text boxes' documents and rectangles on the card, for the renderer.
+    // The text boxes' documents and rectangles on the card, for the renderer,
+    // and the colours of text that has none of its own.
     QList<CardText> cardTexts();
+    QPalette textPalette() const;
     // The open card as the renderer draws it at any resolution, from its
     // pictures and its text boxes; throws FileError when a picture cannot be read.
     CardExport::CardDrawing cardDrawing();

@@ -6,8 +6,6 @@
 #include "editor/Card_Edit.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
-#include "printing/frm_print_image.h"
-#include "printing/print_report.h"
 #include "system/reporting_errors.h"
 #include "system/file_names.h"
 #include "system/program_folder.h"
@@ -63,9 +61,7 @@ bool Tfrmmain::RenderCard(const QString& FileName)
         bitmap.setDotsPerMeterY(qRound(Card_Edit1->logicalDpiY() / 0.0254));
         // Only the picture and the texts: frame outlines, the picture button
         // and the mover's shapes are widgets that are never drawn here.
-        const QList<RichTextBox*> boxes = textBoxes();
-        QPalette palette = boxes.isEmpty() ? QPalette() : boxes.first()->palette();
-        CardRenderer::drawTexts(bitmap, cardTexts(), palette);
+        CardRenderer::drawTexts(bitmap, cardTexts(), textPalette());
         return WriteBmp24(bitmap, FileName);
     } catch (const std::bad_alloc&) {
         return false;
@@ -114,12 +110,17 @@ void Tfrmmain::BitBtn4Click()
         prompts().message(kSaveErrorMessage);
 }
 
+QPalette Tfrmmain::textPalette() const
+{
+    const QList<RichTextBox*> boxes = textBoxes();
+    return boxes.isEmpty() ? QPalette() : boxes.first()->palette();
+}
+
 CardExport::CardDrawing Tfrmmain::cardDrawing()
 {
     const auto painting = std::make_shared<CardPainting>(Card_Edit1->cardRecord(), Card_Edit1->Pic_Path());
     const QList<CardText> texts = cardTexts();
-    const QList<RichTextBox*> boxes = textBoxes();
-    const QPalette palette = boxes.isEmpty() ? QPalette() : boxes.first()->palette();
+    const QPalette palette = textPalette();
     // Text is measured at the resolution of the screen the boxes show on.
     const int textDpi = Card_Edit1->logicalDpiX();
     return [painting, texts, textDpi, palette](QPainter& painter) { painting->paint(painter, texts, textDpi, palette); };
@@ -128,14 +129,9 @@ CardExport::CardDrawing Tfrmmain::cardDrawing()
 void Tfrmmain::SaveAsPdf(const QString& FileName)
 {
     reportingErrors([&] {
-        // The page Print makes, on the card's paper, without the printer's shift.
-        TFrmprint page;
-        page.LoadPaperConfig(Card_Edit1->cardRecord().paperConfig());
-        page.PrepareDrawnPicture(Card_Edit1->size(), cardDrawing());
-        const PrintReport& report = page.QuickRep1();
         QString error;
-        if (!CardExport::writePdf(report.page().pageLayout(), [&report](QPainter& painter) { report.paintPage(painter); },
-                                  FileName, &error))
+        if (!CardExport::writeCardPdf(Card_Edit1->cardRecord().paperConfig(), Card_Edit1->size(), cardDrawing(),
+                                      FileName, &error))
             throw FileError(error);
     });
 }

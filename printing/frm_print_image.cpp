@@ -520,30 +520,16 @@ void TFrmprint::Button2Click()
 
 void TFrmprint::PrintPicture(const QString& FileName)
 {
-    PreparePicturePage();
-    m_report->loadPicture(FileName);
-    m_report->setAutoSize(true);
-    // The report has one page, made when the preview asks for it.
-    QuickRep1Preview();
-}
-
-void TFrmprint::PrepareDrawnPicture(const QSize& size, std::function<void(QPainter&)> drawing)
-{
-    PreparePicturePage();
-    m_report->clearPicture();
-    m_report->setAutoSize(false);
-    m_report->setImageSize(size);
-    m_report->setPictureDrawing(std::move(drawing));
-}
-
-void TFrmprint::PreparePicturePage()
-{
     m_page.setTopMargin(0);
     m_page.setBottomMargin(0);
     m_page.setLeftMargin(0);
     m_page.setRightMargin(0);
     m_report->setBandHeight(m_page.length() - m_page.topMargin() - m_page.bottomMargin());
     m_report->setImagePos(QPoint(0, 0));
+    m_report->loadPicture(FileName);
+    m_report->setAutoSize(true);
+    // The report has one page, made when the preview asks for it.
+    QuickRep1Preview();
 }
 
 void TFrmprint::QuickRep1Preview()

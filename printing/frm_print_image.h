@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -14,7 +13,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPainter;
 class QPushButton;
 class QTabWidget;
 class PrintReport;
@@ -82,10 +80,6 @@ public:
     // preview window; returns when that window is closed. Throws FileError
     // when the picture cannot be read.
     void PrintPicture(const QString& FileName);
-    // Puts a picture of size on the report as PrintPicture does, drawn by
-    // drawing at the device's resolution (PrintReport::setPictureDrawing),
-    // without showing the report.
-    void PrepareDrawnPicture(const QSize& size, std::function<void(QPainter&)> drawing);
     // Hands the report to the preview window and shows it modally.
     void QuickRep1Preview();
 
@@ -143,8 +137,6 @@ protected:
 private:
     void FormCreate();
     void createControls();
-    // The page of a picture print: no margins, one band over the whole page.
-    void PreparePicturePage();
     QList<QLineEdit*> numericFields() const;
     int selectedRow() const;
     void selectRow(int row);

@@ -97,12 +97,11 @@ void PrintReport::paintPage(QPainter& painter) const
 
     painter.save();
     painter.fillRect(band, Qt::white);
-    if ((m_pictureDrawing || !m_picture.isNull()) && !m_imageSize.isEmpty()) {
+    if (!m_picture.isNull() && !m_imageSize.isEmpty()) {
         // One picture pixel per 1/P inch.
         const double scaleX = deviceX / m_page.pixelsPerInchX();
         const double scaleY = deviceY / m_page.pixelsPerInchY();
-        const QRect whole(QPoint(0, 0), m_imageSize);
-        const QRect shown = m_pictureDrawing ? whole : whole.intersected(m_picture.rect());
+        const QRect shown = QRect(QPoint(0, 0), m_imageSize).intersected(m_picture.rect());
         const QRectF target(band.left() + m_imagePos.x() * scaleX, band.top() + m_imagePos.y() * scaleY,
                             shown.width() * scaleX, shown.height() * scaleY);
         painter.setClipRect(band);

@@ -45,8 +45,7 @@ public:
     void setImageSize(const QSize& size) { m_imageSize = size; }
     // Draws the picture at the device's own resolution instead of from its
     // pixels: the drawing paints onto a painter whose coordinates are picture
-    // pixels, within imageSize at imagePos; no picture need be loaded then.
-    // Empty: the picture's pixels.
+    // pixels. The picture still gives the size and place. Empty: the pixels.
     void setPictureDrawing(std::function<void(QPainter&)> drawing) { m_pictureDrawing = std::move(drawing); }
 
     // The printer's calibrated shift of the whole page, in millimetres, x to
