@@ -197,6 +197,69 @@ QImage decodePackedDib(const char* data, qint64 size)
     return decodeDib(data, infoSize, data + infoSize, size - infoSize);
 }
 
+QImage monoBits(const char* data, qint64 size, int width, int height, qint64 stride, bool bottomUp)
+{
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535 || qint64(width) * height > kMaxDibPixels)
+        return {};
+    if (stride < (qint64(width) + 7) / 8 || !LittleEndian::fits(size, 0, stride * height))
+        return {};
+    QImage image(width, height, QImage::Format_Mono);
+    if (image.isNull())
+        return {};
+    image.setColorTable({ qRgb(0, 0, 0), qRgb(255, 255, 255) });
+    const qint64 rowBytes = (qint64(width) + 7) / 8;
+    for (int y = 0; y < height; ++y) {
+        const qint64 row = bottomUp ? height - 1 - y : y;
+        std::memcpy(image.scanLine(y), data + row * stride, size_t(rowBytes));
+    }
+    return image;
+}
+
+QImage decodeMonoDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize)
+{
+    RecordReader r(info, infoSize);
+    if (!r.has(0, 12))
+        return {};
+    const quint32 headerSize = r.u32(0);
+    qint64 width, height;
+    int bitCount;
+    quint32 compression = 0;
+    if (headerSize == 12) {
+        width = r.u16(4);
+        height = r.i16(6);
+        bitCount = r.u16(10);
+    } else if (headerSize >= 40 && r.has(0, 40)) {
+        width = r.i32(4);
+        height = r.i32(8);
+        bitCount = r.u16(14);
+        compression = r.u32(16);
+    } else {
+        return {};
+    }
+    if (bitCount != 1 || compression != 0 || width > 65535 || std::abs(height) > 65535)
+        return {};
+    const qint64 stride = ((width + 31) / 32) * 4;
+    return monoBits(bits, bitsSize, int(width), int(std::abs(height)), stride, height > 0);
+}
+
+QImage decodePackedMonoDib(const char* data, qint64 size)
+{
+    RecordReader r(data, size);
+    if (!r.has(0, 4))
+        return {};
+    const quint32 headerSize = r.u32(0);
+    if (headerSize != 12 && headerSize < 40)
+        return {};
+    // The colour table is skipped: at most two entries in a 1-bit DIB.
+    qint64 tableBytes = 6;
+    if (headerSize >= 40) {
+        const quint32 used = r.has(32, 4) ? r.u32(32) : 0;
+        tableBytes = 4 * (used ? std::min<qint64>(used, 2) : 2);
+    }
+    const qint64 bitsOffset = std::min<qint64>(size, headerSize + tableBytes);
+    return decodeMonoDib(data, size, data + bitsOffset, size - bitsOffset);
+}
+
 bool stockObject(quint32 index, GdiObject& out)
 {
     if (!(index & 0x80000000u))
@@ -346,6 +409,11 @@ QBrush DcPlayer::makeBrush(const BrushSpec& b) const
         return QBrush(b.color, b.hatch >= 0 && b.hatch < 6 ? hatches[b.hatch] : Qt::SolidPattern);
     }
     case 3: case 5: case 6:
+        if (b.monochrome && !b.pattern.isNull()) {
+            QImage coloured = b.pattern;
+            coloured.setColorTable({ st.textColor.rgb(), st.bkColor.rgb() });
+            return QBrush(coloured);
+        }
         if (!b.pattern.isNull())
             return QBrush(b.pattern);
         return QBrush(b.color);

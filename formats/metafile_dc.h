@@ -105,6 +105,9 @@ struct BrushSpec {
     QColor color = Qt::white;
     int hatch = 0;
     QImage pattern;
+    // A monochrome pattern holds bit values, not colours: 0 is drawn in the text
+    // colour and 1 in the background colour that are current when it fills.
+    bool monochrome = false;
     bool isNull() const { return style == 1; }
 };
 
@@ -176,6 +179,14 @@ enum : quint32 {
 QImage decodeDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize);
 // Same, for a packed DIB (header, colour table and bits in one block).
 QImage decodePackedDib(const char* data, qint64 size);
+// The bit values of a 1-bit DIB whatever its colour table says (or whether it has
+// one), as a Format_Mono image; null when it is not an uncompressed 1-bit DIB.
+QImage decodeMonoDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize);
+// Same, for a packed DIB.
+QImage decodePackedMonoDib(const char* data, qint64 size);
+// Rows of 1-bit pixels, stride bytes apart, the first row at the top unless
+// bottomUp; null when they do not fit in size bytes.
+QImage monoBits(const char* data, qint64 size, int width, int height, qint64 stride, bool bottomUp);
 
 // Text of an 8-bit string in the code page that a font's character set names.
 QString decodeAnsiText(const QByteArray& bytes, int charSet);

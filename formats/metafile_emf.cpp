@@ -54,13 +54,25 @@ private:
         const auto it = m_objects.find(index);
         return it == m_objects.end() ? nullptr : &it->second;
     }
-    QImage dib(const RecordReader& r, qint64 offBmiField) const
+    // The bitmap whose offsets and sizes start at offBmiField; with `bits`, its
+    // bit values alone (see decodeMonoDib).
+    QImage dib(const RecordReader& r, qint64 offBmiField, bool bits = false) const
     {
         const quint32 offBmi = r.u32(offBmiField), cbBmi = r.u32(offBmiField + 4);
         const quint32 offBits = r.u32(offBmiField + 8), cbBits = r.u32(offBmiField + 12);
         if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
             return {};
-        return decodeDib(r.at(offBmi, cbBmi), cbBmi, r.at(offBits, cbBits), cbBits);
+        const auto decode = bits ? decodeMonoDib : decodeDib;
+        return decode(r.at(offBmi, cbBmi), cbBmi, r.at(offBits, cbBits), cbBits);
+    }
+    // Whether a pattern brush's DIB (usage field, then the bitmap fields) draws in
+    // the text and background colours: a 1-bit DIB without colours of its own.
+    bool monochromeDib(const RecordReader& r, qint64 offUsage) const
+    {
+        const quint32 usage = r.u32(offUsage), offBmi = r.u32(offUsage + 4), cbBmi = r.u32(offUsage + 8);
+        if (!r.has(offBmi, 16) || r.u32(offBmi) < 40 || r.u16(offBmi + 14) != 1)
+            return false;
+        return usage == 1 || cbBmi < r.u32(offBmi) + 8; // DIB_PAL_COLORS, or no colour table
     }
     QPainterPath region(const RecordReader& r, qint64 off, qint64 size) const;
     bool polyRecord(const RecordReader& r, quint32 type);
@@ -380,7 +392,12 @@ bool EmfInterpreter::play(const RecordReader& r)
         o.kind = GdiObject::Brush;
         o.brush.style = 5;
         o.brush.color = Qt::gray;
-        o.brush.pattern = dib(r, 16);
+        if (type == 93 || monochromeDib(r, 12)) {
+            o.brush.pattern = dib(r, 16, true);
+            o.brush.monochrome = !o.brush.pattern.isNull();
+        }
+        if (o.brush.pattern.isNull())
+            o.brush.pattern = dib(r, 16);
         store(r.u32(8), o);
         return !o.brush.pattern.isNull();
     }

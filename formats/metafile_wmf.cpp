@@ -293,17 +293,35 @@ bool WmfInterpreter::play(const RecordReader& r)
         o.kind = GdiObject::Brush;
         o.brush.style = 5;
         o.brush.color = Qt::gray;
-        if (r.u16(6) != 3)
-            o.brush.pattern = decodePackedDib(r.at(10, r.size() - 10), r.size() - 10);
+        const char* dib = r.at(10, r.size() - 10);
+        // A 1-bit pattern (BS_PATTERN) or one whose colours are palette indices
+        // draws in the text and background colours.
+        if (r.u16(6) == 3 || r.u16(8) == 1) {
+            o.brush.pattern = decodePackedMonoDib(dib, r.size() - 10);
+            o.brush.monochrome = !o.brush.pattern.isNull();
+        }
+        if (o.brush.pattern.isNull())
+            o.brush.pattern = decodePackedDib(dib, r.size() - 10);
         addObject(o);
         return !o.brush.pattern.isNull();
     }
     case 0x01F9: {                                                     // CREATEPATTERNBRUSH (old bitmap form)
+        // A 16-bit bitmap header (type, width, height, bytes a row, planes, bits
+        // a pixel), reserved bytes, then the rows top-down at the record's end.
         GdiObject o;
         o.kind = GdiObject::Brush;
+        o.brush.style = 5;
         o.brush.color = Qt::gray;
+        const int width = r.i16(8), height = r.i16(10), rowBytes = r.i16(12);
+        const int planes = r.u8(14), bitsPixel = r.u8(15);
+        const qint64 patternBytes = qint64(rowBytes) * height;
+        if (planes == 1 && bitsPixel == 1 && patternBytes > 0 && patternBytes <= r.size() - 16) {
+            const qint64 at = r.size() - patternBytes;
+            o.brush.pattern = monoBits(r.at(at, patternBytes), patternBytes, width, height, rowBytes, false);
+            o.brush.monochrome = !o.brush.pattern.isNull();
+        }
         addObject(o);
-        return false;
+        return o.brush.monochrome;
     }
     case 0x06FF: {                                                     // CREATEREGION
         GdiObject o;

@@ -91,6 +91,13 @@ public:
         m_records += r.data;
         return *this;
     }
+    Wmf& rawRecord(int function, const QByteArray& params)
+    {
+        Bytes r;
+        r.u32(3 + params.size() / 2).u16(function).raw(params);
+        m_records += r.data;
+        return *this;
+    }
     QByteArray build(int left, int top, int right, int bottom, int inch, bool placeable = true) const
     {
         Bytes out;
@@ -321,6 +328,58 @@ TEST(MetafileDrawing, PensBrushesAndPaths)
     EXPECT_GT(white, 300);
     EXPECT_EQ(at(img, 24, 80), 0x008000u); // inside the filled path
     EXPECT_EQ(at(img, 8, 56), 0xFFFFFFu);  // outside it
+}
+
+TEST(MetafileDrawing, MonochromePatternsFillInTextAndBackgroundColours)
+{
+    // An 8 × 8 pattern of alternate rows of 0 and 1 bits: 0 takes the text colour,
+    // 1 the background colour current when the shape is filled.
+    Bytes rows8; // 32-bit padded rows of a DIB
+    Bytes rows16; // 16-bit rows of an old-style bitmap
+    for (int y = 0; y < 8; ++y) {
+        rows8.u32(y % 2 ? 0xFF : 0x00);
+        rows16.u16(y % 2 ? 0xFF : 0x00);
+    }
+    Bytes monoHeader;
+    monoHeader.u32(40).u32(8).u32(8).u16(1).u16(1).u32(0).u32(32).u32(0).u32(0).u32(0).u32(0);
+    const QByteArray blackWhite = QByteArray::fromHex("00000000" "ffffff00");
+
+    Emf emf; // CREATEMONOBRUSH without a colour table
+    emf.rawRecord(93, Bytes().u32(1).u32(0).u32(32).u32(40).u32(72).u32(32).raw(monoHeader.data).raw(rows8.data).data);
+    emf.record(37, { 1 }).record(37, { 0x80000008 }).record(24, { rgb(255, 0, 0) }).record(25, { rgb(0, 0, 255) });
+    emf.record(43, { 0, 0, 96, 96 });
+
+    auto wmfWith = [](int function, const QByteArray& brush) {
+        Wmf w;
+        w.rawRecord(function, brush).record(0x012D, { 0 });
+        w.record(0x02FA, { 5, 0, 0, 0, 0 }).record(0x012D, { 1 });
+        w.record(0x0209, { 0x00FF, 0x0000 }).record(0x0201, { 0x0000, 0x00FF }); // red text, blue background
+        w.record(0x041B, { 96, 96, 0, 0 });
+        return w.build(0, 0, 96, 96, 96);
+    };
+    // DIBCREATEPATTERNBRUSH, BS_PATTERN: the DIB's own black and white are not used.
+    const QByteArray wmfDib = wmfWith(0x0142, Bytes().u16(3).u16(0).raw(monoHeader.data).raw(blackWhite).raw(rows8.data).data);
+    // CREATEPATTERNBRUSH: a 16-bit bitmap header, reserved bytes, the rows.
+    Bytes bitmap16;
+    bitmap16.u16(0).u16(8).u16(8).u16(2).raw(QByteArray::fromHex("0101")).u32(0).raw(QByteArray(18, '\0')).raw(rows16.data);
+    const QByteArray wmfOld = wmfWith(0x01F9, bitmap16.data);
+
+    for (const QByteArray& file : { emf.build(), wmfDib, wmfOld }) {
+        const QImage img = render(file);
+        int red = 0, blue = 0, other = 0;
+        for (int y = 8; y < 88; ++y)
+            for (int x = 8; x < 88; ++x) {
+                const QRgb p = at(img, x, y);
+                red += p == 0xFF0000u;
+                blue += p == 0x0000FFu;
+                other += p != 0xFF0000u && p != 0x0000FFu;
+            }
+        EXPECT_EQ(other, 0) << file.left(8).toHex().constData();
+        EXPECT_NEAR(red, 3200, 100);
+        EXPECT_NEAR(blue, 3200, 100);
+        // Rows alternate: a red row lies next to a blue one.
+        EXPECT_NE(at(img, 40, 40), at(img, 40, 41));
+    }
 }
 
 TEST(MetafileDrawing, BottomUpBitmapsKeepTheirTopRow)
