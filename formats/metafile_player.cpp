@@ -251,12 +251,14 @@ void MetafilePlayer::parseEmf()
     const QRectF bounds(QPointF(r.i32(8), r.i32(12)), QPointF(r.i32(16) + 1.0, r.i32(20) + 1.0));
     const QRectF frameOnDevice(frame.x() / 100 * m_pixelsPerMm.width(), frame.y() / 100 * m_pixelsPerMm.height(),
                                frame.width() / 100 * m_pixelsPerMm.width(), frame.height() / 100 * m_pixelsPerMm.height());
-    // Some writers put the drawing somewhere else than the frame says; when most
-    // of the drawn bounds lie outside the frame, the bounds place the picture.
+    // The frame sizes and places the picture, even where the bounds of what is
+    // drawn disagree with it. It is absurd only when it misses the drawing: less
+    // than half of the smaller of the two lies inside the other (some writers give
+    // a frame elsewhere than the drawing); then the bounds place the picture.
     const bool boundsValid = bounds.width() > 0 && bounds.height() > 0;
     const QRectF overlap = frameOnDevice.intersected(bounds);
-    const bool frameMissesDrawing = boundsValid
-        && overlap.width() * overlap.height() < 0.5 * bounds.width() * bounds.height();
+    const double smaller = std::min(frameOnDevice.width() * frameOnDevice.height(), bounds.width() * bounds.height());
+    const bool frameMissesDrawing = boundsValid && overlap.width() * overlap.height() < 0.5 * smaller;
     if (frame.width() > 0 && frame.height() > 0 && !frameMissesDrawing) {
         m_deviceFrame = frameOnDevice;
         fitSize(frame.width() / 100 * 96 / 25.4, frame.height() / 100 * 96 / 25.4);

@@ -6,7 +6,8 @@
 // Size: a metafile carries its own size, and the picture dialog makes a bitmap of
 // exactly that size (one pixel per 1/96 inch) and draws the metafile into it:
 //  - EMF: the header's frame rectangle (hundredths of a millimetre); when the
-//    frame is empty, the bounds rectangle in the reference device's pixels.
+//    frame is empty, or misses what the records draw, the bounds rectangle in
+//    the reference device's pixels.
 //  - WMF with the placeable header: its bounding box in units of its "inch" field
 //    (1440 when the field is zero).
 //  - WMF without it: the window the records set (or, when they set none, the

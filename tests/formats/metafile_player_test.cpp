@@ -60,12 +60,15 @@ public:
         m_records += r.data;
         return *this;
     }
-    QByteArray build(int frameW = 2540, int frameH = 2540) const
+    // Bounds (inclusive device pixels) as the frame gives them unless `bounds` is set.
+    QByteArray build(int frameW = 2540, int frameH = 2540, QRect bounds = QRect()) const
     {
         Bytes h;
         const int devW = 960, devH = 960; // 254 mm at 96 dpi
+        if (bounds.isNull())
+            bounds = QRect(0, 0, frameW * 96 / 2540, frameH * 96 / 2540);
         h.u32(1).u32(88);
-        h.u32(0).u32(0).u32(frameW * 96 / 2540 - 1).u32(frameH * 96 / 2540 - 1); // bounds
+        h.u32(bounds.left()).u32(bounds.top()).u32(bounds.right()).u32(bounds.bottom());
         h.u32(0).u32(0).u32(frameW).u32(frameH);                                 // frame
         h.u32(0x464D4520).u32(0x10000).u32(0).u32(0);                            // signature, version, bytes, records
         h.u16(16).u16(0).u32(0).u32(0).u32(0);                                   // handles, reserved, description, palette
@@ -241,6 +244,32 @@ Emf& solidBrush(Emf& e, quint32 color, int handle = 1)
 }
 
 } // namespace
+
+TEST(MetafileSize, EmfFrameWinsUnlessItMissesTheDrawing)
+{
+    // A red square on device pixels 0..96 (the frame's 25.4 mm at 96 dpi).
+    struct Case {
+        const char* what;
+        QRect bounds;
+        QSize size;
+        QRect drawn; // device pixels
+        bool filled; // the square fills the picture
+    };
+    const Case cases[] = {
+        { "bounds larger than the frame", QRect(0, 0, 144, 144), QSize(96, 96), QRect(0, 0, 96, 96), true },
+        { "bounds within the frame", QRect(20, 20, 40, 40), QSize(96, 96), QRect(0, 0, 96, 96), true },
+        { "frame elsewhere than the drawing", QRect(0, -96, 96, 96), QSize(96, 96), QRect(0, -96, 96, 96), true },
+        { "frame partly off the drawing", QRect(0, 48, 96, 96), QSize(96, 96), QRect(0, 48, 96, 96), false },
+    };
+    for (const Case& c : cases) {
+        Emf e;
+        solidBrush(e, rgb(255, 0, 0))
+            .record(43, { c.drawn.left(), c.drawn.top(), c.drawn.right() + 1, c.drawn.bottom() + 1 });
+        const QImage img = render(e.build(2540, 2540, c.bounds));
+        EXPECT_EQ(img.size(), c.size) << c.what;
+        EXPECT_EQ(at(img, 4, 4) == 0xFF0000u && at(img, 90, 90) == 0xFF0000u, c.filled) << c.what;
+    }
+}
 
 TEST(MetafileDrawing, MappingModesAndWorldTransformPlaceShapes)
 {
