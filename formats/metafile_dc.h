@@ -256,6 +256,15 @@ public:
     void selectClipPath(int mode);
     void widenPath();
 
+    // What other record interpreters drawing on the same painter need: the painter,
+    // the device-to-painter transform, the painter's own transform and clip; and
+    // setting the painter's clip back to this player's after they changed it.
+    QPainter& painter() { return m_painter; }
+    const QTransform& deviceToPainter() const { return m_deviceToPainter; }
+    const QTransform& painterBase() const { return m_painterBase; }
+    const QRectF& painterClip() const { return m_painterClip; }
+    void restorePainterClip() { applyClip(); }
+
     QPointF toDevice(const QPointF& logical) const { return logicalToDevice().map(logical); }
     QRectF logicalRectToDevice(const QRectF& r) const { return logicalToDevice().mapRect(r); }
 

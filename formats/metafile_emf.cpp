@@ -1,5 +1,6 @@
 // Enhanced metafile (EMF) records onto the device-context player.
 
+#include "formats/emf_plus_player.h"
 #include "formats/little_endian.h"
 #include "formats/metafile_formats.h"
 
@@ -15,6 +16,7 @@ public:
     EmfInterpreter(DcPlayer& dc, int handleCount)
         : m_dc(dc)
         , m_handleCount(handleCount)
+        , m_plus(dc)
     {
     }
     bool play(const RecordReader& r);
@@ -79,11 +81,47 @@ private:
     bool textRecord(const RecordReader& r, bool wide);
     bool bitmapRecord(const RecordReader& r, quint32 type);
 
+    bool playComment(const RecordReader& r);
+
     DcPlayer& m_dc;
     int m_handleCount;
     std::map<quint32, GdiObject> m_objects;
     GdiObject m_stock;
+    EmfPlusPlayer m_plus;
+    // After EMF+ records that drew everything they meant to, the plain records of
+    // a dual file draw the same again: their drawing is left out until the next
+    // EMF+ records say otherwise.
+    bool m_plainDrawingHidden = false;
 };
+
+// Records that put something on the device (as opposed to setting state or
+// making objects), including the path records whose path only such records use.
+bool drawsOnDevice(quint32 type)
+{
+    switch (type) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 15:
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 54: case 55: case 56:
+    case 59: case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+    case 71: case 72: case 73: case 74: case 76: case 77: case 78: case 79: case 80: case 81:
+    case 83: case 84: case 85: case 86: case 87: case 88: case 89: case 90: case 91: case 92:
+    case 96: case 97: case 108: case 114: case 116: case 118:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool EmfInterpreter::playComment(const RecordReader& r)
+{
+    if (!EmfPlusPlayer::isEmfPlus(r))
+        return true; // other comments carry nothing to draw
+    const EmfPlusPlayer::Outcome outcome = m_plus.playComment(r);
+    if (outcome.getDc || outcome.missed)
+        m_plainDrawingHidden = false;
+    else if (outcome.drew)
+        m_plainDrawingHidden = true;
+    return !outcome.missed;
+}
 
 QPainterPath EmfInterpreter::region(const RecordReader& r, qint64 off, qint64 size) const
 {
@@ -282,8 +320,11 @@ bool EmfInterpreter::play(const RecordReader& r)
 {
     DcState& st = m_dc.st;
     const quint32 type = r.u32(0);
+    if (m_plainDrawingHidden && drawsOnDevice(type))
+        return true;
     switch (type) {
     case 1: case 14: return true;                                      // HEADER, EOF
+    case 70: return playComment(r);                                    // COMMENT
     case 2: case 3: case 4: case 5: case 6: case 7: case 8:
     case 85: case 86: case 87: case 88: case 89: case 90: case 91:
         return polyRecord(r, type);
@@ -291,7 +332,7 @@ bool EmfInterpreter::play(const RecordReader& r)
     case 10: st.windowOrg = pointL(r, 8); return true;                 // SETWINDOWORGEX
     case 11: st.viewportExt = QSizeF(r.i32(8), r.i32(12)); return true; // SETVIEWPORTEXTEX
     case 12: st.viewportOrg = pointL(r, 8); return true;               // SETVIEWPORTORGEX
-    case 13: case 16: case 21: case 23: case 48: case 49: case 50: case 51: case 52: case 70: case 98: case 115:
+    case 13: case 16: case 21: case 23: case 48: case 49: case 50: case 51: case 52: case 98: case 115:
     case 65: case 58: case 28:
         // Brush origin, mapper flags, stretch mode, colour adjustment, palettes,
         // comments, colour management, layout, flattening, miter limit, meta region.

@@ -490,6 +490,222 @@ TEST(MetafileDrawing, TextIsDrawnInItsColourAndAlignment)
     EXPECT_GE(blue.top(), 55);   // hangs below it
 }
 
+// ---- EMF+ records inside comments ------------------------------------------
+
+namespace {
+
+// EMF+ records gathered into the data of one EMR_COMMENT record.
+class EmfPlus {
+public:
+    EmfPlus& record(int type, int flags, const QByteArray& data)
+    {
+        Bytes r;
+        r.u16(type).u16(flags).u32(12 + data.size()).u32(data.size()).raw(data);
+        m_records += r.data;
+        return *this;
+    }
+    // The header of a dual file at 96 dpi.
+    EmfPlus& header() { return record(0x4001, 1, Bytes().u32(0xDBC01002).u32(0).u32(96).u32(96).data); }
+    QByteArray comment() const { return Bytes().u32(4 + m_records.size()).u32(0x2B464D45).raw(m_records).data; }
+
+private:
+    QByteArray m_records;
+};
+
+constexpr quint32 argbOf(int a, int r, int g, int b) { return quint32(a) << 24 | quint32(r) << 16 | quint32(g) << 8 | quint32(b); }
+
+QByteArray rectF(float x, float y, float w, float h) { return Bytes().f32(x).f32(y).f32(w).f32(h).data; }
+
+// A solid brush object, and a pen object of the given width whose brush is solid.
+QByteArray solidBrushObject(quint32 colour) { return Bytes().u32(0xDBC01002).u32(0).u32(colour).data; }
+QByteArray penObject(float width, quint32 colour)
+{
+    return Bytes().u32(0xDBC01002).u32(0).u32(0).u32(0).f32(width).raw(solidBrushObject(colour)).data;
+}
+
+// Counts the pixels of a colour (within a tolerance) in a rectangle of the image.
+int count(const QImage& image, const QRect& area, QRgb colour, int tolerance = 8)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance
+                && std::abs(qBlue(p) - qBlue(colour)) <= tolerance;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(EmfPlusDrawing, ShapesBrushesPensAndTransforms)
+{
+    EmfPlus p;
+    p.header();
+    p.record(0x400A, 0x8000, Bytes().u32(argbOf(255, 255, 0, 0)).u32(1).raw(rectF(0, 0, 48, 48)).data); // red rectangle
+    p.record(0x4008, 0x0100 | 0, solidBrushObject(argbOf(255, 0, 0, 255)));                               // brush 0: blue
+    p.record(0x400E, 0, Bytes().u32(0).raw(rectF(48, 0, 48, 48)).data);                                   // ellipse
+    // Brush 1: a linear gradient from red to blue across the picture.
+    p.record(0x4008, 0x0100 | 1,
+             Bytes().u32(0xDBC01002).u32(4).u32(0).u32(0).raw(rectF(0, 0, 96, 10)).u32(argbOf(255, 255, 0, 0))
+                 .u32(argbOf(255, 0, 0, 255)).u32(0).u32(0).data);
+    p.record(0x400A, 0, Bytes().u32(1).u32(1).raw(rectF(0, 48, 96, 24)).data);
+    // A world transform moving by (48, 72), then a green line 4 wide drawn from (0, 12).
+    p.record(0x402A, 0, Bytes().f32(1).f32(0).f32(0).f32(1).f32(48).f32(72).data);
+    p.record(0x4008, 0x0200 | 2, penObject(4, argbOf(255, 0, 160, 0)));
+    p.record(0x400D, 2, Bytes().u32(2).f32(0).f32(12).f32(48).f32(12).data);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 24, 24), 0xFF0000u);
+    EXPECT_EQ(at(img, 72, 24), 0x0000FFu);
+    EXPECT_EQ(at(img, 50, 2), 0xFFFFFFu); // outside the ellipse
+    const QRgb left = img.pixel(3, 60), middle = img.pixel(48, 60), right = img.pixel(92, 60);
+    EXPECT_GT(qRed(left), 230);
+    EXPECT_GT(qBlue(right), 230);
+    EXPECT_NEAR(qRed(middle), 128, 20);
+    EXPECT_NEAR(qBlue(middle), 128, 20);
+    EXPECT_EQ(at(img, 72, 84), 0x00A000u);
+    EXPECT_EQ(at(img, 24, 84), 0xFFFFFFu); // the line was moved
+    EXPECT_EQ(at(img, 72, 90), 0xFFFFFFu); // and is 4 wide
+}
+
+TEST(EmfPlusDrawing, DualFilesDrawThePlainRecordsOnlyWhereEmfPlusFails)
+{
+    auto plainRect = [](Emf& e, quint32 colour, int handle, std::initializer_list<qint64> box) {
+        solidBrush(e, colour, handle).record(43, box);
+    };
+    auto fill = [](quint32 colour, float x, float y) {
+        return EmfPlus().record(0x400A, 0x8000, Bytes().u32(colour).u32(1).raw(rectF(x, y, 48, 48)).data);
+    };
+    Emf e;
+    // Drawn by EMF+: the plain records after it draw the same and are left out.
+    e.rawRecord(70, fill(argbOf(255, 255, 0, 0), 0, 0).header().comment());
+    plainRect(e, rgb(0, 0, 255), 1, { 0, 0, 48, 48 });
+    // An EMF+ record that cannot be drawn (its path does not exist): the plain records draw.
+    e.rawRecord(70, EmfPlus().record(0x4014, 0x8000 | 7, Bytes().u32(argbOf(255, 255, 0, 0)).data).comment());
+    plainRect(e, rgb(0, 0, 255), 2, { 48, 48, 96, 96 });
+    // Drawn by EMF+ again, then GetDC: the plain records after it draw.
+    e.rawRecord(70, fill(argbOf(255, 0, 160, 0), 0, 48).comment());
+    plainRect(e, rgb(0, 0, 255), 3, { 0, 48, 48, 96 });
+    e.rawRecord(70, EmfPlus().record(0x4004, 0, {}).comment());
+    plainRect(e, rgb(255, 255, 0), 4, { 48, 0, 96, 48 });
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 24, 24), 0xFF0000u);
+    EXPECT_EQ(at(img, 72, 72), 0x0000FFu);
+    EXPECT_EQ(at(img, 24, 72), 0x00A000u);
+    EXPECT_EQ(at(img, 72, 24), 0xFFFF00u);
+}
+
+TEST(EmfPlusDrawing, ClippingAndSavedStates)
+{
+    auto fillAll = [](EmfPlus& p, quint32 colour, float y = 0, float h = 96) {
+        p.record(0x400A, 0x8000, Bytes().u32(colour).u32(1).raw(rectF(0, y, 96, h)).data);
+    };
+    EmfPlus p;
+    p.header();
+    p.record(0x4032, 0x0000, rectF(0, 0, 48, 96)); // replace: the left half
+    fillAll(p, argbOf(255, 255, 0, 0));
+    p.record(0x4025, 0, Bytes().u32(1).data);      // save
+    p.record(0x4032, 0x0100, rectF(0, 0, 96, 48)); // intersect: the top-left quarter
+    fillAll(p, argbOf(255, 0, 0, 255));
+    p.record(0x4026, 0, Bytes().u32(1).data); // restore: the left half again
+    fillAll(p, argbOf(255, 0, 160, 0), 48, 48);
+    p.record(0x4031, 0, {});                       // reset
+    p.record(0x4032, 0x0400, rectF(0, 0, 72, 96)); // exclude: x from 72 on
+    fillAll(p, argbOf(255, 0, 0, 0), 88, 8);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 24, 24), 0x0000FFu);
+    EXPECT_EQ(at(img, 72, 24), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 24, 70), 0x00A000u);
+    EXPECT_EQ(at(img, 60, 70), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 60, 92), 0xFFFFFFu); // excluded
+    EXPECT_EQ(at(img, 84, 92), 0x000000u);
+}
+
+namespace {
+
+// Objects as Office writes them: a path of 16-bit points whose types are run-length
+// coded, and a pen serialized across two records; then a filled and outlined path.
+EmfPlus pathAndPenSample()
+{
+    EmfPlus p;
+    p.header();
+    Bytes path;
+    path.u32(0xDBC01002).u32(4).u32(0x4000 | 0x1000);
+    for (const int v : { 8, 8, 40, 8, 40, 40, 8, 40 })
+        path.u16(v);
+    path.raw(QByteArray::fromHex("00420181")); // start, a run of two lines, a line closing the figure
+    p.record(0x4008, 0x0300 | 5, path.data);
+    const QByteArray pen = penObject(2, argbOf(255, 0, 0, 0));
+    const int half = pen.size() / 2;
+    p.record(0x4008, 0x8000 | 0x0200 | 3, Bytes().u32(pen.size()).raw(pen.left(half)).data);
+    p.record(0x4008, 0x0200 | 3, pen.mid(half));
+    p.record(0x4014, 0x8000 | 5, Bytes().u32(argbOf(255, 255, 0, 0)).data); // fill path 5 red
+    p.record(0x4015, 5, Bytes().u32(3).data);                                // outline with pen 3
+    return p;
+}
+
+} // namespace
+
+TEST(EmfPlusDrawing, PathObjectsAndObjectsInSeveralRecords)
+{
+    Emf e;
+    e.rawRecord(70, pathAndPenSample().comment());
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 24, 24), 0xFF0000u);
+    EXPECT_EQ(at(img, 44, 44), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 24, 40), 0x000000u); // the outline along the bottom
+    EXPECT_EQ(at(img, 40, 24), 0x000000u);
+}
+
+TEST(EmfPlusDrawing, StringsInTheirLayoutBox)
+{
+    EmfPlus p;
+    p.header();
+    Bytes font;
+    font.u32(0xDBC01002).f32(24).u32(2).u32(1).u32(0).u32(11); // 24 pixels, bold
+    for (QChar c : QStringLiteral("DejaVu Sans"))
+        font.u16(c.unicode());
+    font.u16(0);
+    p.record(0x4008, 0x0600 | 0, font.data);
+    Bytes text;
+    text.u32(argbOf(255, 0, 0, 200)).u32(0xFFFFFFFF).u32(3).raw(rectF(20, 40, 70, 40));
+    for (QChar c : QStringLiteral("WWW"))
+        text.u16(c.unicode());
+    text.u16(0);
+    p.record(0x401C, 0x8000 | 0, text.data);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    const QImage img = render(e.build());
+    const QRect box = inkBox(img);
+    ASSERT_TRUE(box.isValid()) << "no text";
+    EXPECT_GE(box.left(), 19);
+    EXPECT_LE(box.left(), 24);
+    EXPECT_GE(box.top(), 40);
+    EXPECT_LE(box.bottom(), 70);
+    EXPECT_GT(box.width(), 40); // three wide letters of a 24-pixel font
+    EXPECT_GT(count(img, box, qRgb(0, 0, 200), 40), 30);
+}
+
+TEST(EmfPlusCorpus, OfficeChartIsDrawn)
+{
+    // A test file of EMF+ drawing only: a yellow page with shapes, bars, gradients
+    // and text.
+    const QString root = corporaDir();
+    if (root.isEmpty())
+        GTEST_SKIP() << "no corpora";
+    const QImage img = MetafilePlayer::fromFile(root + "/emf/libemf2svg/emf/test-038.emf").toImage();
+    const QRect all = img.rect();
+    const int pixels = all.width() * all.height();
+    EXPECT_GT(count(img, all, qRgb(255, 255, 173), 16), pixels / 2); // the page
+    EXPECT_GT(count(img, all, qRgb(0, 0, 255), 40), 1000);           // blue and red bars
+    EXPECT_GT(count(img, all, qRgb(255, 0, 0), 40), 1000);
+    EXPECT_GT(count(img, all, qRgb(0, 0, 0), 60), 2000);             // text and lines
+}
+
 // ---- Damaged input ---------------------------------------------------------
 
 TEST(MetafileDamage, StructuralFaultsGiveClearErrors)
@@ -532,8 +748,12 @@ TEST(MetafileDamage, ScrambledFilesNeverCrash)
 {
     // Random bytes overwritten inside real files: each gives an error or a picture.
     QRandomGenerator random(20240611);
-    for (const char* name : { "shapes.emf", "text.emf", "shapes.wmf", "text.wmf" }) {
-        const QByteArray good = readAll(fixture(name));
+    Emf emfPlus;
+    emfPlus.rawRecord(70, pathAndPenSample().comment());
+    QList<QByteArray> files { emfPlus.build() };
+    for (const char* name : { "shapes.emf", "text.emf", "shapes.wmf", "text.wmf" })
+        files << readAll(fixture(name));
+    for (const QByteArray& good : files) {
         ASSERT_FALSE(good.isEmpty());
         for (int round = 0; round < 150; ++round) {
             QByteArray bad = good;
