@@ -260,7 +260,16 @@ void MetafilePlayer::parseEmf()
     const double smaller = std::min(frameOnDevice.width() * frameOnDevice.height(), bounds.width() * bounds.height());
     const bool frameMissesDrawing = boundsValid && overlap.width() * overlap.height() < 0.5 * smaller;
     if (frame.width() > 0 && frame.height() > 0 && !frameMissesDrawing) {
-        m_deviceFrame = frameOnDevice;
+        // Far from the device's origin, the slightest error in its pixels per
+        // millimetre moves the frame by whole pixels off the drawing. Where the
+        // frame and the bounds (the drawing's exact device coordinates) differ by
+        // no more than such an error, the bounds place the picture.
+        const QRectF extents(QPointF(r.i32(8), r.i32(12)), QPointF(r.i32(16), r.i32(20)));
+        auto agree = [](double a, double b) { return std::abs(a - b) <= 0.0005 * std::abs(b); };
+        const bool extentsPlaceIt = boundsValid && agree(frameOnDevice.left(), extents.left())
+            && agree(frameOnDevice.top(), extents.top()) && agree(frameOnDevice.right(), extents.right())
+            && agree(frameOnDevice.bottom(), extents.bottom());
+        m_deviceFrame = extentsPlaceIt ? extents : frameOnDevice;
         fitSize(frame.width() / 100 * 96 / 25.4, frame.height() / 100 * 96 / 25.4);
     } else if (boundsValid) {
         m_deviceFrame = bounds;

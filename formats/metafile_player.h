@@ -7,7 +7,9 @@
 // exactly that size (one pixel per 1/96 inch) and draws the metafile into it:
 //  - EMF: the header's frame rectangle (hundredths of a millimetre); when the
 //    frame is empty, or misses what the records draw, the bounds rectangle in
-//    the reference device's pixels.
+//    the reference device's pixels. Where the frame on the device and the
+//    bounds differ only by the rounding of the device's size, the bounds say
+//    exactly where on the device the picture lies.
 //  - WMF with the placeable header: its bounding box in units of its "inch" field
 //    (1440 when the field is zero).
 //  - WMF without it: the window the records set (or, when they set none, the

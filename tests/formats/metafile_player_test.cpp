@@ -271,6 +271,31 @@ TEST(MetafileSize, EmfFrameWinsUnlessItMissesTheDrawing)
     }
 }
 
+TEST(MetafileSize, FrameFarFromTheOriginKeepsTheDrawingWhole)
+{
+    // A picture drawn near device pixel (12000, 11680) on a 72-dpi reference device
+    // whose size in micrometres is a little finer than in millimetres: the frame
+    // converted to device pixels lands a pixel or two off the bounds. A red
+    // rectangle over the bounds must fill the whole picture, every edge.
+    Emf e;
+    e.rawRecord(35, Bytes().f32(1).f32(0).f32(0).f32(1).f32(11998).f32(11680).data);
+    solidBrush(e, rgb(255, 0, 0)).record(43, { 0, 0, 84, 100 });
+    QByteArray data = e.build();
+    auto put = [&](int offset, std::initializer_list<qint32> values) {
+        for (const qint32 v : values)
+            LittleEndian::write32(data.data() + offset, quint32(v)), offset += 4;
+    };
+    put(4, { 108 });
+    put(8, { 11998, 11680, 12081, 11779 });       // bounds
+    put(24, { 423320, 412075, 426284, 415639 });  // frame
+    put(72, { 1366, 768, 482, 271 });             // device pixels and millimetres
+    data.insert(88, Bytes().u32(0).u32(0).u32(0).u32(481894).u32(270933).data); // and micrometres
+    const QImage img = render(data);
+    ASSERT_EQ(img.size(), QSize(112, 135));
+    for (const QPoint& corner : { QPoint(1, 1), QPoint(110, 1), QPoint(1, 133), QPoint(110, 133) })
+        EXPECT_EQ(at(img, corner.x(), corner.y()), 0xFF0000u) << corner.x() << "," << corner.y();
+}
+
 TEST(MetafileDrawing, MappingModesAndWorldTransformPlaceShapes)
 {
     // 96 × 96 picture; logical units mapped so that the rectangle lands in the top-left quarter.
