@@ -4,7 +4,7 @@
 #include "common/diroper.h"
 #include "dialogs/maker_site.h"
 #include "system/file_error.h"
-#include "system/program_folder.h"
+#include "system/user_places.h"
 #include "system/prompts.h"
 
 #include <QDir>
@@ -25,11 +25,6 @@
 namespace {
 
 const QSize PreviewSize(400, 280);
-
-QString myCardFolder()
-{
-    return programFolder() + QStringLiteral("MyCard") + QDir::separator();
-}
 
 // Lines of the template list are 16 pixels high.
 class FixedLineHeight : public QStyledItemDelegate {
@@ -63,7 +58,7 @@ bool nameInUse(const QString& name)
 {
     if (name.isEmpty())
         return true;
-    const QFileInfo entry(myCardFolder() + name);
+    const QFileInfo entry(UserPlaces::myCardFolder() + name);
     return entry.exists() || entry.isSymLink();
 }
 
@@ -140,7 +135,7 @@ void TFrmNew::FormCreate()
 {
     Created = false;
     ListBox1->clear();
-    TemplateFolder = programFolder() + QStringLiteral("Template") + QDir::separator();
+    TemplateFolder = UserPlaces::templateFolder();
 
     // The template folder stays the current folder after the dialog closes.
     if (!QDir::setCurrent(TemplateFolder)) {
@@ -231,7 +226,7 @@ void TFrmNew::BitBtn1Click()
     }
 
     CardName = AskCardName(ProposedCardName());
-    NewCardFolder = myCardFolder() + CardName + QDir::separator();
+    NewCardFolder = UserPlaces::myCardFolder() + CardName + QDir::separator();
     if (!QFileInfo::exists(NewCardFolder) && !QDir().mkdir(NewCardFolder)) {
         const QString reason = qt_error_string(-1);
         prompts().error(QStringLiteral("Cannot create the folder \"%1\": %2")

@@ -8,6 +8,7 @@
 #include "system/file_names.h"
 #include "system/install_registry.h"
 #include "system/program_folder.h"
+#include "system/user_places.h"
 #include "widgets/mover.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
@@ -49,8 +50,11 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool recordInstallPath)
 
     setWindowTitle(windowTitle() + QStringLiteral("(Ver2.55)"));
 
+    // Only a program folder that keeps this user's cards is one the uninstaller
+    // may remove; a shared, read-only one (a system package) is never recorded.
     QString registryError;
-    if (recordInstallPath && !InstallRegistry::writeInstallPath(programFolder(), &registryError))
+    if (recordInstallPath && UserPlaces::inProgramFolder()
+        && !InstallRegistry::writeInstallPath(programFolder(), &registryError))
         prompts().message(registryError, QString(), Prompts::Icon::Warning);
 
     m_mover = new TMover(this);
@@ -263,7 +267,7 @@ void Tfrmmain::BitBtn1Click()
 
 void Tfrmmain::BitBtn2Click()
 {
-    const QString chosen = prompts().openFile(QStringLiteral("Open"), programFolder() + QStringLiteral("MyCard") + QDir::separator(),
+    const QString chosen = prompts().openFile(QStringLiteral("Open"), UserPlaces::myCardFolder(),
                                               QStringLiteral("Quillo Card (*.crd)"));
     if (chosen.isEmpty() || fileExtension(chosen) != QLatin1String(".crd"))
         return;

@@ -27,6 +27,7 @@ class Tfrmmain : public QMainWindow {
 public:
     // recordInstallPath: write Install_Path at creation (the designer does;
     // the batch renderer, which must write nothing but its output, does not).
+    // A program folder that does not keep the user's cards is never recorded.
     explicit Tfrmmain(QWidget* parent = nullptr, bool recordInstallPath = true);
     ~Tfrmmain() override;
 

@@ -8,7 +8,7 @@
 #include "formats/image_convert.h"
 #include "system/reporting_errors.h"
 #include "system/file_names.h"
-#include "system/program_folder.h"
+#include "system/user_places.h"
 #include "widgets/rich_text_box.h"
 
 #include <QPainter>
@@ -101,7 +101,7 @@ void Tfrmmain::BitBtn4Click()
     }
     if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
         name += QStringLiteral(".jpg");
-    const QString temp = programFolder() + QStringLiteral("Temp.bmp");
+    const QString temp = UserPlaces::tempBitmapFile();
     if (!RenderCard(temp)) {
         prompts().message(kSaveErrorMessage);
         return;

@@ -4,7 +4,7 @@
 #include "editor/Card_Edit.h"
 #include "printing/frm_print_image.h"
 #include "printing/print_report.h"
-#include "system/program_folder.h"
+#include "system/user_places.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ void Tfrmmain::BitBtn6Click()
 {
     if (!requireCard())
         return;
-    const QString FileName = programFolder() + QStringLiteral("Temp.bmp");
+    const QString FileName = UserPlaces::tempBitmapFile();
     if (!RenderCard(FileName)) {
         prompts().message(QStringLiteral("Save Error, Please contact technical support or retry later!"));
         return;

@@ -255,14 +255,15 @@ TEST_F(FrmNew, AFolderThatCannotBeCreatedIsReportedAndTheDialogStaysOpen)
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
 
-    // Without MyCard nothing is created either, MyCard included.
+    // Without MyCard beside the program, the card goes to MyCard in the user's
+    // data folder, and nothing is made beside the program.
     ASSERT_TRUE(QDir(m_program.myCard()).removeRecursively());
     m_prompts.clear();
     m_prompts.answerInput(std::nullopt);
     dialog.BitBtn1Click();
-    ASSERT_EQ(m_prompts.messages().size(), 1);
-    EXPECT_TRUE(m_prompts.messages()[0].contains("Default1"));
-    EXPECT_FALSE(dialog.Created);
+    EXPECT_EQ(m_prompts.messages(), QStringList());
+    EXPECT_TRUE(dialog.Created);
+    EXPECT_EQ(QDir::cleanPath(dialog.NewCardFolder), m_program.userData() + "/Quillo Card/MyCard/Default1");
     EXPECT_FALSE(QFileInfo::exists(m_program.myCard()));
 }
 

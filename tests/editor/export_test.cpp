@@ -6,7 +6,6 @@
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
-#include "system/program_folder.h"
 #include "widgets/mover.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
@@ -195,13 +194,14 @@ TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
     saveAs(exportDir + QStringLiteral("blocker/card"), 1);
     EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
 
-    // A program folder that cannot take Temp.bmp: the JPEG is never written.
+    // Temp.bmp cannot be written where a folder of that name stands: the JPEG is never written.
     prompts.clear();
-    setProgramFolder(exportDir + QStringLiteral("blocker/"));
+    const QString temp = programFolder.path() + QStringLiteral("Temp.bmp");
+    ASSERT_TRUE(QDir().mkdir(temp));
     saveAs(exportDir + QStringLiteral("old.jpg"), 2);
     EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
     EXPECT_EQ(readAll(exportDir + QStringLiteral("old.jpg")), "older picture");
-    setProgramFolder(programFolder.path());
+    ASSERT_TRUE(QDir().rmdir(temp));
 
     // A JPEG whose folder cannot exist.
     prompts.clear();

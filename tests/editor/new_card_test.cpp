@@ -3,12 +3,14 @@
 #include "editor/Card_Edit.h"
 #include "editor/frm_main.h"
 #include "scripted_prompts.h"
+#include "system/install_registry.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -55,6 +57,54 @@ TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
     ASSERT_EQ(window.textBoxes().size(), 1);
     EXPECT_EQ(window.textBoxes().at(0)->toPlainText(), QStringLiteral("Happy Birthday!"));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+}
+
+// A program folder of a system-wide install: no MyCard/ and, for any user but
+// root, no write permission. The templates are still read from it; the card, the
+// Open dialog's folder and Temp.bmp move to the user's own folders, and the
+// folder is not recorded for the uninstaller.
+TEST(NewCommand, AReadOnlyProgramFolderKeepsTheCardsInTheUsersDataFolder)
+{
+    TempProgramFolder program;
+    TestCard greeting;
+    const QString folder = greeting.background(solidImage(793, 559, Qt::green))
+                               .writeTo(program.templates() + QStringLiteral("Greeting"));
+    ASSERT_TRUE(solidImage(400, 280, Qt::green).save(folder + QStringLiteral("preview.jpg"), "JPEG"));
+    ASSERT_TRUE(QDir(program.myCard()).removeRecursively());
+    const QFile::Permissions writable = QFileInfo(program.path()).permissions();
+    ASSERT_TRUE(QFile::setPermissions(program.path(), writable & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    struct RestorePermissions {
+        QString path;
+        QFile::Permissions permissions;
+        ~RestorePermissions() { QFile::setPermissions(path, permissions); }
+    } restore{program.path(), writable};
+
+    ScriptedPrompts prompts;
+    Tfrmmain window;
+    prompts.answerInput(QStringLiteral("Default1"));
+    createFromFirstTemplateWhenShown();
+    window.BitBtn1Click();
+
+    const QString myCard = program.userData() + QStringLiteral("/Quillo Card/MyCard/");
+    const QString card = myCard + QStringLiteral("Default1/");
+    EXPECT_EQ(QDir::cleanPath(window.CurrentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
+    EXPECT_EQ(window.Card_Edit1->picture().pixel(10, 10), qRgb(0, 255, 0));
+    window.BitBtn3Click();
+    EXPECT_TRUE(QFileInfo::exists(card + QStringLiteral("Card.crd")));
+
+    prompts.answerSaveFile(Prompts::SaveChoice{program.userData() + QStringLiteral("/card.jpg"), 2});
+    window.BitBtn4Click();
+    EXPECT_EQ(QImage(program.userCache() + QStringLiteral("/Quillo Card/Temp.bmp")).size(), QSize(793, 559));
+    EXPECT_EQ(QImage(program.userData() + QStringLiteral("/card.jpg")).size(), QSize(793, 559));
+
+    prompts.answerOpenFile(QString());
+    window.BitBtn2Click();
+    EXPECT_EQ(QDir::cleanPath(prompts.lastDialogFolder()), QDir::cleanPath(myCard));
+
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
+    EXPECT_FALSE(InstallRegistry::keyExists());
+    for (const char* name : {"MyCard", "Temp.bmp"})
+        EXPECT_FALSE(QFileInfo::exists(program.path() + QLatin1String(name))) << name;
 }
 
 TEST(NewCommand, ATemplateWithoutBackgroundIsRefused)

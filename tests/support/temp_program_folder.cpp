@@ -14,15 +14,21 @@ TempProgramFolder::TempProgramFolder()
     : m_oldProgramFolder(programFolder())
     , m_oldConfigDirs(qgetenv("XDG_CONFIG_DIRS"))
     , m_oldConfigHome(qgetenv("XDG_CONFIG_HOME"))
+    , m_oldDataHome(qgetenv("XDG_DATA_HOME"))
+    , m_oldCacheHome(qgetenv("XDG_CACHE_HOME"))
 {
     QDir root(m_dir.path());
     root.mkpath(QStringLiteral("MyCard"));
     root.mkpath(QStringLiteral("Template"));
     root.mkpath(QStringLiteral("etc-xdg"));
     root.mkpath(QStringLiteral("home-config"));
+    root.mkpath(QStringLiteral("home-data"));
+    root.mkpath(QStringLiteral("home-cache"));
     setProgramFolder(m_dir.path());
     qputenv("XDG_CONFIG_DIRS", systemConfig().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", userConfig().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", userData().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", userCache().toLocal8Bit());
 }
 
 TempProgramFolder::~TempProgramFolder()
@@ -30,6 +36,8 @@ TempProgramFolder::~TempProgramFolder()
     setProgramFolder(m_oldProgramFolder);
     qputenv("XDG_CONFIG_DIRS", m_oldConfigDirs);
     qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+    qputenv("XDG_DATA_HOME", m_oldDataHome);
+    qputenv("XDG_CACHE_HOME", m_oldCacheHome);
 }
 
 QString TempProgramFolder::path() const

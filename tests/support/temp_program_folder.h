@@ -7,8 +7,9 @@
 class CardRecord;
 
 // A fresh program folder for one test: MyCard/ and Template/ inside a temporary
-// folder, made the program folder; the registry's INI files are redirected into
-// it too (XDG_CONFIG_DIRS and XDG_CONFIG_HOME), so no test touches the machine's.
+// folder, made the program folder; the registry's INI files and the user's data
+// and cache folders are redirected into it too (XDG_CONFIG_DIRS, XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_CACHE_HOME), so no test touches the machine's.
 class TempProgramFolder {
 public:
     TempProgramFolder();
@@ -20,6 +21,8 @@ public:
     QString templates() const { return path() + QStringLiteral("Template/"); }
     QString systemConfig() const { return m_dir.path() + QStringLiteral("/etc-xdg"); }
     QString userConfig() const { return m_dir.path() + QStringLiteral("/home-config"); }
+    QString userData() const { return m_dir.path() + QStringLiteral("/home-data"); }
+    QString userCache() const { return m_dir.path() + QStringLiteral("/home-cache"); }
 
     // Creates MyCard/<name>/ with template.bmp (solid colour, the record's size)
     // and, when given, Card.crd; returns the folder ending in '/'. TestCard
@@ -31,6 +34,8 @@ private:
     QString m_oldProgramFolder;
     QByteArray m_oldConfigDirs;
     QByteArray m_oldConfigHome;
+    QByteArray m_oldDataHome;
+    QByteArray m_oldCacheHome;
 };
 
 // Writes an image as a 24-bit Windows BMP with the program's own writer; fails
