@@ -4,8 +4,8 @@
 #include "common/diroper.h"
 #include "dialogs/maker_site.h"
 #include "system/file_error.h"
-#include "system/user_places.h"
 #include "system/prompts.h"
+#include "system/user_places.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -254,16 +254,20 @@ TEST_F(FrmNew, AFolderThatCannotBeCreatedIsReportedAndTheDialogStaysOpen)
     EXPECT_FALSE(dialog.Created);
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
+}
 
-    // Without MyCard beside the program, the card goes to MyCard in the user's
-    // data folder, and nothing is made beside the program.
+TEST_F(FrmNew, WithoutMyCardBesideTheProgramTheCardGoesToTheUsersDataFolder)
+{
+    makeTemplate("Birthday");
     ASSERT_TRUE(QDir(m_program.myCard()).removeRecursively());
-    m_prompts.clear();
     m_prompts.answerInput(std::nullopt);
+
+    TFrmNew dialog;
     dialog.BitBtn1Click();
     EXPECT_EQ(m_prompts.messages(), QStringList());
     EXPECT_TRUE(dialog.Created);
     EXPECT_EQ(QDir::cleanPath(dialog.NewCardFolder), m_program.userData() + "/Quillo Card/MyCard/Default1");
+    EXPECT_TRUE(QFileInfo::exists(dialog.NewCardFolder + "template.bmp"));
     EXPECT_FALSE(QFileInfo::exists(m_program.myCard()));
 }
 

@@ -33,6 +33,22 @@ void createFromFirstTemplateWhenShown()
 
 }
 
+// Writes greeting as the template "Greeting", green, with its preview.
+void writeGreenTemplate(const TempProgramFolder& program, TestCard& greeting)
+{
+    const QString folder = greeting.background(solidImage(793, 559, Qt::green))
+                               .writeTo(program.templates() + QStringLiteral("Greeting"));
+    ASSERT_TRUE(solidImage(400, 280, Qt::green).save(folder + QStringLiteral("preview.jpg"), "JPEG"));
+}
+
+// New, from the first template, named Default1.
+void createDefault1(Tfrmmain& window, ScriptedPrompts& prompts)
+{
+    prompts.answerInput(QStringLiteral("Default1"));
+    createFromFirstTemplateWhenShown();
+    window.BitBtn1Click();
+}
+
 TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
 {
     TempProgramFolder program;
@@ -40,16 +56,12 @@ TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
     TestCard greeting;
     greeting.record().setTextSlotUsed(0, true);
     greeting.record().setTextSlotRect(0, CardRect{20, 20, 300, 80});
-    const QString folder = greeting.background(solidImage(793, 559, Qt::green))
-                               .rtf(0, "{\\rtf1\\ansi Happy Birthday!\\par}")
-                               .writeTo(program.templates() + QStringLiteral("Greeting"));
-    ASSERT_TRUE(solidImage(400, 280, Qt::green).save(folder + QStringLiteral("preview.jpg"), "JPEG"));
+    greeting.rtf(0, "{\\rtf1\\ansi Happy Birthday!\\par}");
+    writeGreenTemplate(program, greeting);
 
     ScriptedPrompts prompts;
     Tfrmmain window;
-    prompts.answerInput(QStringLiteral("Default1"));
-    createFromFirstTemplateWhenShown();
-    window.BitBtn1Click();
+    createDefault1(window, prompts);
 
     const QString card = program.myCard() + QStringLiteral("Default1/");
     EXPECT_EQ(QDir::cleanPath(window.CurrentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
@@ -67,9 +79,7 @@ TEST(NewCommand, AReadOnlyProgramFolderKeepsTheCardsInTheUsersDataFolder)
 {
     TempProgramFolder program;
     TestCard greeting;
-    const QString folder = greeting.background(solidImage(793, 559, Qt::green))
-                               .writeTo(program.templates() + QStringLiteral("Greeting"));
-    ASSERT_TRUE(solidImage(400, 280, Qt::green).save(folder + QStringLiteral("preview.jpg"), "JPEG"));
+    writeGreenTemplate(program, greeting);
     ASSERT_TRUE(QDir(program.myCard()).removeRecursively());
     const QFile::Permissions writable = QFileInfo(program.path()).permissions();
     ASSERT_TRUE(QFile::setPermissions(program.path(), writable & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
@@ -81,9 +91,7 @@ TEST(NewCommand, AReadOnlyProgramFolderKeepsTheCardsInTheUsersDataFolder)
 
     ScriptedPrompts prompts;
     Tfrmmain window;
-    prompts.answerInput(QStringLiteral("Default1"));
-    createFromFirstTemplateWhenShown();
-    window.BitBtn1Click();
+    createDefault1(window, prompts);
 
     const QString myCard = program.userData() + QStringLiteral("/Quillo Card/MyCard/");
     const QString card = myCard + QStringLiteral("Default1/");
@@ -118,9 +126,7 @@ TEST(NewCommand, ATemplateWithoutBackgroundIsRefused)
 
     ScriptedPrompts prompts;
     Tfrmmain window;
-    prompts.answerInput(QStringLiteral("Default1"));
-    createFromFirstTemplateWhenShown();
-    window.BitBtn1Click();
+    createDefault1(window, prompts);
     EXPECT_TRUE(window.CurrentCardPath.isEmpty());
     EXPECT_TRUE(prompts.messages().contains(QStringLiteral("Sorry, the Card File is error!")))
         << prompts.messages().join(QLatin1Char('|')).toStdString();
