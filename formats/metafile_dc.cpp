@@ -1,5 +1,7 @@
 #include "formats/metafile_dc.h"
 
+#include "formats/symbol_fonts.h"
+
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPathStroker>
@@ -46,6 +48,31 @@ QPainter::CompositionMode bitmapMode(quint32 rop)
     case kMergePaint: return QPainter::RasterOp_NotSourceOrDestination;
     default: return QPainter::CompositionMode_SourceOver;
     }
+}
+
+// Text in a symbol font as the Unicode characters its glyphs show. A character
+// that becomes a surrogate pair keeps its advance on the first half.
+void mapSymbolText(const FontSpec& font, QString& text, QVector<double>& dx)
+{
+    const SymbolEncoding encoding = symbolEncodingOf(font.face, font.charSet);
+    if (encoding == SymbolEncoding::None)
+        return;
+    const bool hasDx = dx.size() >= text.size();
+    QString mapped;
+    QVector<double> advances;
+    for (int i = 0; i < text.size(); ++i) {
+        const char32_t c = symbolCharacter(encoding, text.at(i).unicode());
+        const QString shown = c ? QString::fromUcs4(&c, 1) : QString(text.at(i));
+        mapped += shown;
+        if (hasDx) {
+            advances << dx[i];
+            for (int extra = 1; extra < shown.size(); ++extra)
+                advances << 0.0;
+        }
+    }
+    text = mapped;
+    if (hasDx)
+        dx = advances;
 }
 
 } // namespace
@@ -639,9 +666,12 @@ void DcPlayer::setPixel(const QPointF& p, const QColor& c)
     m_painter.fillRect(QRectF(std::floor(d.x()), std::floor(d.y()), 1, 1), c);
 }
 
-void DcPlayer::drawText(const QPointF& reference, const QString& text, const QVector<double>& dx, unsigned options,
-                        const QRectF* rect, bool usesCurrentPosition)
+void DcPlayer::drawText(const QPointF& reference, const QString& recordText, const QVector<double>& recordDx,
+                        unsigned options, const QRectF* rect, bool usesCurrentPosition)
 {
+    QString text = recordText;
+    QVector<double> dx = recordDx;
+    mapSymbolText(st.font, text, dx);
     const QTransform toPainter = logicalToPainter();
     const bool updateCp = usesCurrentPosition && (st.textAlign & 1);
     const QPointF ref = updateCp ? st.currentPos : reference;

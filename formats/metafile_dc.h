@@ -226,6 +226,8 @@ public:
     void arc(const QRectF& box, const QPointF& start, const QPointF& end, int kind);
     void roundRect(const QRectF& box, const QSizeF& corner);
     void setPixel(const QPointF& p, const QColor& c);
+    // Text of a symbol font (Symbol, Wingdings) is drawn as the Unicode characters
+    // its glyphs show, from whichever installed font has them.
     void drawText(const QPointF& reference, const QString& text, const QVector<double>& dx, unsigned options,
                   const QRectF* rect, bool usesCurrentPosition = true);
     // Bitmap drawing: destination rectangle in logical units (width/height may be

@@ -1,6 +1,7 @@
 #include "formats/rtf_reader.h"
 
 #include "formats/rtf_codepages.h"
+#include "formats/symbol_fonts.h"
 #include "system/file_error.h"
 
 #include <QColor>
@@ -78,6 +79,10 @@ struct GroupState {
 struct FontEntry {
     QString name;
     int codePage = 0; // 0: the document's code page
+    // Symbol fonts: \uN in the private-use area of a Symbol or Wingdings font
+    // maps to the character shown; bytes (\'hh) do when the charset is SYMBOL.
+    SymbolEncoding symbols = SymbolEncoding::None;
+    bool symbolCharset = false;
 };
 
 enum class Word : quint8 {
@@ -223,6 +228,8 @@ private:
     QTextBlockFormat blockFormat(const ParaState& s) const;
     QColor color(int index) const;
     FontEntry* font(int number);
+    // The font of a run: its own, or the document's default for -1.
+    const FontEntry* fontOrDefault(int number) { return font(number >= 0 ? number : m_defaultFont); }
 
     const char* m_p;
     const char* m_end;
@@ -244,6 +251,7 @@ private:
     int m_fontNumber = 0;
     size_t m_fontEntryDepth = 0; // depth of the group that holds the entry
     int m_fontCodePage = 0;
+    int m_fontCharset = -1; // -1: none given
     QByteArray m_fontBytes;
     QString m_fontName;
     bool m_fontPending = false;
@@ -537,12 +545,14 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
             m_fontNumber = param;
             m_fontEntryDepth = m_stack.size();
             m_fontCodePage = 0;
+            m_fontCharset = -1;
             m_fontBytes.clear();
             m_fontName.clear();
             m_fontPending = true;
             break;
         case Word::FontCharset:
             m_fontCodePage = rtfCharsetCodePage(param);
+            m_fontCharset = param;
             break;
         case Word::CodePage:
             if (!rtfCodePageName(param).isEmpty())
@@ -680,7 +690,8 @@ void Parser::commitFont()
     m_fontName.clear();
     if (m_fonts.size() >= RtfReader::MaxFonts && !m_fonts.contains(m_fontNumber))
         return;
-    m_fonts.insert(m_fontNumber, FontEntry { name, m_fontCodePage });
+    m_fonts.insert(m_fontNumber,
+                   FontEntry { name, m_fontCodePage, symbolEncodingOf(name, m_fontCharset), m_fontCharset == kSymbolCharset });
 }
 
 void Parser::decodeFontBytes()
@@ -710,7 +721,10 @@ void Parser::flushBytes()
             break;
         }
     }
-    if (ascii)
+    const FontEntry* entry = fontOrDefault(m_runState.font);
+    if (entry && entry->symbolCharset)
+        m_run += symbolTextToUnicode(entry->symbols, QString::fromLatin1(m_bytes));
+    else if (ascii)
         m_run += QLatin1String(m_bytes);
     else
         m_run += runDecoder()->decode(m_bytes);
@@ -736,6 +750,10 @@ void Parser::appendChar(char32_t c)
         flushRun();
     else
         flushBytes();
+    if (const FontEntry* entry = fontOrDefault(m_runState.font); entry && c <= 0xFFFF) {
+        if (const char32_t shown = symbolCharacter(entry->symbols, char16_t(c)); shown && c >= 0xF000)
+            c = shown;
+    }
     if (c <= 0xFFFF)
         m_run += QChar(char16_t(c));
     else if (c <= 0x10FFFF)
@@ -813,7 +831,7 @@ QStringDecoder* Parser::decoderFor(int codePage)
 
 QStringDecoder* Parser::runDecoder()
 {
-    const FontEntry* entry = font(m_runState.font >= 0 ? m_runState.font : m_defaultFont);
+    const FontEntry* entry = fontOrDefault(m_runState.font);
     return decoderFor(entry && entry->codePage ? entry->codePage : m_codePage);
 }
 

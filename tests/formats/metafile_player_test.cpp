@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -729,6 +730,94 @@ TEST(EmfPlusCorpus, OfficeChartIsDrawn)
     EXPECT_GT(count(img, all, qRgb(0, 0, 255), 40), 1000);           // blue and red bars
     EXPECT_GT(count(img, all, qRgb(255, 0, 0), 40), 1000);
     EXPECT_GT(count(img, all, qRgb(0, 0, 0), 60), 2000);             // text and lines
+}
+
+// A WMF that writes `bytes` at 10, 10 in a 60-unit font of the given face and
+// character set, on a 300 x 100 picture.
+QByteArray wmfText(const QByteArray& face, int charSet, const QByteArray& bytes)
+{
+    Bytes font;
+    font.u16(-60).u16(0).u16(0).u16(0).u16(400).u16(0).u16(charSet << 8).u16(0).u16(0);
+    font.raw(face + QByteArray(32 - face.size(), '\0'));
+    Bytes text;
+    QByteArray padded = bytes;
+    if (padded.size() % 2)
+        padded += '\0';
+    text.u16(int(bytes.size())).raw(padded).u16(10).u16(10);
+    Bytes records;
+    auto record = [&](int function, const QByteArray& params) {
+        records.u32(3 + params.size() / 2).u16(function).raw(params);
+    };
+    Bytes window, extent, select, align;
+    window.u16(0).u16(0);
+    extent.u16(100).u16(300);
+    select.u16(0);
+    align.u16(0);
+    record(0x020B, window.data);
+    record(0x020C, extent.data);
+    record(0x012E, align.data); // TA_TOP | TA_LEFT
+    record(0x02FB, font.data);
+    record(0x012D, select.data);
+    record(0x0521, text.data);
+    Wmf w;
+    QByteArray file = w.build(0, 0, 300, 100, 96);
+    file.insert(file.size() - 6, records.data);
+    return file;
+}
+
+// The ink of a picture, cut to its bounding box and scaled to a fixed size.
+QImage inkShape(const QImage& image)
+{
+    const QRect box = inkBox(image);
+    return box.isValid() ? image.copy(box).scaled(60, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         : QImage();
+}
+
+// The text drawn straight with Qt in a font of that face, as a word processor shows it.
+QImage textPicture(const QString& face, const QString& text)
+{
+    QImage image(300, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(face);
+    font.setPixelSize(60);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(10, 10 + QFontMetricsF(font).ascent()), text);
+    painter.end();
+    return image;
+}
+
+TEST(MetafileDrawing, SymbolFontTextShowsItsGreekLettersAndSigns)
+{
+    // Symbol bytes p, D, r, =, + as a formula editor writes them: π Δ ρ = +.
+    const QImage expected = inkShape(textPicture("Symbol", QString::fromUtf8("πΔρ=+")));
+    const QImage latin = inkShape(textPicture("Symbol", QStringLiteral("pDr=+")));
+    for (const int charSet : { 2, 0 }) { // SYMBOL_CHARSET, or ANSI with the face named Symbol
+        SCOPED_TRACE(charSet);
+        const QImage drawn = inkShape(render(wmfText("Symbol", charSet, "pDr=+")));
+        ASSERT_FALSE(drawn.isNull()) << "nothing was drawn";
+        double mean, badShare;
+        compare(drawn, expected, mean, badShare);
+        EXPECT_LT(mean, 12.0);
+        double latinMean, latinBad;
+        compare(drawn, latin, latinMean, latinBad);
+        EXPECT_GT(latinMean, mean * 2) << mean;
+    }
+}
+
+TEST(MetafileDrawing, PictorialFontBytesAreNeverDrawnAsDigits)
+{
+    const QImage digits = inkShape(render(wmfText("Arial", 0, "123")));
+    ASSERT_FALSE(digits.isNull());
+    for (const QByteArray face : { "Wingdings", "Webdings" }) {
+        const QImage drawn = inkShape(render(wmfText(face, 2, "123")));
+        if (drawn.isNull())
+            continue; // no installed font has the pictures: nothing shown is allowed
+        double mean, badShare;
+        compare(drawn, digits, mean, badShare);
+        EXPECT_GT(mean, 20.0) << face.constData();
+    }
 }
 
 // ---- Damaged input ---------------------------------------------------------

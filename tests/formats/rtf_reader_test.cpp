@@ -77,6 +77,35 @@ TEST(RtfReader, ReadsTheTextOfEachFeature)
     }
 }
 
+// Symbol fonts: their bytes and private-use characters become what their glyphs show.
+TEST(RtfReader, SymbolFontTextBecomesTheCharactersShown)
+{
+    const QByteArray fonts = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}"
+                             "{\\f3\\froman\\fcharset2\\fprq2{\\*\\panose 05050102010706020507}Symbol;}"
+                             "{\\f4\\fnil\\fcharset2 Wingdings;}{\\f5\\fnil\\fcharset2 Marlett;}{\\f6\\fnil\\fcharset0 Symbol;}}\n";
+    struct Case {
+        const char* name;
+        QByteArray body;
+        QString text;
+    };
+    const Case cases[] = {
+        { "Symbol bullet byte", "{\\f3 \\'b7}", QString::fromUtf8("•") },
+        { "list bullet in Symbol", "{\\pntext\\f3\\'b7\\tab}Item", QString::fromUtf8("•\tItem") },
+        { "Symbol letters and signs", "{\\f3 pD\\'b9\\'a5}x", QString::fromUtf8("πΔ≠∞x") },
+        { "Symbol private-use bullet", "{\\f3\\u-3913?}", QString::fromUtf8("•") },
+        { "Symbol private-use bullet, font without the charset", "{\\f6\\u-3913?}", QString::fromUtf8("•") },
+        { "Symbol named font in ANSI keeps its bytes", "{\\f6 \\'b7}", QString::fromUtf8("·") },
+        { "private use in a text font stays", "{\\f0\\u-3913?}", QString(QChar(0xF0B7)) },
+        { "Wingdings bullets", "{\\f4 \\'a7\\'d8\\'fc}", QString::fromUtf8("▪⮚✔") },
+        { "Wingdings digit byte is a picture", "{\\f4 1}", QString::fromUtf8("📂") },
+        { "other pictorial font keeps its glyph numbers", "{\\f5 a}", QString(QChar(0xF061)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readRtf(fonts + c.body + "}")->toRawText(), c.text);
+    }
+}
+
 TEST(RtfReader, SplitsParagraphsWithoutATrailingEmptyOne)
 {
     struct Case {

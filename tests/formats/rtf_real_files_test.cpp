@@ -118,7 +118,7 @@ TEST(RtfRealFiles, CorpusFilesOpenWithTheirText)
         { "rtfpipe/Issue46.rtf", { "Font size 10, plain text;", "1st column\t2nd column", QString::fromUtf8("öt árvíztűrő ütvefúrógép"),
                                      QString::fromUtf8("“five flood resistant hammer drills”") } },
         { "rtfpipe/Issue52.rtf", { "Attorney-Client Communication-Privileged/Confidential.", "Chinese Patent Application No." } },
-        { "rtfpipe/Issue53.rtf", { QString::fromUtf8("·\tA\n·\tB\n·\tC\n1)\tD") } },
+        { "rtfpipe/Issue53.rtf", { QString::fromUtf8("•\tA\n•\tB\n•\tC\n1)\tD") } },
         { "rtfpipe/ListWord.rtf", { "Paragraph", "Bullet 2", "Paragraph 2", "List 2" } },
         { "rtfpipe/RtfParserTest_6.rtf", { QString::fromUtf8("SuperCollider 3 シンセサーバー構造"), QString::fromUtf8("copyright © 2002") } },
         { "rtfpipe/RtfParserTest_7.rtf", { QString::fromUtf8("これはテストです。"), QString::fromUtf8("“This is just a test” in Japanese") } },
