@@ -250,7 +250,7 @@ void Writer::paragraph(const QTextBlockFormat& format)
     }
 }
 
-// Writes text: ASCII as it is, windows-1252 characters as \'hh, others as \uN?.
+// Writes text: ASCII as it is, windows-1252 characters as \'hh, others as \uN\'3f.
 void Writer::escaped(const QString& text, bool inTable)
 {
     const auto& ansi = ansiBytes();
@@ -286,8 +286,10 @@ void Writer::escaped(const QString& text, bool inTable)
             m_out += hex[it.value() & 15];
             m_needSpace = false;
         } else {
+            // The fallback for readers without Unicode, as an escape: a literal
+            // '?' after the number makes some readers drop the next character.
             word("u", int(qint16(c)));
-            m_out += '?';
+            m_out += "\\'3f";
             m_needSpace = false;
         }
     }

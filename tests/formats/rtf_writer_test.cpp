@@ -136,9 +136,25 @@ TEST(RtfWriter, WritesPlainAsciiWithCodePageAndUnicodeEscapes)
     EXPECT_TRUE(rtf.contains("\\fcharset0 DejaVu Serif;}"));
     EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red200\\green0\\blue30;\\red255\\green255\\blue0;}"));
     EXPECT_TRUE(rtf.contains("Happy Birthday \\{Anna\\}!"));
-    EXPECT_TRUE(rtf.contains("caf\\'e9 \\u20013?\\u25991? \\u-10179?\\u-8704? back\\\\slash"));
+    EXPECT_TRUE(rtf.contains("caf\\'e9 \\u20013\\'3f\\u25991\\'3f \\u-10179\\'3f\\u-8704\\'3f back\\\\slash"));
     EXPECT_TRUE(rtf.contains("old\\~price"));
     EXPECT_TRUE(rtf.trimmed().endsWith("\\par\n}"));
+}
+
+// The fallback after \uN is an escaped '?': readers that took a literal '?' as
+// the fallback and then dropped the next character lost the space here.
+TEST(RtfWriter, UnicodeFallbackIsAnEscapeSoTheNextCharacterSurvives)
+{
+    QTextDocument document;
+    const QString text = QString::fromUtf8("грудня 2018, ß→x");
+    document.setPlainText(text);
+    const QByteArray rtf = RtfWriter::write(document);
+    EXPECT_TRUE(rtf.contains("\\u1075\\'3f\\u1088\\'3f\\u1091\\'3f\\u1076\\'3f\\u1085\\'3f\\u1103\\'3f 2018, "
+                             "\\'df\\u8594\\'3fx"))
+        << rtf.toStdString();
+    EXPECT_FALSE(rtf.contains("?"));
+    const auto read = readRtf(rtf);
+    EXPECT_EQ(read->toPlainText(), text);
 }
 
 TEST(RtfWriter, RunsWithoutOwnFontTakeTheDocumentDefault)
@@ -182,6 +198,7 @@ TEST(RtfWriter, UnrtfReadsTheText)
     EXPECT_TRUE(html.contains("<i>")) << html.toStdString();
     EXPECT_TRUE(html.contains("DejaVu Serif")) << html.toStdString();
     EXPECT_TRUE(html.contains("caf&eacute;") || html.contains(QString::fromUtf8("café"))) << html.toStdString();
+    EXPECT_TRUE(html.contains("&#20013;&#25991; ") || html.contains(QString::fromUtf8("中文 "))) << html.toStdString();
 }
 
 TEST(RtfWriter, WriteFileReplacesTheFileOrNamesIt)
