@@ -1,5 +1,6 @@
 #include "formats/picture_reader.h"
 
+#include "formats/bitmap_decoder.h"
 #include "formats/metafile_player.h"
 #include "system/file_error.h"
 
@@ -20,29 +21,45 @@ QImage readWithQt(const QString& fileName, const QByteArray& format)
     return image;
 }
 
+QByteArray readBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(fileName, file.errorString()));
+    if (file.size() > kMaxBitmapBytes)
+        throw FileError(QStringLiteral("Cannot read the picture \"%1\": the file is too large.").arg(fileName));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, file.errorString()));
+    return bytes;
+}
+
+// Runs a decoder over the file's bytes; its errors name the file.
+template <typename Decode>
+auto decodeFile(const QString& fileName, Decode decode)
+{
+    const QByteArray bytes = readBytes(fileName);
+    try {
+        return decode(bytes);
+    } catch (const BitmapError& e) {
+        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, e.message()));
+    }
+}
+
 QImage readIcon(const QString& fileName)
 {
-    QImageReader reader(fileName, "ICO");
-    reader.setAutoDetectImageFormat(false);
-    const int count = reader.imageCount();
-    QImage best;
-    for (int i = 0; i < std::max(count, 1); ++i) {
-        if (count > 1 && !reader.jumpToImage(i))
-            break;
-        const QImage image = reader.read();
-        if (image.isNull())
-            continue;
-        const qint64 area = qint64(image.width()) * image.height();
-        const qint64 bestArea = qint64(best.width()) * best.height();
-        if (best.isNull() || area > bestArea || (area == bestArea && image.depth() > best.depth()))
-            best = image;
+    const QList<IconImage> icons = decodeFile(fileName, decodeIco);
+    const IconImage* best = &icons.first();
+    for (const IconImage& icon : icons) {
+        const qint64 area = qint64(icon.image.width()) * icon.image.height();
+        const qint64 bestArea = qint64(best->image.width()) * best->image.height();
+        if (area > bestArea || (area == bestArea && icon.bitCount > best->bitCount))
+            best = &icon;
     }
-    if (best.isNull())
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, reader.errorString()));
-    QImage canvas(best.size(), QImage::Format_RGB32);
+    QImage canvas(best->image.size(), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    painter.drawImage(0, 0, best);
+    painter.drawImage(0, 0, best->image);
     painter.end();
     return canvas;
 }
@@ -78,7 +95,7 @@ QImage ReadPictureFile(const QString& fileName)
             throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(fileName, file.errorString()));
     }
     switch (kind) {
-    case PictureKind::Bitmap: return readWithQt(fileName, "BMP");
+    case PictureKind::Bitmap: return decodeFile(fileName, decodeBmp);
     case PictureKind::Jpeg: {
         QImage image = readWithQt(fileName, "JPEG");
         if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_RGB32)

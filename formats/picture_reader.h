@@ -6,13 +6,13 @@
 // "WMF" or "EMF" a metafile. The content must then be of that type.
 //
 // What the picture dialog gets back:
-//  - bitmap: the file's pixels in the format Qt decodes them to, so that a
-//    palette file stays indexed (Format_Indexed8 / Format_Mono) and can be
-//    written back at its own depth;
+//  - bitmap: the file's pixels as decodeBmp gives them (see bitmap_decoder.h),
+//    so that a palette file stays indexed (Format_Indexed8 / Format_Mono) and
+//    can be written back at its own depth;
 //  - JPEG: the decoded picture (Format_RGB32, or Format_Grayscale8 for a
 //    grey-scale file);
-//  - icon: the largest image in the file (the most pixels, then the deepest),
-//    drawn at 0, 0 on a white Format_RGB32 bitmap of its size;
+//  - icon: the largest image in the file (the most pixels, then the most bits
+//    per pixel in the file), drawn at 0, 0 on a white Format_RGB32 bitmap of its size;
 //  - metafile: a white Format_RGB32 bitmap of the metafile's own size (see
 //    MetafilePlayer) with the metafile drawn over all of it.
 
@@ -25,6 +25,7 @@ enum class PictureKind { None, Bitmap, Jpeg, Icon, Metafile };
 PictureKind pictureKindOf(const QString& fileName);
 
 // Reads the picture. Throws FileError, with a message naming the file, when the
-// file is missing or unreadable, its name has no picture ending, or its content
-// is not a picture of that kind. Never returns a null image.
+// file is missing or unreadable, its name has no picture ending, its content is
+// not a picture of that kind, or a bitmap or icon file is larger than
+// kMaxBitmapBytes. Never returns a null image.
 QImage ReadPictureFile(const QString& fileName);

@@ -6,8 +6,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -182,8 +188,7 @@ TEST(ReadPictureFile, CorpusFilesDecodeOrFailCleanly)
         }
     }
     EXPECT_GE(good, 27);
-    // Icons: each gives a picture or an error; Pillow's set holds one whose directory
-    // contradicts its image header, which Qt's reader refuses.
+    // Icons: every one gives a picture, also the one whose directory contradicts its image header.
     int icons = 0, files = 0;
     QDirIterator icos(root + "/ico", { "*.ico" }, QDir::Files, QDirIterator::Subdirectories);
     while (icos.hasNext()) {
@@ -197,5 +202,122 @@ TEST(ReadPictureFile, CorpusFilesDecodeOrFailCleanly)
             EXPECT_TRUE(e.message().contains(path));
         }
     }
-    EXPECT_GE(icons, files - 1);
+    EXPECT_EQ(icons, files);
+}
+
+namespace {
+
+// Mean absolute difference of the channels (with alpha or without), 0..255.
+double meanDifference(const QImage& a, const QImage& b, bool alpha)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            if (alpha)
+                sum += std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (double(x.width()) * x.height() * (alpha ? 4 : 3));
+}
+
+// What Qt's own reader gives, as the picture reader used it before it had a decoder of its own.
+QImage qtDecoded(const QString& path)
+{
+    QImageReader reader(path, path.endsWith(".ico") ? "ICO" : "BMP");
+    reader.setAutoDetectImageFormat(false);
+    QImage best;
+    for (int i = 0; i < std::max(reader.imageCount(), 1); ++i) {
+        if (reader.imageCount() > 1 && !reader.jumpToImage(i))
+            break;
+        const QImage image = reader.read();
+        if (!image.isNull() && qint64(image.width()) * image.height() > qint64(best.width()) * best.height())
+            best = image;
+    }
+    if (best.isNull() || !path.endsWith(".ico"))
+        return best;
+    QImage canvas(best.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, best);
+    return canvas;
+}
+
+} // namespace
+
+// Every corpus picture that Qt's reader read correctly reads the same: same pixel
+// format and pixels (a two-colour table may be in the other order). Left out: 16-bit files (Qt widened 5-bit
+// channels to 248 at most), files with masks Qt misread (below), RLE files that
+// skip pixels (Qt left them uninitialised) and the bad files.
+TEST(ReadPictureFile, CorpusFilesReadAsQtReadThemWhereItWasRight)
+{
+    const QString root = corporaDir();
+    if (root.isEmpty())
+        GTEST_SKIP() << "no corpora";
+    const QStringList misread = { "rgb16", "rgba16", "rgb32-111110", "rgb32-7187", "rgba32-1010102", "rgba32-61754",
+                                  "rgba32-81284", "pal8os2sp", "rletrns", "rlecut" }; // names that contain these
+    int compared = 0;
+    QDirIterator it(root, { "*.bmp", "*.ico" }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        if (path.contains("/b/") || std::any_of(misread.begin(), misread.end(), [&](const QString& m) { return name.contains(m); }))
+            continue;
+        const QImage before = qtDecoded(path);
+        if (before.isNull())
+            continue;
+        SCOPED_TRACE(path.toStdString());
+        QImage now;
+        ASSERT_NO_THROW(now = ReadPictureFile(path));
+        EXPECT_EQ(now.format(), before.format());
+        ASSERT_EQ(now.size(), before.size());
+        EXPECT_EQ(meanDifference(now, before, true), 0.0);
+        ++compared;
+    }
+    EXPECT_GE(compared, 40);
+}
+
+// Files that Qt misread or refused show the suite's standard picture (or its
+// picture with alpha) within what their channel widths allow; the tolerances
+// are below what the faults gave (all-black or dim channels, a shifted image).
+TEST(ReadPictureFile, CorpusFilesShowTheSuitesPictureWhereQtMisreadThem)
+{
+    const QString root = corporaDir();
+    if (root.isEmpty())
+        GTEST_SKIP() << "no corpora";
+    const QString suite = root + "/bmp/bmpsuite-2.8/";
+    const struct {
+        const char* file;
+        const char* reference;
+        double tolerance;
+    } cases[] = {
+        { "q/rgb32-111110.bmp", "g/rgb24.bmp", 1 },   // 11-bit channels (Qt: black)
+        { "q/rgb32-7187.bmp", "g/rgb24.bmp", 1 },
+        { "q/rgb16-3103.bmp", "g/rgb24.bmp", 8 },     // 10-bit green in 16 bits
+        { "g/rgb16.bmp", "g/rgb24.bmp", 1.5 },        // 5-bit channels reach 255 (Qt: 248)
+        { "g/rgb16-565.bmp", "g/rgb24.bmp", 1.5 },
+        { "q/rgb32h52.bmp", "g/rgb24.bmp", 0.5 },     // 52-byte header (Qt: refused)
+        { "q/pal8os2v2-16.bmp", "g/pal8.bmp", 0.5 },  // 16-byte OS/2 header (Qt: refused)
+        { "q/pal8os2sp.bmp", "g/pal8.bmp", 0.5 },     // short colour table (Qt: shifted)
+        { "q/pal8oversizepal.bmp", "g/pal8.bmp", 0.5 },
+        { "q/rgba32-1010102.bmp", "q/rgba32-1.bmp", 1 },
+        { "q/rgba32-61754.bmp", "q/rgba32-1.bmp", 1 },
+        { "q/rgba32-81284.bmp", "q/rgba32-1.bmp", 1 },
+        { "q/rgba32h56.bmp", "q/rgba32-1.bmp", 0.5 }, // 56-byte header (Qt: refused)
+        { "q/rgba32abf.bmp", "q/rgba32-1.bmp", 0.5 },
+        { "q/rgba16-4444.bmp", "q/rgba32-1.bmp", 4 },
+        { "q/rgba16-5551.bmp", "q/rgba32-1.bmp", 9 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QImage image, reference;
+        ASSERT_NO_THROW(image = ReadPictureFile(suite + c.file));
+        ASSERT_NO_THROW(reference = ReadPictureFile(suite + c.reference));
+        ASSERT_EQ(image.size(), reference.size());
+        EXPECT_LT(meanDifference(image, reference, reference.hasAlphaChannel()), c.tolerance);
+    }
+    // The icon whose directory counts the mask in its height.
+    const QImage icon = ReadPictureFile(root + "/ico/pillow/hopper_unexpected.ico");
+    EXPECT_EQ(icon.size(), QSize(16, 16));
 }
