@@ -1,5 +1,7 @@
 #include "formats/emf_plus_player.h"
 
+#include "formats/symbol_fonts.h"
+
 #include <QFontMetricsF>
 #include <QtMath>
 
@@ -514,6 +516,8 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
     font.setUnderline(f.underline);
     font.setStrikeOut(f.strikeOut);
     const QTransform unscale = QTransform::fromScale(1 / perWorld, 1 / perWorld);
+    // Symbol and Wingdings text is drawn as the characters its glyphs show.
+    const SymbolEncoding symbols = symbolEncodingOf(f.family, -1);
 
     applyClip();
     m_painter.setRenderHint(QPainter::Antialiasing, true);
@@ -550,7 +554,7 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
             qtFlags |= Qt::TextWordWrap;
         }
         m_painter.setTransform(unscale * toPainter);
-        m_painter.drawText(box, qtFlags, s);
+        m_painter.drawText(box, qtFlags, symbolTextToUnicode(symbols, s));
         return true;
     }
 
@@ -571,14 +575,14 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
     if (options & 4) { // realized advance: the font places the glyphs after the first
         if (count > 0) {
             m_painter.setTransform(unscale * QTransform::fromTranslate(positions[0].x(), positions[0].y()) * matrix * toPainter);
-            m_painter.drawText(QPointF(0, 0), s);
+            m_painter.drawText(QPointF(0, 0), symbolTextToUnicode(symbols, s));
         }
         return true;
     }
     for (quint32 i = 0; i < count; ++i) {
         const QPointF& p = positions[int(i)];
         m_painter.setTransform(unscale * QTransform::fromTranslate(p.x(), p.y()) * matrix * toPainter);
-        m_painter.drawText(QPointF(0, 0), s.mid(int(i), 1));
+        m_painter.drawText(QPointF(0, 0), symbolTextToUnicode(symbols, s.mid(int(i), 1)));
     }
     return true;
 }

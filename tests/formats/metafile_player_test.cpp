@@ -806,6 +806,30 @@ TEST(MetafileDrawing, SymbolFontTextShowsItsGreekLettersAndSigns)
     }
 }
 
+TEST(EmfPlusDrawing, SymbolFontStringsShowTheirGreekLetters)
+{
+    // Office writes Symbol text as private-use characters: U+F070 is the font's p, a π.
+    EmfPlus p;
+    p.header();
+    Bytes font;
+    font.u32(0xDBC01002).f32(60).u32(2).u32(0).u32(0).u32(6);
+    for (QChar c : QStringLiteral("Symbol"))
+        font.u16(c.unicode());
+    p.record(0x4008, 0x0600 | 0, font.data);
+    Bytes text;
+    text.u32(argbOf(255, 0, 0, 0)).u32(0xFFFFFFFF).u32(5).raw(rectF(10, 10, 280, 80));
+    for (const char16_t c : u"\uF070\uF044\uF072\uF03D\uF02B")
+        text.u16(c); // with the closing 0, which pads the record to whole words
+    p.record(0x401C, 0x8000 | 0, text.data);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    const QImage drawn = inkShape(render(e.build(7938, 2646)));
+    ASSERT_FALSE(drawn.isNull()) << "nothing was drawn";
+    double mean, badShare;
+    compare(drawn, inkShape(textPicture("Symbol", QString::fromUtf8("πΔρ=+"))), mean, badShare);
+    EXPECT_LT(mean, 12.0);
+}
+
 TEST(MetafileDrawing, PictorialFontBytesAreNeverDrawnAsDigits)
 {
     const QImage digits = inkShape(render(wmfText("Arial", 0, "123")));
