@@ -69,6 +69,20 @@ QByteArray pixelRow(const QList<quint32>& pixels, int bits)
     return row;
 }
 
+// An RLE8 bitmap of the given size whose colour table is a ramp of reds.
+BmpSpec rle8(int width, int height, int colours, const QByteArray& data)
+{
+    BmpSpec s;
+    s.bitCount = 8;
+    s.compression = 1;
+    s.width = width;
+    s.height = height;
+    for (int i = 0; i < colours; ++i)
+        s.palette << qRgb(255 * (i + 1) / colours, 0, 0);
+    s.pixels = data;
+    return s;
+}
+
 QString decodeError(const QByteArray& file)
 {
     try {
@@ -253,16 +267,9 @@ TEST(BitmapDecoder, PixelsStartAtTheFilesOwnOffset)
 
 TEST(BitmapDecoder, RleRunsLiteralsDeltasAndEarlyEnds)
 {
-    BmpSpec s;
-    s.bitCount = 8;
-    s.compression = 1;
-    s.width = 6;
-    s.height = 3;
-    for (int i = 0; i < 5; ++i)
-        s.palette << qRgb(i * 50, 0, 0);
     // Bottom row: 2 x index 1, literal 3 4 2, EOL; middle row: skip 4 right and 1 up;
     // top row from x 4: 2 x index 3, then the end of the bitmap.
-    s.pixels = QByteArray::fromHex("0201" "0003030402 00" "0000" "00020401" "0203" "0001");
+    BmpSpec s = rle8(6, 3, 5, QByteArray::fromHex("0201" "0003030402 00" "0000" "00020401" "0203" "0001"));
     QImage image = decodeBmp(bmpFile(s));
     ASSERT_EQ(image.format(), QImage::Format_Indexed8);
     const QList<int> bottom = { 1, 1, 3, 4, 2, 0 }, top = { 0, 0, 0, 0, 3, 3 };
@@ -332,15 +339,8 @@ TEST(BitmapDecoder, DamagedOrUnsupportedFilesAreRefusedWithAReason)
 
 TEST(BitmapDecoder, ScrambledFilesNeverCrash)
 {
-    BmpSpec s;
-    s.bitCount = 8;
-    s.compression = 1;
-    s.width = 16;
-    s.height = 8;
-    for (int i = 0; i < 16; ++i)
-        s.palette << qRgb(i * 16, 0, 0);
-    s.pixels = QByteArray::fromHex("1001" "0004 01020304" "0000" "00020203" "0805" "0001");
-    const QByteArray original = bmpFile(s);
+    const QByteArray original
+        = bmpFile(rle8(16, 8, 16, QByteArray::fromHex("1001" "0004 01020304" "0000" "00020203" "0805" "0001")));
     QRandomGenerator random(15);
     for (int round = 0; round < 300; ++round) {
         QByteArray file = original;

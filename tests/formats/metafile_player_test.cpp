@@ -835,7 +835,7 @@ TEST(MetafileDrawing, PictorialFontBytesAreNeverDrawnAsDigits)
     const QImage digits = inkShape(render(wmfText("Arial", 0, "123")));
     ASSERT_FALSE(digits.isNull());
     for (const QByteArray face : { "Wingdings", "Webdings" }) {
-        const QImage drawn = inkShape(render(wmfText(face, 2, "123")));
+        const QImage drawn = inkShape(render(wmfText(face, 0, "123"))); // ANSI charset, named by its face
         if (drawn.isNull())
             continue; // no installed font has the pictures: nothing shown is allowed
         double mean, badShare;
