@@ -2,6 +2,7 @@
 #include "widgets/qt_prompts.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     setDefaultPrompts(&dialogs);
     Tfrmmain window;
     window.showMaximized();
+    // Changes a crash left in recovery copies are offered once the window shows.
+    QTimer::singleShot(0, &window, &Tfrmmain::offerRecovery);
     const int exitCode = app.exec();
     setDefaultPrompts(nullptr);
     return exitCode;

@@ -394,3 +394,13 @@ QByteArray BitmapFileBytes(const QImage& picture, int sourceBits)
         throw FileError(QStringLiteral("Cannot write the picture as a bitmap."));
     return buffer.data();
 }
+
+QByteArray PictureFileAsBitmap(const QString& fileName)
+{
+    if (pictureKindOf(fileName) == PictureKind::None)
+        throw FileError(QStringLiteral("\"%1\" is not a picture that can be used: use a BMP, JPEG, icon, WMF or EMF file.")
+                            .arg(QDir::toNativeSeparators(fileName)));
+    const QImage picture = ReadPictureFile(fileName);
+    const int sourceBits = pictureKindOf(fileName) == PictureKind::Bitmap ? bmpBitCount(fileName) : 0;
+    return BitmapFileBytes(picture, sourceBits);
+}

@@ -110,3 +110,7 @@ QImage CropPicture(const QImage& picture, int left, int top, int width, int heig
 // pictures keep their palette (with sourceBits 8, an 8-bit file stays 8-bit
 // however few colours it uses), everything else is written with 24 bits.
 QByteArray BitmapFileBytes(const QImage& picture, int sourceBits = 0);
+
+// A picture file (BMP, JPEG, icon, WMF or EMF) as the bitmap file the
+// dialog's OK writes for it. Throws FileError with the reader's message.
+QByteArray PictureFileAsBitmap(const QString& fileName);

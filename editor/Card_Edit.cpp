@@ -3,6 +3,7 @@
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
 #include "system/file_names.h"
+#include "system/file_set_writer.h"
 
 #include <QFile>
 #include <QMouseEvent>
@@ -34,6 +35,8 @@ void TCard_Edit::setPic_Path(const QString& path)
 void TCard_Edit::LoadCard(const QString& picturePath)
 {
     const QString folder = folderPart(picturePath);
+    // A Save that a crash cut short is finished or rolled back first.
+    finishInterruptedFileSet(folder);
     if (QFile::exists(CardFolder::cardFile(folder))) {
         CardFolder::readRecord(folder, m_record);
     } else {

@@ -5,6 +5,7 @@
 #include "editor/Card_Edit.h"
 #include "editor/command_icons.h"
 #include "editor/frame_outline.h"
+#include "editor/recovery_keeper.h"
 #include "system/file_names.h"
 #include "system/install_registry.h"
 #include "system/program_folder.h"
@@ -61,6 +62,10 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool recordInstallPath)
     m_mover->SetContainer(ScrollBox1->content());
     m_mover->OnEndMove = [this](QWidget* control, bool moved, QPoint xy) { MoverEndMove(control, moved, xy); };
     m_mover->OnEndResize = [this](QWidget* control) { MoverEndResize(control); };
+
+    createHistory();
+    createRecovery();
+    setAcceptDrops(true);
 
     CurrentCardPath.clear();
 }
@@ -140,9 +145,17 @@ void Tfrmmain::createShortcuts()
         command.button->setToolTip(QStringLiteral("%1 (%2)").arg(command.button->toolTip(),
                                                                   command.keys.toString(QKeySequence::NativeText)));
     }
-    // Escape ends the selection of a box or frame, as a click on the card does.
+    // Escape in a selected text box leaves the typing and keeps the box
+    // selected, so that the arrow keys move it; otherwise it ends the
+    // selection, as a click on the card does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &Tfrmmain::Card_Edit1Click);
+    connect(escape, &QShortcut::activated, this, [this] {
+        QWidget* selected = m_mover ? m_mover->SelectedControl() : nullptr;
+        if (selected && selected->hasFocus() && qobject_cast<RichTextBox*>(selected))
+            Button2->setFocus();
+        else
+            Card_Edit1Click();
+    });
 
     // The arrow keys move the selection a pixel, with Shift ten. A text box
     // that has the focus keeps them for its cursor.
@@ -237,6 +250,7 @@ bool Tfrmmain::LoadCurrentCard()
     if (loaded) {
         qDeleteAll(previousBoxes);
         m_loadedCardPath = CurrentCardPath;
+        startHistory();
         return true;
     }
     qDeleteAll(textBoxes());
@@ -261,6 +275,7 @@ void Tfrmmain::BitBtn1Click()
         prompts().message(QStringLiteral("Sorry, the Card File is error!"));
         return;
     }
+    offerToSaveChanges();
     CurrentCardPath = picturePath;
     LoadCurrentCard();
 }
@@ -271,27 +286,19 @@ void Tfrmmain::BitBtn2Click()
                                               QStringLiteral("Quillo Card (*.crd)"));
     if (chosen.isEmpty() || fileExtension(chosen) != QLatin1String(".crd"))
         return;
-    const QString picturePath = CardFolder::backgroundFile(folderPart(chosen));
-    if (!QFile::exists(picturePath)) {
-        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
-        return;
-    }
-    CurrentCardPath = picturePath;
-    LoadCurrentCard();
+    openCardFolder(folderPart(chosen));
 }
 
-void Tfrmmain::BitBtn3Click()
+bool Tfrmmain::openCardFolder(const QString& folder)
 {
-    if (!requireCard())
-        return;
-    CardRecord record = Card_Edit1->cardRecord();
-    const bool saved = reportingErrors([&] {
-        GatherTextBoxes(record);
-        Card_Edit1->SetCardRecord(record);
-        Card_Edit1->SaveCard(CurrentCardPath);
-    });
-    if (saved)
-        prompts().message(QStringLiteral("Saved OK!"));
+    const QString picturePath = CardFolder::backgroundFile(folder);
+    if (!QFile::exists(picturePath)) {
+        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        return false;
+    }
+    offerToSaveChanges();
+    CurrentCardPath = picturePath;
+    return LoadCurrentCard();
 }
 
 void Tfrmmain::BitBtn7Click()
@@ -311,6 +318,7 @@ void Tfrmmain::Card_Edit1Click()
         return;
     if (m_mover->SelectedControl())
         m_mover->UnSelect();
+    endNudgeRun();
     Button2->setFocus();
 }
 
@@ -318,10 +326,13 @@ void Tfrmmain::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
-        if (!CurrentCardPath.isEmpty()
-            && prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."),
-                                  Prompts::Answer::Yes))
-            BitBtn3Click();
+        if (!CurrentCardPath.isEmpty()) {
+            if (prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."),
+                                   Prompts::Answer::Yes))
+                BitBtn3Click();
+            else
+                m_recovery->discard(Card_Edit1->Pic_Path());
+        }
         delete m_mover;
         m_mover = nullptr;
     }

@@ -2,13 +2,19 @@
 #include "card/card_record.h"
 #include "card/card_export.h"
 #include "card/card_renderer.h"
+#include "card/card_recovery.h"
+#include "editor/card_history.h"
+#include "system/file_set_writer.h"
 #include "system/reporting_errors.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <QPoint>
+#include <QSet>
 
 class FrameOutline;
+class QAction;
+class RecoveryKeeper;
 class QPushButton;
 class QToolButton;
 class RichTextBox;
@@ -19,10 +25,12 @@ class TMover;
 // The designer's main window: the command bar, the card in its scroll box,
 // the text boxes and frame outlines laid over it, and the document commands.
 // Its commands are spread over files by subject: frm_main.cpp (creation, load
-// sequence, Open, Save, closing, Help), frm_main_textboxes.cpp,
+// sequence, Open, closing, Help), frm_main_textboxes.cpp,
 // frm_main_frames.cpp, frm_main_export.cpp (Save As), frm_main_paper.cpp
-// (Paper Set) and frm_main_print.cpp (Print).
-class Tfrmmain : public QMainWindow {
+// (Paper Set), frm_main_print.cpp (Print), frm_main_history.cpp (undo and
+// redo), frm_main_recovery.cpp (Save, the recovery copy) and
+// frm_main_drop.cpp (dropped pictures and cards).
+class Tfrmmain : public QMainWindow, private CardHistoryTarget {
     Q_OBJECT
 public:
     // recordInstallPath: write Install_Path at creation (the designer does;
@@ -62,6 +70,8 @@ public:
     void BitBtn3Click(); // Save
     void BitBtn4Click(); // Save As
     void BitBtn5Click(); // Paper Set
+    // The end of Paper Set: the new paper, with the relayout, as one step.
+    void ChangePaper(const PaperConfig& paper);
     void BitBtn6Click(); // Print
     void BitBtn7Click(); // Exit
     void BitBtn8Click(); // Help
@@ -75,8 +85,6 @@ public:
     void CreateTextBoxes();
     void RemoveTextBoxes();
     void TextBoxClick(RichTextBox* box);
-    // Writes every box's rich-text file and its slot into the record.
-    void GatherTextBoxes(CardRecord& record);
     void PlaceOnCard(const CardRect& rect, QWidget* control);
     CardRect ControlRectOnCard(QWidget* control);
     // The text boxes of the scroll box, in the order they were created.
@@ -108,10 +116,87 @@ public:
     // The message of the commands that need an open card.
     static QString noCardMessage();
 
+    // Undo and redo of the card's changes; their actions carry the keys and
+    // appear in the right-click menus.
+    CardHistory* history() const { return m_history; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    // The layout on screen: the record and the text boxes' rectangles.
+    CardLayout currentLayout();
+    // Whether the open card has changes that Save has not written.
+    bool isCardModified() const;
+
+    // What Save writes into the card folder, in order: each text box's rich
+    // text, then Card.crd with the boxes' slots (record receives it).
+    QList<NamedFile> cardFiles(CardRecord& record);
+    // The unsaved state of the open card, for its recovery copy; without a
+    // card folder when there is nothing unsaved.
+    RecoveryCopy recoveryCopy();
+    RecoveryKeeper* recoveryKeeper() const { return m_recovery; }
+    // At start: offers to restore each recovery copy a crash left behind,
+    // reports and sets aside damaged ones, offers to delete those whose card
+    // folder is gone. Restores at most one card.
+    void offerRecovery();
+    // Opens the copy's card and puts its unsaved state back; throws FileError.
+    void restoreRecoveryCopy(const RecoveryCopy& copy);
+
+    // Frame 1's picture replaced by a picture file, as the picture dialog's OK
+    // does, as one undoable step. Reports what goes wrong; returns false then.
+    bool ReplaceFramePicture(const QString& pictureFile);
+    // Opens the card of a Card.crd file or a card folder, as Open does after
+    // its file dialog. Returns whether a card was loaded.
+    bool OpenCardAt(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    // CardHistoryTarget: what undo and redo change.
+    void applyLayout(const CardLayout& layout) override;
+    void applyTextBoxRtf(int slot, const QByteArray& rtf) override;
+    void pictureFileRestored(const QString& fileName) override;
+
+    void createHistory();
+    void createRecovery();
+    // The layout change just made, as one step of the history (nudges of one
+    // run merge into one step).
+    void commitLayoutChange(const QString& text, bool nudge = false);
+    // A new run of nudges starts with the next one (the selection changed).
+    void endNudgeRun() { ++m_nudgeRun; }
+    void watchTextBox(RichTextBox* box);
+    RichTextBox* createTextBox(int slot, const CardRect& rect);
+    // The card is loaded: a fresh history, nothing unsaved.
+    void startHistory();
+    void cardChanged();
+    void markSaved();
+    // Before the open card is replaced: "Save the Card?" when it has unsaved
+    // changes; No gives them up.
+    void offerToSaveChanges();
+    // Frame 1's picture file, or empty (reported) when it is not in the card's folder.
+    QString framePictureFile();
+    // Frame 1's picture file has been replaced: one step of the history.
+    void pictureReplaced(const QString& fileName, const std::optional<QByteArray>& before);
+    // Writes frame 1's rectangle from its outline into the record.
+    void writeFrameRect(QWidget* control);
+    bool openCardFolder(const QString& folder);
+
+    CardHistory* m_history = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    RecoveryKeeper* m_recovery = nullptr;
+    // The layout as the last step left it: the "before" of the next step.
+    CardLayout m_layoutAtRest;
+    int m_nudgeRun = 0;
+    QByteArray m_rtfBeforeFormatting;
+    // Frame pictures written since the last Save, by full path.
+    QSet<QString> m_replacedPictures;
+    // A restored recovery copy holds changes Save has not written.
+    bool m_restoredUnsaved = false;
+    bool m_recoveryFailureShown = false;
+
     void createCommandBar();
     void createShortcuts();
     void createCardArea();

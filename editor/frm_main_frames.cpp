@@ -9,6 +9,7 @@
 #include "widgets/rich_text_box.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
@@ -47,6 +48,7 @@ void Tfrmmain::placePictureButton()
 
 void Tfrmmain::Shape1MouseDown()
 {
+    endNudgeRun();
     if (m_mover)
         m_mover->Select(Shape1);
     Button2->setFocus();
@@ -54,13 +56,24 @@ void Tfrmmain::Shape1MouseDown()
 
 void Tfrmmain::MoverEndMove(QWidget* vControl, bool Moved, QPoint)
 {
-    if (Moved)
-        MoverEndResize(vControl);
+    if (!Moved)
+        return;
+    writeFrameRect(vControl);
+    commitLayoutChange(QStringLiteral("Move"));
+    // The moved box stays selected without the caret: the arrow keys move it on.
+    Button2->setFocus();
 }
 
 void Tfrmmain::MoverEndResize(QWidget* vControl)
 {
-    if (vControl != Shape1)
+    writeFrameRect(vControl);
+    commitLayoutChange(QStringLiteral("Resize"));
+    Button2->setFocus();
+}
+
+void Tfrmmain::writeFrameRect(QWidget* control)
+{
+    if (control != Shape1)
         return;
     CardRecord record = Card_Edit1->cardRecord();
     record.setPicRect(1, ControlRectOnCard(Shape1));
@@ -68,25 +81,42 @@ void Tfrmmain::MoverEndResize(QWidget* vControl)
     placePictureButton();
 }
 
-void Tfrmmain::SpeedButton1Click()
+QString Tfrmmain::framePictureFile()
 {
-    // The dialog overwrites this file, so it must lie inside the card folder:
-    // a card file from elsewhere could otherwise name any file on the disk.
+    // The picture is overwritten, so it must lie inside the card folder: a
+    // card file from elsewhere could otherwise name any file on the disk.
     const QString folder = Card_Edit1->Pic_Path();
     const QString fileName = folder + Card_Edit1->cardRecord().PicFile(1);
-    if (!liesInsideFolder(fileName, folder)) {
-        prompts().error(QStringLiteral("The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
-                            .arg(QDir::toNativeSeparators(fileName)));
+    if (liesInsideFolder(fileName, folder))
+        return fileName;
+    prompts().error(QStringLiteral("The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
+                        .arg(QDir::toNativeSeparators(fileName)));
+    return {};
+}
+
+void Tfrmmain::SpeedButton1Click()
+{
+    const QString fileName = framePictureFile();
+    if (fileName.isEmpty())
         return;
-    }
+    const std::optional<QByteArray> before = CardHistory::fileBytes(fileName);
     TFrmselectImage dialog(this);
     dialog.InitImage(PictureFolder, fileName);
     dialog.exec();
     if (!dialog.UseImage)
         return;
     // The dialog has written the new picture over frame 1's file.
-    reportingErrors([&] { Card_Edit1->Compose(); });
+    pictureReplaced(fileName, before);
     PictureFolder = dialog.ImageFolder;
+}
+
+void Tfrmmain::pictureReplaced(const QString& fileName, const std::optional<QByteArray>& before)
+{
+    m_replacedPictures.insert(fileName);
+    reportingErrors([&] {
+        m_history->recordPictureChange(fileName, before);
+        Card_Edit1->Compose();
+    });
 }
 
 void Tfrmmain::NudgeSelection(QPoint step)
@@ -104,5 +134,6 @@ void Tfrmmain::NudgeSelection(QPoint step)
         return;
     control->move(control->pos() + QPoint(left - now.Left, top - now.Top));
     m_mover->Select(control);
-    MoverEndResize(control);
+    writeFrameRect(control);
+    commitLayoutChange(QStringLiteral("Move"), true);
 }

@@ -19,7 +19,13 @@ void Tfrmmain::BitBtn5Click()
     // A width or length that cannot be read ends the command; the card stays as it was.
     if (!reportingErrors([&] { dialog.SavePaperConfig(New); }))
         return;
-    reportingErrors([&] { ApplyPaperConfig(*this, New); });
+    ChangePaper(New);
+}
+
+void Tfrmmain::ChangePaper(const PaperConfig& paper)
+{
+    reportingErrors([&] { ApplyPaperConfig(*this, paper); });
+    commitLayoutChange(QStringLiteral("Paper Change"));
 }
 
 void ApplyPaperConfig(Tfrmmain& window, const PaperConfig& New)

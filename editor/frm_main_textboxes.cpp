@@ -30,14 +30,21 @@ void Tfrmmain::CreateTextBoxes()
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
         if (!record.TextSlotUsed(slot))
             continue;
-        auto* box = new RichTextBox(ScrollBox1->content());
-        PlaceOnCard(record.TextSlotRect(slot), box);
-        box->show();
-        box->raise();
-        box->setObjectName(CardFolder::textBoxName(slot));
+        RichTextBox* box = createTextBox(slot, record.TextSlotRect(slot));
         box->loadFromFile(Card_Edit1->Pic_Path() + CardFolder::rtfFileName(slot));
-        connect(box, &RichTextBox::clicked, this, [this, box] { TextBoxClick(box); });
+        watchTextBox(box);
     }
+}
+
+RichTextBox* Tfrmmain::createTextBox(int slot, const CardRect& rect)
+{
+    auto* box = new RichTextBox(ScrollBox1->content());
+    PlaceOnCard(rect, box);
+    box->show();
+    box->raise();
+    box->setObjectName(CardFolder::textBoxName(slot));
+    connect(box, &RichTextBox::clicked, this, [this, box] { TextBoxClick(box); });
+    return box;
 }
 
 void Tfrmmain::RemoveTextBoxes()
@@ -53,23 +60,10 @@ void Tfrmmain::RemoveTextBoxes()
 
 void Tfrmmain::TextBoxClick(RichTextBox* box)
 {
+    if (m_mover && m_mover->SelectedControl() != box)
+        endNudgeRun();
     if (m_mover)
         m_mover->Select(box);
-}
-
-void Tfrmmain::GatherTextBoxes(CardRecord& record)
-{
-    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot)
-        record.setTextSlotUsed(slot, false);
-    for (RichTextBox* box : textBoxes()) {
-        const int slot = CardFolder::slotOfTextBoxName(box->objectName());
-        if (slot < 0)
-            continue;
-        box->saveToFile(Card_Edit1->Pic_Path() + CardFolder::rtfFileName(slot));
-        record.setTextSlotUsed(slot, true);
-        record.setTextSlotRect(slot, ControlRectOnCard(box));
-        record.setTextSlotRtfFile(slot, CardFolder::rtfFileName(slot));
-    }
 }
 
 void Tfrmmain::PlaceOnCard(const CardRect& rect, QWidget* control)

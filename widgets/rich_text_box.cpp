@@ -68,21 +68,26 @@ RichTextBox::RichTextBox(QWidget* parent)
     connect(action(Command::Copy), &QAction::triggered, this, &QTextEdit::copy);
     connect(action(Command::Paste), &QAction::triggered, this, &QTextEdit::paste);
     connect(action(Command::SelectAll), &QAction::triggered, this, &QTextEdit::selectAll);
-    connect(action(Command::Font), &QAction::triggered, this, &RichTextBox::chooseFont);
-    connect(action(Command::Bold), &QAction::triggered, this, &RichTextBox::setBold);
-    connect(action(Command::Italic), &QAction::triggered, this, &RichTextBox::setItalic);
-    connect(action(Command::Underline), &QAction::triggered, this, &RichTextBox::setUnderline);
-    connect(action(Command::StrikeOut), &QAction::triggered, this, &RichTextBox::setStrikeOut);
-    connect(action(Command::TextColor), &QAction::triggered, this, &RichTextBox::chooseTextColor);
-    connect(action(Command::AlignLeft), &QAction::triggered, this,
-            [this] { setParagraphAlignment(Qt::AlignLeft); });
-    connect(action(Command::AlignCenter), &QAction::triggered, this,
-            [this] { setParagraphAlignment(Qt::AlignHCenter); });
-    connect(action(Command::AlignRight), &QAction::triggered, this,
-            [this] { setParagraphAlignment(Qt::AlignRight); });
-    connect(action(Command::AlignJustify), &QAction::triggered, this,
-            [this] { setParagraphAlignment(Qt::AlignJustify); });
+    connectFormatting(Command::Font, [this](bool) { chooseFont(); });
+    connectFormatting(Command::Bold, [this](bool on) { setBold(on); });
+    connectFormatting(Command::Italic, [this](bool on) { setItalic(on); });
+    connectFormatting(Command::Underline, [this](bool on) { setUnderline(on); });
+    connectFormatting(Command::StrikeOut, [this](bool on) { setStrikeOut(on); });
+    connectFormatting(Command::TextColor, [this](bool) { chooseTextColor(); });
+    connectFormatting(Command::AlignLeft, [this](bool) { setParagraphAlignment(Qt::AlignLeft); });
+    connectFormatting(Command::AlignCenter, [this](bool) { setParagraphAlignment(Qt::AlignHCenter); });
+    connectFormatting(Command::AlignRight, [this](bool) { setParagraphAlignment(Qt::AlignRight); });
+    connectFormatting(Command::AlignJustify, [this](bool) { setParagraphAlignment(Qt::AlignJustify); });
     updateActions();
+}
+
+void RichTextBox::connectFormatting(Command command, const std::function<void(bool)>& apply)
+{
+    connect(action(command), &QAction::triggered, this, [this, apply](bool checked) {
+        emit formattingAboutToChange();
+        apply(checked);
+        emit formattingChanged();
+    });
 }
 
 QAction* RichTextBox::makeAction(Command command, const QString& text)
@@ -109,6 +114,18 @@ void RichTextBox::loadFromFile(const QString& fileName)
 void RichTextBox::saveToFile(const QString& fileName) const
 {
     RtfWriter::writeFile(fileName, *document());
+}
+
+QByteArray RichTextBox::rtf() const
+{
+    return RtfWriter::write(*document());
+}
+
+void RichTextBox::setRtf(const QByteArray& rtf)
+{
+    RtfReader::read(rtf, document());
+    document()->clearUndoRedoStacks();
+    document()->setModified(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -237,6 +254,10 @@ QMenu* RichTextBox::createFormatMenu(QWidget* parent)
     menu->addAction(action(Command::AlignCenter));
     menu->addAction(action(Command::AlignRight));
     menu->addAction(action(Command::AlignJustify));
+    if (!m_cardActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_cardActions);
+    }
     return menu;
 }
 
@@ -253,6 +274,13 @@ bool RichTextBox::handleFormatKey(QKeyEvent* event, bool apply)
 {
     if (isReadOnly())
         return false;
+    // Ctrl+Y redoes typing too, as Redo does on other desktops; the window
+    // would otherwise take it for the card's redo.
+    if (event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+        if (apply)
+            redo();
+        return true;
+    }
     const QTextCharFormat format = currentCharFormat();
     if (event->matches(QKeySequence::Bold)) {
         if (apply)

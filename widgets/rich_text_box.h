@@ -2,6 +2,7 @@
 #include <QTextEdit>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -32,6 +33,14 @@ public:
     void loadFromFile(const QString& fileName);
     // Writes the contents as a rich-text file, replacing it. Throws FileError.
     void saveToFile(const QString& fileName) const;
+    // The contents as rich text, and replacing them with rich text (the undo
+    // history of the box starts afresh; the box counts as modified). setRtf
+    // throws FileError for data that is not rich text.
+    QByteArray rtf() const;
+    void setRtf(const QByteArray& rtf);
+
+    // Actions of the card around the box, shown at the end of its context menu.
+    void setCardActions(const QList<QAction*>& actions) { m_cardActions = actions; }
 
     QAction* action(Command command) const { return m_actions[int(command)]; }
     // The context menu, its checks and enabled states taken from the text at
@@ -51,6 +60,10 @@ public:
 signals:
     // A left press and release inside the box.
     void clicked();
+    // Around a formatting command of the context menu (font, styles, colour,
+    // alignment): before it changes the text and after.
+    void formattingAboutToChange();
+    void formattingChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -67,8 +80,10 @@ private:
     void mergeFormat(const QTextCharFormat& format);
     void updateActions();
     bool handleFormatKey(QKeyEvent* event, bool apply);
+    void connectFormatting(Command command, const std::function<void(bool)>& apply);
 
     std::array<QAction*, int(Command::Count)> m_actions{};
     QActionGroup* m_alignments = nullptr;
     bool m_leftPressed = false;
+    QList<QAction*> m_cardActions;
 };

@@ -418,7 +418,10 @@ TEST_F(MainWindow, KeysRunTheCommands)
     EXPECT_EQ(window->mover()->SelectedControl(), box);
     QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!")) << "Ctrl+S saves from a text box";
+    // Escape leaves the typing, the box stays selected; a second one ends the selection.
     QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
 }
 

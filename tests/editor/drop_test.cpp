@@ -1,0 +1,125 @@
+// Files dropped onto the main window.
+#include "card_builder.h"
+#include "dialogs/frm_select_edit_image.h"
+#include "editor/Card_Edit.h"
+#include "editor/frame_outline.h"
+#include "editor/frm_main.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+#include "widgets/rich_text_box.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QTest>
+#include <QUndoStack>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DropTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = makeCard(QStringLiteral("Dropped"));
+        window.resize(900, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+        window.BitBtn2Click();
+        ASSERT_FALSE(window.CurrentCardPath.isEmpty());
+        prompts.clear();
+    }
+
+    QString makeCard(const QString& name)
+    {
+        TestCard card(400, 300);
+        card.transparentColor(0)
+            .frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"))
+            .textSlot(0, CardRect{10, 200, 150, 260})
+            .background(backgroundWithWindow(400, 300, Qt::yellow, QRect(40, 30, 200, 150)))
+            .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue))
+            .rtf(0, rtfLine(name.toUtf8()));
+        return card.writeTo(program.myCard() + name);
+    }
+
+    // Drags a file over the window and drops it at a point of `over`; returns
+    // whether the window accepted the drop.
+    bool drop(const QString& file, QWidget* over, QPoint at)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        const QPointF point = over->mapTo(&window, at);
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &dropped);
+        return dropped.isAccepted();
+    }
+
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    Tfrmmain window;
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(DropTest, APictureDroppedOnFrameOneReplacesItsPictureAsOneStep)
+{
+    const QString frameFile = folder + QStringLiteral("pic1.bmp");
+    const QByteArray original = readAll(frameFile);
+    const QString photo = program.path() + QStringLiteral("photo.jpg");
+    ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solidImage(64, 48, Qt::red)));
+
+    EXPECT_FALSE(drop(photo, window.Card_Edit1, QPoint(350, 250))) << "not onto the frame";
+    EXPECT_EQ(readAll(frameFile), original);
+
+    ASSERT_TRUE(drop(photo, window.Shape1, QPoint(100, 75)));
+    EXPECT_EQ(readAll(frameFile), PictureFileAsBitmap(photo));
+    EXPECT_EQ(QImage(frameFile, "BMP").size(), QSize(64, 48)) << "the photo's own size";
+    EXPECT_GT(qRed(window.Card_Edit1->picture().pixel(100, 100)), 240);
+    EXPECT_LT(qBlue(window.Card_Edit1->picture().pixel(100, 100)), 20);
+    EXPECT_EQ(window.history()->stack()->count(), 1);
+    window.undoAction()->trigger();
+    EXPECT_EQ(readAll(frameFile), original);
+}
+
+TEST_F(DropTest, AFileThatIsNoReadablePictureChangesNothing)
+{
+    const QString frameFile = folder + QStringLiteral("pic1.bmp");
+    const QByteArray original = readAll(frameFile);
+    for (const QString& name : {QStringLiteral("broken.jpg"), QStringLiteral("notes.txt")}) {
+        prompts.clear();
+        writeFile(program.path() + name, "this is not a picture");
+        drop(program.path() + name, window.Shape1, QPoint(100, 75));
+        EXPECT_EQ(prompts.messages().size(), 1) << name.toStdString();
+        EXPECT_EQ(readAll(frameFile), original);
+        EXPECT_FALSE(window.history()->stack()->canUndo());
+    }
+}
+
+// A Card.crd or a card folder opens that card, after "Save the Card?" when
+// the open one has unsaved changes.
+TEST_F(DropTest, ACardOrCardFolderDroppedOnTheWindowOpensIt)
+{
+    const QString second = makeCard(QStringLiteral("Second"));
+    ASSERT_TRUE(drop(second + QStringLiteral("Card.crd"), window.Card_Edit1, QPoint(5, 5)));
+    EXPECT_EQ(window.CurrentCardPath, second + QStringLiteral("template.bmp"));
+    EXPECT_TRUE(prompts.shown().empty()) << "nothing unsaved, nothing asked";
+
+    window.textBoxes().first()->insertPlainText(QStringLiteral("changed "));
+    prompts.answerQuestion(true);
+    ASSERT_TRUE(drop(folder.chopped(1), window.Card_Edit1, QPoint(5, 5)));
+    EXPECT_EQ(window.CurrentCardPath, folder + QStringLiteral("template.bmp"));
+    ASSERT_EQ(prompts.texts().value(0), QStringLiteral("Save the Card?"));
+    EXPECT_TRUE(readAll(second + QStringLiteral("0.rtf")).contains("changed"));
+}

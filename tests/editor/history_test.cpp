@@ -1,0 +1,268 @@
+// Undo and redo of the card's changes in the main window.
+#include "card_builder.h"
+#include "card/paper_catalogue.h"
+#include "dialogs/frm_select_edit_image.h"
+#include "editor/Card_Edit.h"
+#include "editor/frame_outline.h"
+#include "editor/frm_main.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+#include "widgets/mover.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// What a step must put back: the record's bytes and where the controls are.
+struct Screen {
+    QByteArray record;
+    QList<QRect> geometry;
+    bool operator==(const Screen& o) const { return record == o.record && geometry == o.geometry; }
+};
+
+class CardHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestCard card(400, 300);
+        card.transparentColor(0)
+            .frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"))
+            .textSlot(0, CardRect{10, 200, 150, 260})
+            .textSlot(1, CardRect{200, 200, 390, 260})
+            .background(backgroundWithWindow(400, 300, Qt::yellow, QRect(40, 30, 200, 150)))
+            .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue))
+            .rtf(0, rtfLine("Happy birthday"))
+            .rtf(1, rtfLine("Love, Ann"));
+        folder = card.writeTo(program.myCard() + QStringLiteral("Steps"));
+        window->resize(900, 700);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        open(folder);
+        ASSERT_EQ(window->textBoxes().size(), 2);
+    }
+
+    void open(const QString& cardFolder)
+    {
+        prompts.answerOpenFile(cardFolder + QStringLiteral("Card.crd"));
+        window->BitBtn2Click();
+    }
+
+    Screen screen()
+    {
+        Screen s{window->Card_Edit1->cardRecord().bytes(), {window->Shape1->geometry()}};
+        for (RichTextBox* box : window->textBoxes())
+            s.geometry << box->geometry();
+        return s;
+    }
+
+    // Keys go to the invisible button, as after a click on the card.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        window->Button2->setFocus();
+        QTest::keyClick(window->Button2, k, modifiers);
+    }
+
+    void dragMoverFrame(QPoint by)
+    {
+        QWidget* frame = window->ScrollBox1->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+        ASSERT_NE(frame, nullptr);
+        QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(frame, QPoint(2, 2) + by);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(2, 2) + by);
+    }
+
+    void dragHandle(const char* name, QPoint by)
+    {
+        QWidget* handle = window->ScrollBox1->content()->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(handle, nullptr);
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseMove(handle, QPoint(3, 3) + by);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(3, 3) + by);
+    }
+
+    QUndoStack* stack() const { return window->history()->stack(); }
+
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    std::unique_ptr<Tfrmmain> window = std::make_unique<Tfrmmain>();
+    QString folder;
+};
+
+} // namespace
+
+// Every change of the layout is one step: Ctrl+Z puts the record and the
+// controls back as they were, Ctrl+Shift+Z and Ctrl+Y do it again.
+TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"dragging frame 1",
+         [&] {
+             window->Shape1MouseDown();
+             dragMoverFrame({17, -8});
+         }},
+        {"resizing a text box",
+         [&] {
+             window->TextBoxClick(window->textBoxes().first());
+             dragHandle("altsag", {25, 12});
+         }},
+        {"a run of nudges",
+         [&] {
+             window->Shape1MouseDown();
+             key(Qt::Key_Right);
+             key(Qt::Key_Right);
+             key(Qt::Key_Down, Qt::ShiftModifier);
+         }},
+        {"a paper change",
+         [&] {
+             std::optional<PaperConfig> paper = PaperRows::paperConfig(2, true);
+             ASSERT_TRUE(paper);
+             window->ChangePaper(*paper);
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        window->Card_Edit1Click();
+        const Screen before = screen();
+        const int count = stack()->count();
+        step.change();
+        const Screen after = screen();
+        ASSERT_FALSE(after == before);
+        EXPECT_EQ(stack()->count(), count + 1) << "one step";
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(screen() == before);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(screen() == after);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(screen() == after);
+    }
+    // All four undone, the saved card is the one opened.
+    const QByteArray opened = readAll(folder + QStringLiteral("Card.crd"));
+    while (stack()->canUndo())
+        key(Qt::Key_Z, Qt::ControlModifier);
+    window->BitBtn3Click();
+    EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), opened);
+}
+
+// Replacing frame 1's picture is undone by writing the old file back, byte
+// for byte, and the card shows it again.
+TEST_F(CardHistoryTest, PictureStepRestoresTheFileBytes)
+{
+    const QString frameFile = folder + QStringLiteral("pic1.bmp");
+    const QByteArray original = readAll(frameFile);
+    const QString photo = program.path() + QStringLiteral("photo.bmp");
+    writeBmp(photo, solidImage(30, 20, Qt::red));
+    ASSERT_TRUE(window->ReplaceFramePicture(photo));
+    const QByteArray replaced = readAll(frameFile);
+    EXPECT_EQ(replaced, PictureFileAsBitmap(photo));
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(255, 0, 0));
+
+    window->undoAction()->trigger();
+    EXPECT_EQ(readAll(frameFile), original);
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(0, 0, 255));
+    window->redoAction()->trigger();
+    EXPECT_EQ(readAll(frameFile), replaced);
+    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(255, 0, 0));
+}
+
+// A formatting command of the right-click menu is one card step; typing in
+// a box keeps the box's own undo while it has the focus.
+TEST_F(CardHistoryTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
+{
+    RichTextBox* box = window->textBoxes().first();
+    const QByteArray plain = box->rtf();
+    box->selectAll();
+    box->action(RichTextBox::Command::Bold)->trigger();
+    const QByteArray bold = box->rtf();
+    ASSERT_NE(bold, plain);
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Formatting"));
+
+    window->Shape1MouseDown();
+    key(Qt::Key_Right);
+    const CardRect moved = window->Card_Edit1->cardRecord().PicRect(1);
+
+    // Typing, then Ctrl+Z inside the box: the typing goes, the frame stays.
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, "xyz");
+    ASSERT_TRUE(box->toPlainText().contains(QStringLiteral("xyz")));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("xyz")));
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), moved);
+
+    // Outside the box, Ctrl+Z undoes the card's steps: the nudge, then the bold.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{40, 30, 240, 180}));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->rtf(), plain);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box->rtf(), bold);
+}
+
+TEST_F(CardHistoryTest, MenusOfferUndoAndRedoWithTheirKeys)
+{
+    window->Shape1MouseDown();
+    key(Qt::Key_Left);
+    RichTextBox* box = window->textBoxes().first();
+    std::unique_ptr<QMenu> menu(box->createFormatMenu());
+    EXPECT_TRUE(menu->actions().contains(window->undoAction()));
+    EXPECT_TRUE(menu->actions().contains(window->redoAction()));
+    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Move"));
+    EXPECT_EQ(window->undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(window->redoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    for (QWidget* widget : {static_cast<QWidget*>(window->Card_Edit1), static_cast<QWidget*>(window->Shape1)}) {
+        EXPECT_EQ(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_TRUE(widget->actions().contains(window->undoAction()));
+    }
+}
+
+// Escape in a text box being typed in keeps it selected without the caret,
+// so the arrow keys move it; a second Escape ends the selection.
+TEST_F(CardHistoryTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
+{
+    RichTextBox* box = window->textBoxes().first();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    const CardRect before = window->ControlRectOnCard(box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, box);
+    QTest::keyClick(focused, Qt::Key_Up);
+    EXPECT_EQ(window->ControlRectOnCard(box).Top, before.Top - 1);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
+}
+
+TEST_F(CardHistoryTest, HistoryIsClearedOnLoadAndBounded)
+{
+    window->Shape1MouseDown();
+    for (int i = 0; i < CardHistory::kMaxSteps + 20; ++i) {
+        window->Card_Edit1Click(); // each nudge its own run
+        window->Shape1MouseDown();
+        key(i % 2 ? Qt::Key_Left : Qt::Key_Right);
+    }
+    EXPECT_EQ(stack()->count(), CardHistory::kMaxSteps);
+
+    prompts.answerQuestion(false); // "Save the Card?" before another card
+    open(folder);
+    EXPECT_FALSE(stack()->canUndo());
+    EXPECT_FALSE(window->undoAction()->isEnabled());
+    EXPECT_FALSE(window->isCardModified());
+}
