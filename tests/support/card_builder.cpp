@@ -170,3 +170,17 @@ int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
             count += test(image.pixel(x, y)) ? 1 : 0;
     return count;
 }
+
+QString writeEditingCard(const QString& folder)
+{
+    TestCard card(400, 300);
+    card.transparentColor(0)
+        .frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"))
+        .textSlot(0, CardRect{10, 200, 150, 260})
+        .textSlot(1, CardRect{200, 200, 390, 260})
+        .background(backgroundWithWindow(400, 300, Qt::yellow, QRect(40, 30, 200, 150)))
+        .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue))
+        .rtf(0, rtfLine("Happy birthday"))
+        .rtf(1, rtfLine("Love, Ann"));
+    return card.writeTo(folder);
+}

@@ -82,6 +82,12 @@ struct GreetingCard {
     static GreetingCard make(const TempProgramFolder& programFolder, const QString& name);
 };
 
+// A 400 x 300 card for the editing tests: a yellow background with a black
+// (transparent) window at (40, 30) 200 x 150 over frame 1, whose picture
+// pic1.bmp is blue; text slot 0 "Happy birthday" at (10, 200)-(150, 260) and
+// slot 1 "Love, Ann" at (200, 200)-(390, 260). Returns the folder ending in '/'.
+QString writeEditingCard(const QString& folder);
+
 // Pixels that are plainly text of the given colour on the green card.
 bool isRedText(QRgb pixel);
 bool isBlueText(QRgb pixel);
