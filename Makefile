@@ -8,7 +8,11 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libjpeg62-turbo-dev \
 # What makes and checks the Debian package, beyond the build's own.
 PACKAGE_TOOLS = fakeroot desktop-file-utils appstream lintian
 
-.PHONY: run test build deps package
+FUZZ_BUILD ?= build-fuzz
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_PACKAGES = clang libclang-rt-dev
+
+.PHONY: run test build deps package fuzz test-sanitized
 
 # Installs what is missing, builds, and starts the designer from its program folder.
 run: deps build
@@ -37,3 +41,21 @@ deps:
 	  echo "Installing:" $$missing; \
 	  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+
+# The fuzz targets as libFuzzer programs (clang, ASan + UBSan) in $(FUZZ_BUILD)/fuzz/;
+# fuzz/run.sh runs one. `make test` builds them only as input runners.
+fuzz:
+	$(MAKE) deps PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQC_FUZZ=ON -DQC_BUILD_TESTS=OFF -DQC_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+# Every test under ASan and UBSan, stopping at the first report; optimised
+# lightly and without debug information so that it builds quickly. The build
+# runs the test programs too, to list their tests.
+SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_suppressions.txt UBSAN_OPTIONS=print_stacktrace=1
+test-sanitized: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1 \
+	  -DQC_SANITIZE=ON -DQC_BUILD_BENCH=OFF
+	$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -13,8 +13,9 @@ struct CardRect {
     qint32 Right = 0;
     qint32 Bottom = 0;
 
-    qint32 width() const { return Right - Left; }
-    qint32 height() const { return Bottom - Top; }
+    // In 64 bits: the edges of a damaged card file may lie 4 billion apart.
+    qint64 width() const { return qint64(Right) - Left; }
+    qint64 height() const { return qint64(Bottom) - Top; }
     bool operator==(const CardRect& o) const { return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom; }
     bool operator!=(const CardRect& o) const { return !(*this == o); }
 };

@@ -12,14 +12,26 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace {
 
+// The rectangle with these edges (right and bottom just outside it), or an
+// empty one when its size is not positive or beyond what a QRect holds, which
+// only a damaged card file asks for.
+QRect rectFromEdges(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    constexpr qint64 maxSize = std::numeric_limits<int>::max();
+    if (right <= left || bottom <= top || right - left > maxSize || bottom - top > maxSize)
+        return QRect();
+    return QRect(QPoint(int(left), int(top)), QPoint(int(right - 1), int(bottom - 1)));
+}
+
 QRect toQRect(const CardRect& r)
 {
-    return QRect(r.Left, r.Top, r.width(), r.height());
+    return rectFromEdges(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 QRgb keyOf(qint32 colorRef)
@@ -342,8 +354,8 @@ void drawText(QPainter& painter, const CardText& text, int dpiX, int dpiY, const
     if (!text.document)
         return;
     const CardRect& r = text.rect;
-    const QRect area(QPoint(throughTwips(dpiX, r.Left), throughTwips(dpiY, r.Top)),
-                     QPoint(throughTwips(dpiX, r.Right) - 1, throughTwips(dpiY, r.Bottom) - 1));
+    const QRect area = rectFromEdges(throughTwips(dpiX, r.Left), throughTwips(dpiY, r.Top),
+                                     throughTwips(dpiX, r.Right), throughTwips(dpiY, r.Bottom));
     if (area.isEmpty())
         return;
 

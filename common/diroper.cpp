@@ -84,6 +84,27 @@ bool restoringOnError(const QString& remembered, Walk walk)
     }
 }
 
+// True when dest is the folder source or lies inside it, links resolved: a
+// copy there would replace each file by itself or copy the tree into itself.
+// dest need not exist yet; its nearest existing parent decides.
+bool isSameOrInside(const QString& source, const QString& dest)
+{
+    const QFileInfo sourceFolder(source);
+    if (!sourceFolder.isDir())
+        return false;
+    for (QString path = QDir::cleanPath(dest);;) {
+        const QFileInfo folder(path);
+        // QFileInfo compares resolved paths, without regard to case where the
+        // file system ignores it.
+        if (folder.exists() && folder == sourceFolder)
+            return true;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return false;
+        path = parent;
+    }
+}
+
 bool CopyTree(const QString& SourceIn, const QString& DestIn)
 {
     const QString Source = fullPath(SourceIn);
@@ -155,7 +176,7 @@ bool DeleteTree(const QString& PathIn)
 
 bool CopyFolder(const QString& Source, const QString& Dest)
 {
-    if (Source.isEmpty())
+    if (Source.isEmpty() || isSameOrInside(fullPath(Source), fullPath(Dest)))
         return false;
     return CopyTree(Source, Dest);
 }

@@ -6,7 +6,8 @@
 // never entered. A folder that cannot be entered throws FileError.
 
 // Copies everything in Source into Dest (created when missing). False with
-// nothing done when Source is empty, false when Source cannot be listed.
+// nothing done when Source is empty or when Dest is Source itself or lies inside
+// it (links resolved); false when Source cannot be listed.
 bool CopyFolder(const QString& Source, const QString& Dest);
 
 // Deletes the folder Path with everything below it. False with nothing done

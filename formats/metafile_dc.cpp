@@ -22,6 +22,14 @@ constexpr qint64 kMaxDibPixels = 16 * 1024 * 1024;
 // painter's rasteriser work for nothing.
 constexpr double kHuge = 1e7;
 
+// Text taller than this many painter pixels is not drawn. Glyphs are stretched
+// across the base line at most kMaxTextAspect times their height's scale (or
+// squeezed as much), and by the font width at most kMaxTextStretch percent:
+// the font engine fails on glyphs transformed beyond that.
+constexpr double kMaxTextHeight = 20000;
+constexpr double kMaxTextAspect = 64;
+constexpr double kMaxTextStretch = 4000;
+
 QRectF hugeRect() { return QRectF(-kHuge, -kHuge, 2 * kHuge, 2 * kHuge); }
 
 QPainterPath rectPath(const QRectF& r)
@@ -698,7 +706,7 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
     double height = std::abs(double(fs.height)) * sy; // painter pixels
     if (fs.height == 0)
         height = 12 * sy;
-    if (height < 0.5 || height > 20000)
+    if (height < 0.5 || height > kMaxTextHeight)
         return;
     font.setPixelSize(std::max(1, qRound(height)));
     if (fs.height > 0) {
@@ -706,7 +714,7 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
         QFontMetricsF fm(font);
         const double cell = fm.ascent() + fm.descent();
         if (cell > 0)
-            font.setPixelSize(std::max(1, qRound(height * height / cell)));
+            font.setPixelSize(std::max(1, qRound(std::min(height * height / cell, kMaxTextHeight))));
     }
     font.setWeight(QFont::Weight(std::clamp(fs.weight ? fs.weight : 400, 1, 1000)));
     font.setItalic(fs.italic);
@@ -718,14 +726,15 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
         const double avg = fm.averageCharWidth();
         const double wanted = fs.width * sy; // local units: one per painter pixel of height
         if (avg > 0) {
-            font.setStretch(std::clamp(qRound(100 * wanted / avg), 1, 4000));
+            // Clamped before the conversion: a huge width must give the widest stretch.
+            font.setStretch(qRound(std::clamp(100 * wanted / avg, 1.0, kMaxTextStretch)));
             fm = QFontMetricsF(font);
         }
     }
 
     // Local frame: origin at the reference point, x along the text direction,
     // one unit per painter pixel of the font's height.
-    const double aspect = sx / sy;
+    const double aspect = std::clamp(sx / sy, 1 / kMaxTextAspect, kMaxTextAspect);
     const double escapement = fs.escapement / 10.0;
     QTransform local;
     local.translate(toPainter.map(ref).x(), toPainter.map(ref).y());

@@ -111,8 +111,24 @@ void MetafilePlayer::fitSize(double width, double height)
     scale = std::min(scale, kMaxSide / width);
     scale = std::min(scale, kMaxSide / height);
     scale = std::min(scale, std::sqrt(kMaxPixels / (width * height)));
-    m_size = QSize(std::clamp(int(std::lround(width * scale)), 1, kMaxSide),
-                   std::clamp(int(std::lround(height * scale)), 1, kMaxSide));
+    const auto side = [](double length) { return std::clamp(int(std::lround(length)), 1, kMaxSide); };
+    int w = side(width * scale), h = side(height * scale);
+    // Rounding both sides up can overshoot the pixel limit; rounding down cannot.
+    if (double(w) * h > kMaxPixels) {
+        w = std::clamp(int(std::floor(width * scale)), 1, kMaxSide);
+        h = std::clamp(int(std::floor(height * scale)), 1, kMaxSide);
+    }
+    while (double(w) * h > kMaxPixels)
+        --(w > h ? w : h);
+    m_size = QSize(w, h);
+}
+
+void MetafilePlayer::keepRecordsBeforeDamage(const QString& why) const
+{
+    // The header is the first record of an EMF; a WMF's header is not one.
+    const size_t headerRecords = m_format == Format::Emf ? 1 : 0;
+    if (m_records.size() <= headerRecords)
+        throw MetafileError(why);
 }
 
 void MetafilePlayer::parseWmf()
@@ -143,16 +159,22 @@ void MetafilePlayer::parseWmf()
     QSizeF firstExt;
     bool haveExt = false, haveOrg = false;
     while (pos < m_data.size()) {
-        if (!r.has(pos, 6))
-            throw MetafileError(damaged(QStringLiteral("its last record is cut short")));
+        if (!r.has(pos, 6)) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("its last record is cut short")));
+            break;
+        }
         const qint64 size = qint64(r.u32(pos)) * 2;
         const quint16 function = r.u16(pos + 4);
         if (function == 0x0000)
             break; // EOF
-        if (size < 6)
-            throw MetafileError(damaged(QStringLiteral("a record has an impossible size")));
-        if (!r.has(pos, size))
-            throw MetafileError(damaged(QStringLiteral("a record runs past the end of the file")));
+        if (size < 6) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("a record has an impossible size")));
+            break;
+        }
+        if (!r.has(pos, size)) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("a record runs past the end of the file")));
+            break;
+        }
         m_records.push_back(pos);
         if (function == 0x0103 && m_wmfMapMode == 0 && size >= 8)
             m_wmfMapMode = r.i16(pos + 6);
@@ -211,20 +233,28 @@ void MetafilePlayer::parseEmf()
     qint64 pos = 0;
     bool sawEof = false;
     while (pos < m_data.size()) {
-        if (!r.has(pos, 8))
-            throw MetafileError(damaged(QStringLiteral("its last record is cut short")));
+        if (!r.has(pos, 8)) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("its last record is cut short")));
+            break;
+        }
         const quint32 type = r.u32(pos);
         const qint64 size = r.u32(pos + 4);
-        if (size < 8 || size % 4 != 0)
-            throw MetafileError(damaged(QStringLiteral("a record has an impossible size")));
-        if (!r.has(pos, size))
-            throw MetafileError(damaged(QStringLiteral("a record runs past the end of the file")));
+        if (size < 8 || size % 4 != 0) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("a record has an impossible size")));
+            break;
+        }
+        if (!r.has(pos, size)) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("a record runs past the end of the file")));
+            break;
+        }
         if (type == 14) {
             sawEof = true;
             break;
         }
-        if (pos > 0 && type == 1)
-            throw MetafileError(damaged(QStringLiteral("it holds a second header")));
+        if (pos > 0 && type == 1) {
+            keepRecordsBeforeDamage(damaged(QStringLiteral("it holds a second header")));
+            break;
+        }
         m_records.push_back(pos);
         pos += size;
     }

@@ -21,9 +21,12 @@
 //  hostile header cannot ask for a huge bitmap.
 //
 // Errors: the constructor checks the header and the chain of records; a file that
-// is not a metafile, or whose records run past its end, throws MetafileError (a
-// FileError) with a plain message. Records the player does not know, or whose fields do not fit
-// inside the record, are skipped while drawing.
+// is not a metafile throws MetafileError (a FileError) with a plain message. Where
+// the chain breaks (a record cut short, of an impossible size or running past the
+// end of the file, or a second EMF header), the records before the break are drawn and the rest is
+// dropped; a file with no record before the break throws MetafileError. Records the
+// player does not know, or whose fields do not fit inside the record, are skipped
+// while drawing.
 
 #include "system/file_error.h"
 
@@ -69,6 +72,9 @@ private:
     void parseWmf();
     void parseEmf();
     void fitSize(double width, double height);
+    // At a break in the record chain: throws MetafileError with why when no
+    // record before it can be drawn.
+    void keepRecordsBeforeDamage(const QString& why) const;
     int playWmf(QPainter& painter, const QRectF& target, const QRectF& clip, bool forBounds) const;
 
     QByteArray m_data;

@@ -169,6 +169,12 @@ const std::array<bool, 256>& specialBytes()
     return table;
 }
 
+// Control characters other than tab are not text, and the object replacement
+// character stands for an embedded object in a document: both are dropped
+// wherever they come from (raw bytes, \'hh, \uN), so that what is read can be
+// written and read back the same.
+bool isDroppedCharacter(char32_t c) { return (c < 0x20 && c != '\t') || c == 0x7F || c == 0xFFFC; }
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -686,6 +692,11 @@ void Parser::commitFont()
         return;
     m_fontPending = false;
     decodeFontBytes();
+    // No control character belongs in a font name, tab included, nor a ';',
+    // which ends a font table entry (one can come only as \uN).
+    m_fontName.removeIf([](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char(';') || isDroppedCharacter(c.unicode());
+    });
     const QString name = m_fontName.trimmed();
     m_fontName.clear();
     if (m_fonts.size() >= RtfReader::MaxFonts && !m_fonts.contains(m_fontNumber))
@@ -722,12 +733,15 @@ void Parser::flushBytes()
         }
     }
     const FontEntry* entry = fontOrDefault(m_runState.font);
+    QString text;
     if (entry && entry->symbolCharset)
-        m_run += symbolTextToUnicode(entry->symbols, QString::fromLatin1(m_bytes));
+        text = symbolTextToUnicode(entry->symbols, QString::fromLatin1(m_bytes));
     else if (ascii)
-        m_run += QLatin1String(m_bytes);
+        text = QLatin1String(m_bytes);
     else
-        m_run += runDecoder()->decode(m_bytes);
+        text = runDecoder()->decode(m_bytes);
+    text.removeIf([](QChar c) { return isDroppedCharacter(c.unicode()); });
+    m_run += text;
     m_bytes.clear();
 }
 
@@ -744,7 +758,7 @@ void Parser::appendBytes(const char* data, qsizetype size)
 
 void Parser::appendChar(char32_t c)
 {
-    if (state().chr.hidden)
+    if (state().chr.hidden || isDroppedCharacter(c))
         return;
     if (state().chr != m_runState)
         flushRun();

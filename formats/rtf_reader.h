@@ -11,7 +11,10 @@ class QTextDocument;
 // QTextBlockFormat carries the alignment and the margins, first-line indent and
 // spacing in points. Font and colour tables, code pages (\ansicpg, \fcharset,
 // \cpg) and Unicode escapes are honoured; pictures, objects, headers, footers,
-// style sheets and every ignorable or unknown destination are skipped.
+// style sheets and every ignorable or unknown destination are skipped. Control
+// characters other than tab (C0 and DEL) and the object replacement character
+// U+FFFC are dropped, also when they come as \'hh or \uN, so that the writer can
+// write back everything that was read.
 class RtfReader {
 public:
     // Replaces the document's content. Throws FileError with a clear message for

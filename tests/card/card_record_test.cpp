@@ -127,3 +127,20 @@ TEST(CardRecord, UsedByteTwoCountsAsUsed)
     EXPECT_TRUE(record.PicUsed(1));
     EXPECT_EQ(record.PicUsedByte(1), 2);
 }
+
+TEST(CardRect, SizesOfEdgesFarApartAreExact)
+{
+    const struct {
+        CardRect rect;
+        qint64 width, height;
+    } cases[] = {
+        {CardRect{10, 20, 110, 70}, 100, 50},
+        {CardRect{-2000000000, 0, 2000000000, 50}, 4000000000LL, 50},
+        {CardRect{2000000000, 0, -2000000000, 50}, -4000000000LL, 50}, // inverted: no positive size
+        {CardRect{0, INT32_MIN, 1, INT32_MAX}, 1, 4294967295LL},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.rect.width(), c.width);
+        EXPECT_EQ(c.rect.height(), c.height);
+    }
+}

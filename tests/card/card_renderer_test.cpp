@@ -207,6 +207,29 @@ TEST(CardRenderer, ComposeRefusesMissingPicturesAndDamagedSizes)
     EXPECT_TRUE(CardRenderer::compose(unnamed, good.folder).isNull());
 }
 
+// A damaged card file may put a rectangle's edges billions apart or the wrong
+// way round; such a frame or text is left out, and the rest is drawn as usual.
+TEST(CardRenderer, RectanglesWithEdgesFarApartAreLeftOut)
+{
+    TempProgramFolder programFolder;
+    const FramedCard card(programFolder, 1);
+    CardRecord withoutFrame2 = card.record;
+    withoutFrame2.setPicUsed(2, false);
+    const QImage expected = CardRenderer::compose(withoutFrame2, card.folder);
+    for (const CardRect& far : {CardRect{2000000000, 0, -2000000000, 100}, CardRect{-2000000000, 0, 2000000000, 100},
+                                CardRect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}}) {
+        SCOPED_TRACE(far.Left);
+        CardRecord damaged = card.record;
+        damaged.setPicRect(2, far);
+        EXPECT_EQ(CardRenderer::compose(damaged, card.folder), expected);
+
+        QObject owner;
+        QImage picture = whiteCard(300, 200);
+        CardRenderer::drawTexts(picture, {CardText{documentWithLines(&owner, {QStringLiteral("HHHH")}, 20), far}});
+        EXPECT_TRUE(inkedRows(picture).isEmpty());
+    }
+}
+
 // Only lines that fit wholly in the rectangle are drawn; a half line is left out.
 TEST(CardRenderer, DrawsOnlyTheWholeLinesThatFitTheRectangle)
 {

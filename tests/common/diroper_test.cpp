@@ -128,6 +128,30 @@ TEST_F(DirOper, CopyReplacesSameNamedFilesAndKeepsTheOthers)
     EXPECT_EQ(snapshot(path("dest")), expected);
 }
 
+// A copy onto the source itself would replace each file by itself, and one
+// into the source would copy the tree into itself: both are refused, however
+// the destination is spelt, and the tree stays as it was.
+TEST_F(DirOper, CopyOntoOrIntoTheSourceIsRefusedAndChangesNothing)
+{
+    makeSampleTree(path("src"));
+    const auto expected = snapshot(path("src"));
+    QStringList destinations = {path("src"), path("src/"), path("elsewhere/../src"), path("src/frames"),
+                                path("src/new/deeper")};
+#ifdef Q_OS_UNIX
+    ASSERT_TRUE(QFile::link(path("src"), path("link")));
+    destinations << path("link") << path("link/frames/deeper");
+#endif
+    for (const QString& dest : destinations) {
+        SCOPED_TRACE(dest.toStdString());
+        EXPECT_FALSE(CopyFolder(path("src"), dest));
+        EXPECT_EQ(snapshot(path("src")), expected);
+        EXPECT_EQ(current(), elsewhere());
+    }
+    // A sibling whose name starts with the source's is another folder.
+    EXPECT_TRUE(CopyFolder(path("src"), path("src2")));
+    EXPECT_EQ(snapshot(path("src2")), expected);
+}
+
 #ifdef Q_OS_UNIX
 TEST_F(DirOper, LinksToFoldersElsewhereAreNeverEntered)
 {

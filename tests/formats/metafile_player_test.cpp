@@ -228,9 +228,13 @@ TEST(MetafileSize, ComesFromTheFileItself)
         { Emf().build(2540, 1270), QSize(96, 48) },                      // frame in 0.01 mm
         { Wmf().build(0, 0, 32000, 32000, 1), QSize(4096, 4096) },       // huge: capped at 16 M pixels
         { Wmf().build(0, 0, 32000, 10, 1), QSize(8192, 3) },             // and at 8192 a side
+        { Wmf().build(0, 0, 4000, 4100, 24), QSize(4045, 4146) },        // 4045.7 x 4146.9: rounding up would overshoot
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(MetafilePlayer(c.data).size(), c.size) << c.data.left(24).toHex().constData();
+    for (const Case& c : cases) {
+        const QSize size = MetafilePlayer(c.data).size();
+        EXPECT_EQ(size, c.size) << c.data.left(24).toHex().constData();
+        EXPECT_LE(qint64(size.width()) * size.height(), 16 * 1024 * 1024);
+    }
 }
 
 // ---- Drawing semantics on hand-made files ----------------------------------
@@ -460,29 +464,39 @@ TEST(MetafileDrawing, BottomUpBitmapsKeepTheirTopRow)
     EXPECT_EQ(at(img, 85, 85), 0x00FF00u);
 }
 
+namespace {
+
+// The body of an EXTTEXTOUTW record drawing text at x, y.
+QByteArray textRecord(int x, int y, const QString& text)
+{
+    Bytes b;
+    const quint32 offString = 76;
+    b.u32(0).u32(0).u32(-1).u32(-1).u32(1).f32(0).f32(0); // bounds, GM_COMPATIBLE, scales
+    b.u32(x).u32(y).u32(text.size()).u32(offString).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+    for (QChar c : text)
+        b.u16(c.unicode());
+    while (b.data.size() % 4)
+        b.data += '\0';
+    return b.data;
+}
+
+// The body of an EXTCREATEFONTINDIRECTW record: handle 1, bold DejaVu Sans.
+QByteArray font(int height, qint64 width = 0)
+{
+    Bytes b;
+    // handle, height, width, escapement, orientation, weight, italic…charset, precisions…pitch
+    b.u32(1).u32(-height).u32(width).u32(0).u32(0).u32(700).u32(0).u32(0);
+    for (QChar c : QStringLiteral("DejaVu Sans"))
+        b.u16(c.unicode());
+    while (b.data.size() < 4 + 92)
+        b.data += '\0';
+    return b.data;
+}
+
+} // namespace
+
 TEST(MetafileDrawing, TextIsDrawnInItsColourAndAlignment)
 {
-    auto textRecord = [](int x, int y, const QString& text) {
-        Bytes b;
-        const quint32 offString = 76;
-        b.u32(0).u32(0).u32(-1).u32(-1).u32(1).f32(0).f32(0); // bounds, GM_COMPATIBLE, scales
-        b.u32(x).u32(y).u32(text.size()).u32(offString).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
-        for (QChar c : text)
-            b.u16(c.unicode());
-        while (b.data.size() % 4)
-            b.data += '\0';
-        return b.data;
-    };
-    auto font = [](int height) {
-        Bytes b;
-        // handle, height, width, escapement, orientation, weight, italic…charset, precisions…pitch
-        b.u32(1).u32(-height).u32(0).u32(0).u32(0).u32(700).u32(0).u32(0);
-        for (QChar c : QStringLiteral("DejaVu Sans"))
-            b.u16(c.unicode());
-        while (b.data.size() < 4 + 92)
-            b.data += '\0';
-        return b.data;
-    };
     Emf e;
     e.rawRecord(82, font(30)).record(37, { 1 }).record(24, { rgb(200, 0, 0) }).record(18, { 1 });
     e.record(22, { 2 + 24 }); // TA_RIGHT | TA_BASELINE
@@ -514,6 +528,48 @@ TEST(MetafileDrawing, TextIsDrawnInItsColourAndAlignment)
     ASSERT_TRUE(blue.isValid());
     EXPECT_GE(blue.left(), 5);   // starts at the reference point
     EXPECT_GE(blue.top(), 55);   // hangs below it
+}
+
+// A font width far beyond the widest stretch draws the text at the widest
+// stretch, as any width beyond it does, not squeezed.
+TEST(MetafileDrawing, HugeFontWidthsStretchTextToTheWidest)
+{
+    auto drawn = [](qint64 fontWidth) {
+        Emf e;
+        e.rawRecord(82, font(20, fontWidth)).record(37, { 1 }).record(18, { 1 });
+        e.rawRecord(84, textRecord(2, 30, QStringLiteral("ii")));
+        return render(e.build(25400, 2540)); // 960 x 96 pixels
+    };
+    const QImage widest = drawn(2000); // 2000 units is far beyond the widest stretch
+    EXPECT_NE(widest, drawn(0));
+    EXPECT_EQ(drawn(1543503872), widest);
+}
+
+// Mapping modes that stretch one axis thousands of times more than the other
+// draw their text with a bounded stretch instead of breaking the font engine.
+TEST(MetafileDrawing, TextUnderExtremeAspectRatiosIsDrawn)
+{
+    // Window and viewport extents: x:y scales of about 2400:1, mirrored, and 1:2400.
+    const struct {
+        int windowX, windowY, viewportX, viewportY;
+    } mappings[] = { { 42093, -39684, -24350193, 9454 }, { 10, 10, 10, 24000 } };
+    for (const auto& m : mappings) {
+        SCOPED_TRACE(m.viewportX);
+        Emf e;
+        e.record(17, { 8 }); // anisotropic
+        e.record(9, { m.windowX, m.windowY }).record(11, { m.viewportX, m.viewportY });
+        e.record(18, { 1 });
+        e.rawRecord(84, textRecord(150, 39484, QStringLiteral("Wi")));
+        e.rawRecord(84, textRecord(0, 0, QStringLiteral("Wi")));
+        // No frame: the bounds, 14031 x 30498 device pixels, size the picture.
+        QByteArray data = e.build();
+        for (const int at : { 24, 28, 32, 36 })
+            LittleEndian::write32(data.data() + at, 0);
+        LittleEndian::write32(data.data() + 12, quint32(-9920));
+        LittleEndian::write32(data.data() + 16, 14030);
+        LittleEndian::write32(data.data() + 20, 20577);
+        EXPECT_EQ(render(data).size(), QSize(2778, 6039)); // fitted to 16 M pixels
+    }
 }
 
 // ---- EMF+ records inside comments ------------------------------------------
@@ -865,10 +921,8 @@ TEST(MetafileDamage, StructuralFaultsGiveClearErrors)
         { "empty", QByteArray() },
         { "text", QByteArray("not a picture at all, just some words") },
         { "emf cut in its header", good.left(60) },
-        { "emf cut in a record", good.left(good.size() / 2 + 2) },
         { "emf record of size zero", zeroSize },
         { "emf record larger than the file", hugeSize },
-        { "wmf cut in a record", goodWmf.left(goodWmf.size() / 2 + 1) },
         { "wmf record of size zero", wmfZero },
         { "placeable header only", goodWmf.left(22) },
     };
@@ -879,6 +933,32 @@ TEST(MetafileDamage, StructuralFaultsGiveClearErrors)
         } catch (const MetafileError& e) {
             EXPECT_FALSE(e.message().isEmpty()) << c.what;
         }
+    }
+}
+
+// Where the chain of records breaks after sound ones, those are drawn, as
+// other readers do; the rest of the file is dropped.
+TEST(MetafileDamage, RecordsBeforeABreakInTheChainAreDrawn)
+{
+    constexpr quint32 red = 0x0000FF;
+    Emf emf;
+    solidBrush(emf, red).record(43, { 10, 10, 86, 86 }).record(18, { 1 }).record(43, { 0, 0, 96, 96 });
+    QByteArray sizeTooLarge = emf.build();
+    const int damagedEmf = 88 + 24 + 12 + 12 + 24; // the SETBKMODE record after the first rectangle
+    LittleEndian::write32(sizeTooLarge.data() + damagedEmf + 4, 0xFFFF0027);
+    const QByteArray emfCut = emf.build().left(damagedEmf + 10);
+
+    Wmf wmf;
+    wmf.record(0x02FC, { 0, red & 0xFFFF, red >> 16, 0 }).record(0x012D, { 0 }).record(0x041B, { 86, 86, 10, 10 });
+    wmf.record(0x0102, { 1 }).record(0x041B, { 96, 96, 0, 0 });
+    QByteArray garbageHighWord = wmf.build(0, 0, 96, 96, 96);
+    const int damagedWmf = 22 + 18 + 14 + 8 + 14; // the SETBKMODE record
+    LittleEndian::write32(garbageHighWord.data() + damagedWmf, 0x7A3E0004);
+
+    for (const QByteArray& data : { sizeTooLarge, emfCut, garbageHighWord }) {
+        const QImage image = render(data);
+        EXPECT_EQ(at(image, 48, 48), 0xFF0000u) << "the rectangle before the break";
+        EXPECT_EQ(at(image, 3, 3), 0xFFFFFFu) << "nothing after it";
     }
 }
 
@@ -918,7 +998,7 @@ TEST(MetafileFile, ErrorsNameTheFile)
     const QString name = folder.path() + "broken.emf";
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(readAll(fixture("shapes.emf")).left(300));
+    file.write(readAll(fixture("shapes.emf")).left(60)); // cut inside the header
     file.close();
     for (const QString& path : { name, folder.path() + "missing.wmf" }) {
         try {
@@ -932,26 +1012,81 @@ TEST(MetafileFile, ErrorsNameTheFile)
 
 // ---- Real files written by other programs ----------------------------------
 
-TEST(MetafileCorpus, GoodFilesDrawAndBadOnesNeverCrash)
+namespace {
+
+// What a file's own bytes say of it: whether its header is a metafile's, and
+// how many records lie before the end record or before the first record whose
+// size is impossible or reaches past the end of the file (or, in an EMF, a
+// second header).
+struct RecordChain {
+    bool header = false;
+    int soundRecords = 0;
+    bool broken = false;
+};
+
+RecordChain recordChainOf(const QByteArray& data)
+{
+    RecordChain chain;
+    const char* bytes = data.constData();
+    const qint64 end = data.size();
+    auto u32 = [&](qint64 at) { return at + 4 <= end ? qint64(LittleEndian::read32(bytes + at)) : -1; };
+    auto u16 = [&](qint64 at) { return at + 2 <= end ? int(LittleEndian::read16(bytes + at)) : -1; };
+    const bool emf = u32(0) == 1 && u32(40) == 0x464D4520;
+    qint64 pos = 0;
+    if (!emf) {
+        pos = u32(0) == 0x9AC6CDD7 ? 22 : 0;
+        chain.header = u16(pos + 2) == 9;
+        pos += 18;
+    }
+    for (;;) {
+        const qint64 size = emf ? u32(pos + 4) : u32(pos) * 2;
+        const int type = emf ? int(u32(pos)) : u16(pos + 4);
+        if (size < 0 || type < 0) { // cut short
+            chain.broken = pos < end;
+            return chain;
+        }
+        if (!emf && type == 0)
+            return chain; // the end record, whatever its size says
+        if (size < (emf ? 8 : 6) || (emf && size % 4 != 0) || pos + size > end || (emf && pos > 0 && type == 1)) {
+            chain.broken = true;
+            return chain;
+        }
+        if (emf && type == 14)
+            return chain;
+        if (emf && pos == 0)
+            chain.header = true;
+        else
+            ++chain.soundRecords;
+        pos += size;
+    }
+}
+
+} // namespace
+
+TEST(MetafileCorpus, SoundRecordsAreDrawnAndFilesWithoutAnyAreRefused)
 {
     const QString root = corporaDir();
     if (root.isEmpty())
         GTEST_SKIP() << "no corpora";
-    int drawn = 0;
+    int drawn = 0, damaged = 0;
     for (const QString& sub : { QStringLiteral("/wmf"), QStringLiteral("/emf") }) {
         QDirIterator it(root + sub, { "*.wmf", "*.emf" }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            const bool corrupted = path.contains("corrupted");
+            SCOPED_TRACE(path.toStdString());
+            const RecordChain chain = recordChainOf(readAll(path));
+            const bool drawable = chain.header && (!chain.broken || chain.soundRecords > 0);
+            damaged += chain.broken;
             try {
-                const MetafilePlayer player = MetafilePlayer::fromFile(path);
-                const QImage image = player.toImage();
-                EXPECT_FALSE(image.isNull()) << path.toStdString();
+                const QImage image = MetafilePlayer::fromFile(path).toImage();
+                EXPECT_TRUE(drawable) << "drawn, although no record before the damage is sound";
+                EXPECT_FALSE(image.isNull());
                 drawn += inkBox(image).isValid();
             } catch (const FileError& e) {
-                EXPECT_TRUE(corrupted) << path.toStdString() << ": " << e.message().toStdString();
+                EXPECT_FALSE(drawable) << e.message().toStdString();
             }
         }
     }
     EXPECT_GT(drawn, 40);
+    EXPECT_GT(damaged, 0);
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
 
 QString fixture(const char* name) { return QStringLiteral(QC_SOURCE_DIR "/tests/fixtures/rtf/") + QLatin1String(name); }
@@ -153,8 +155,23 @@ TEST(RtfRealFiles, CorpusFilesOpenWithTheirText)
     EXPECT_EQ(familyOf(formatOf(*word, "brief Courier")), "Courier");
 }
 
-// Every corpus file reads or is refused with a FileError; none crashes, and what
-// reads survives our writer and reader with the same text.
+namespace {
+
+// Whether a file starts as rich text: "{\rtf" and no further letter, after
+// any white space and byte-order mark before the group ("{ \rtf1" is not).
+bool startsAsRtf(const QByteArray& data)
+{
+    QByteArray head = data.trimmed();
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    return head.startsWith("{\\rtf") && !(head.size() > 5 && std::isalpha(uchar(head.at(5))));
+}
+
+} // namespace
+
+// Every corpus file that starts as rich text reads, every other one is refused
+// with a FileError; none crashes, and what reads survives our writer and
+// reader with the same text.
 TEST(RtfRealFiles, NoCorpusFileCrashesAndEachRoundTrips)
 {
     const QString corpora = corporaDir();
@@ -166,14 +183,15 @@ TEST(RtfRealFiles, NoCorpusFileCrashesAndEachRoundTrips)
         const QString file = it.next();
         SCOPED_TRACE(file.toStdString());
         ++files;
+        const bool rtf = startsAsRtf(readAll(file));
         QTextDocument document;
         try {
             RtfReader::readFile(file, &document);
         } catch (const FileError& e) {
-            EXPECT_TRUE(file.contains("_fail_")) << e.message().toStdString();
+            EXPECT_FALSE(rtf) << e.message().toStdString();
             continue;
         }
-        EXPECT_FALSE(file.contains("_fail_"));
+        EXPECT_TRUE(rtf);
         const auto again = readRtf(RtfWriter::write(document));
         // U+FFFC stands for embedded objects, which are not written.
         EXPECT_EQ(again->toRawText(), document.toRawText().remove(QChar::ObjectReplacementCharacter));

@@ -123,6 +123,30 @@ TEST(RtfWriter, RoundTripKeepsTextAndFormattingAndIsStable)
     EXPECT_EQ(second, first);
 }
 
+// The reader drops control characters other than tab and the object
+// replacement character however they are written, so read -> write -> read
+// keeps the text exactly.
+TEST(RtfWriter, ControlCharactersAreDroppedOnReadingAndTheRoundTripIsExact)
+{
+    const struct {
+        QByteArray rtf;
+        QString text;
+    } cases[] = {
+        {"{\\rtf1 a\\'01b\\u127?c}", "abc"},
+        {"{\\rtf1 a\\'7fb\\u31?c\\'1fd}", "abcd"},
+        {"{\\rtf1 a\x7f" "b}", "ab"},                 // DEL as a raw byte
+        {"{\\rtf1\\ansicpg1251 \\'e0\\'02}", QString::fromUtf8("а")}, // a code page of its own
+        {"{\\rtf1 a\\'09b\\u9?c}", "a\tb\tc"},       // tab stays
+        {"{\\rtf1 a\\u-4?b}", "ab"},                     // U+FFFC, which marks embedded objects
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf.constData());
+        const auto read = readRtf(c.rtf);
+        EXPECT_EQ(read->toPlainText(), c.text);
+        EXPECT_EQ(readRtf(RtfWriter::write(*read))->toPlainText(), c.text);
+    }
+}
+
 TEST(RtfWriter, WritesPlainAsciiWithCodePageAndUnicodeEscapes)
 {
     QTextDocument document;
