@@ -393,7 +393,8 @@ void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palet
 } // namespace CardRenderer
 
 CardPainting::CardPainting(const CardRecord& record, const QString& folder)
-    : m_size(record.CardWidth(), record.CardHeight())
+    // A card file may give a size below zero; such a card is empty.
+    : m_size(QSize(record.CardWidth(), record.CardHeight()).expandedTo(QSize(0, 0)))
 {
     checkDrawable(record);
     m_frames = loadFrames(record, folder);

@@ -118,8 +118,6 @@ void MetafilePlayer::fitSize(double width, double height)
         w = std::clamp(int(std::floor(width * scale)), 1, kMaxSide);
         h = std::clamp(int(std::floor(height * scale)), 1, kMaxSide);
     }
-    while (double(w) * h > kMaxPixels)
-        --(w > h ? w : h);
     m_size = QSize(w, h);
 }
 

@@ -697,7 +697,9 @@ void Parser::commitFont()
     m_fontName.removeIf([](QChar c) {
         return c == QLatin1Char('\t') || c == QLatin1Char(';') || isDroppedCharacter(c.unicode());
     });
-    const QString name = m_fontName.trimmed();
+    // The limit applies to the name however its characters came (bytes or
+    // \uN), so that a name written back reads the same.
+    const QString name = m_fontName.left(MaxFontNameLength).trimmed();
     m_fontName.clear();
     if (m_fonts.size() >= RtfReader::MaxFonts && !m_fonts.contains(m_fontNumber))
         return;

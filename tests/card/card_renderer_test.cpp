@@ -230,6 +230,24 @@ TEST(CardRenderer, RectanglesWithEdgesFarApartAreLeftOut)
     }
 }
 
+// A damaged card file may give the card a size below zero: an empty card.
+TEST(CardPainting, ACardSizedBelowZeroIsEmpty)
+{
+    TempProgramFolder programFolder;
+    const FramedCard card(programFolder, 1);
+    CardRecord damaged = card.record;
+    PaperConfig paper = damaged.paperConfig();
+    paper.setCardWidth(INT32_MIN);
+    damaged.setPaperConfig(paper);
+    const CardPainting painting(damaged, card.folder);
+    EXPECT_EQ(painting.size(), QSize(0, 100));
+    QImage page = whiteCard(300, 200);
+    QPainter painter(&page);
+    painting.paint(painter, {});
+    painter.end();
+    EXPECT_EQ(page, whiteCard(300, 200));
+}
+
 // Only lines that fit wholly in the rectangle are drawn; a half line is left out.
 TEST(CardRenderer, DrawsOnlyTheWholeLinesThatFitTheRectangle)
 {
