@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +71,13 @@ Tfrmmain::Tfrmmain(QWidget* parent, bool recordInstallPath)
     CurrentCardPath.clear();
 }
 
-Tfrmmain::~Tfrmmain() = default;
+Tfrmmain::~Tfrmmain()
+{
+    // The history's stack signals as it is cleared; by the time the children
+    // are freed this is no longer a Tfrmmain, so it goes first, unheard.
+    disconnect(m_history->stack(), nullptr, this, nullptr);
+    delete m_history;
+}
 
 void Tfrmmain::createCommandBar()
 {
