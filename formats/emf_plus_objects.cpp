@@ -541,6 +541,8 @@ PlusObject readObject(int type, const RecordReader& r)
         o.kind = PlusObject::Image;
         if (r.u32(4) == 1)
             o.image = readBitmap(r, 8);
+        else if (r.u32(4) == 2) // metafile type, size, then the file
+            o.metafile = r.bytes(16, r.u32(12));
         break;
     case 6:
         o.kind = PlusObject::Font;

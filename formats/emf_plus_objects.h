@@ -54,7 +54,8 @@ struct PlusObject {
     PlusPen pen;
     QPainterPath path;     // Path, Region
     bool infinite = false; // a region without bounds
-    QImage image;          // null for a metafile image, which is not drawn
+    QImage image;          // a bitmap image
+    QByteArray metafile;   // or a metafile image: a WMF (placeable or not) or an EMF
     PlusFont font;
     PlusStringFormat format;
 };

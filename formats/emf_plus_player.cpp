@@ -1,5 +1,6 @@
 #include "formats/emf_plus_player.h"
 
+#include "formats/metafile_player.h"
 #include "formats/symbol_fonts.h"
 
 #include <QFontMetricsF>
@@ -25,6 +26,8 @@ constexpr quint32 kMaxObjectBytes = 64 * 1024 * 1024;
 // Save and container states kept at most.
 constexpr std::size_t kMaxSavedStates = 4096;
 constexpr double kHuge = 1e7;
+// Metafile images inside metafile images are drawn to this depth.
+constexpr int kMaxMetafileDepth = 3;
 
 // Record flags.
 enum : quint16 {
@@ -590,8 +593,8 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
 bool EmfPlusPlayer::image(quint16 type, quint16 flags, const RecordReader& r)
 {
     const PlusObject* o = objectOf(flags & 0xFF, PlusObject::Image);
-    if (!o || o->image.isNull())
-        return false; // metafile images are left to the EMF records
+    if (!o || (o->image.isNull() && o->metafile.isEmpty()))
+        return false;
     const QImage& image = o->image;
     const QRectF source = readRect(r, 8, false);
     if (source.width() == 0 || source.height() == 0)
@@ -614,6 +617,8 @@ bool EmfPlusPlayer::image(quint16 type, quint16 flags, const RecordReader& r)
     if (!place.isInvertible())
         return true;
     applyClip();
+    if (image.isNull())
+        return drawMetafile(o->metafile, source, place * worldToPainter());
     const QRectF visible = source.intersected(QRectF(image.rect()));
     if (visible.isEmpty())
         return true;
@@ -621,6 +626,31 @@ bool EmfPlusPlayer::image(quint16 type, quint16 flags, const RecordReader& r)
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.drawImage(visible, image, visible);
     return true;
+}
+
+bool EmfPlusPlayer::drawMetafile(const QByteArray& data, const QRectF& source, const QTransform& toPainter)
+{
+    // A metafile may hold metafiles in turn; a few levels are enough for what
+    // programs write, and the limit keeps a hostile file from nesting without end.
+    static thread_local int depth = 0;
+    if (depth >= kMaxMetafileDepth)
+        return false;
+    struct Nested {
+        Nested() { ++depth; }
+        ~Nested() { --depth; }
+    } nested;
+    try {
+        const MetafilePlayer picture(data);
+        // The whole picture fills the source rectangle, whatever its units.
+        m_painter.save();
+        m_painter.setTransform(toPainter);
+        picture.draw(m_painter, source);
+        m_painter.restore();
+        m_clipApplied = false;
+        return true;
+    } catch (const MetafileError&) {
+        return false;
+    }
 }
 
 bool EmfPlusPlayer::transformRecord(quint16 type, quint16 flags, const RecordReader& r)

@@ -59,6 +59,7 @@ private:
     bool drawing(quint16 type, quint16 flags, const RecordReader& r);
     bool text(quint16 type, quint16 flags, const RecordReader& r);
     bool image(quint16 type, quint16 flags, const RecordReader& r);
+    bool drawMetafile(const QByteArray& data, const QRectF& source, const QTransform& toPainter);
     bool transformRecord(quint16 type, quint16 flags, const RecordReader& r);
     bool clipRecord(quint16 type, quint16 flags, const RecordReader& r);
 

@@ -772,6 +772,29 @@ TEST(EmfPlusDrawing, StringsInTheirLayoutBox)
     EXPECT_GT(count(img, box, qRgb(0, 0, 200), 40), 30);
 }
 
+TEST(EmfPlusDrawing, MetafileImagesDrawToALimitedDepth)
+{
+    // An EMF as an EMF+ image drawn over the whole of another, nested `levels` deep.
+    auto wrapped = [](int levels) {
+        Emf inner;
+        solidBrush(inner, rgb(255, 0, 0)).record(43, { 0, 0, 96, 96 });
+        QByteArray file = inner.build();
+        for (int i = 0; i < levels; ++i) {
+            EmfPlus p;
+            p.header();
+            p.record(0x4008, 0x0500 | 0, Bytes().u32(0xDBC01002).u32(2).u32(3).u32(file.size()).raw(file).data);
+            p.record(0x401A, 0, Bytes().u32(0).u32(2).raw(rectF(0, 0, 96, 96)).raw(rectF(0, 0, 96, 96)).data);
+            Emf outer;
+            outer.rawRecord(70, p.comment());
+            file = outer.build();
+        }
+        return render(file);
+    };
+    EXPECT_EQ(at(wrapped(1), 48, 48), 0xFF0000u);
+    EXPECT_EQ(at(wrapped(3), 48, 48), 0xFF0000u);
+    EXPECT_EQ(at(wrapped(6), 48, 48), 0xFFFFFFu); // too deep: left out, nothing else breaks
+}
+
 TEST(EmfPlusCorpus, OfficeChartIsDrawn)
 {
     // A test file of EMF+ drawing only: a yellow page with shapes, bars, gradients
