@@ -12,8 +12,10 @@ namespace {
 
 // Images inside a record are limited to this many pixels, as DIBs are.
 constexpr qint64 kMaxImagePixels = 16 * 1024 * 1024;
-// Regions nest their nodes; a deeper tree than this is taken as damaged.
+// Regions nest their nodes; a deeper or larger tree than this is taken as
+// damaged (each node costs a path operation).
 constexpr int kMaxRegionDepth = 64;
+constexpr int kMaxRegionNodes = 1024;
 
 enum BrushType : quint32 { kSolid = 0, kHatch = 1, kTexture = 2, kPathGradient = 3, kLinearGradient = 4 };
 
@@ -171,9 +173,9 @@ QImage readBitmap(const RecordReader& r, qint64 off)
     return image;
 }
 
-QPainterPath readRegionNode(const RecordReader& r, qint64& off, int depth, bool& infinite)
+QPainterPath readRegionNode(const RecordReader& r, qint64& off, int depth, int& nodesLeft, bool& infinite)
 {
-    if (depth > kMaxRegionDepth)
+    if (depth > kMaxRegionDepth || --nodesLeft < 0)
         throw RecordTooShort();
     const quint32 type = r.u32(off);
     off += 4;
@@ -197,8 +199,8 @@ QPainterPath readRegionNode(const RecordReader& r, qint64& off, int depth, bool&
         return path;
     case 1: case 2: case 3: case 4: case 5: {
         bool leftInfinite = false, rightInfinite = false;
-        const QPainterPath left = readRegionNode(r, off, depth + 1, leftInfinite);
-        const QPainterPath right = readRegionNode(r, off, depth + 1, rightInfinite);
+        const QPainterPath left = readRegionNode(r, off, depth + 1, nodesLeft, leftInfinite);
+        const QPainterPath right = readRegionNode(r, off, depth + 1, nodesLeft, rightInfinite);
         switch (type) {
         case 1: infinite = leftInfinite && rightInfinite; return left.intersected(right);
         case 2: infinite = leftInfinite || rightInfinite; return left.united(right);
@@ -534,7 +536,8 @@ PlusObject readObject(int type, const RecordReader& r)
     case 4: {
         o.kind = PlusObject::Region;
         qint64 off = 8;
-        o.path = readRegionNode(r, off, 0, o.infinite);
+        int nodesLeft = kMaxRegionNodes;
+        o.path = readRegionNode(r, off, 0, nodesLeft, o.infinite);
         break;
     }
     case 5:

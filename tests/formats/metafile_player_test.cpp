@@ -772,6 +772,30 @@ TEST(EmfPlusDrawing, StringsInTheirLayoutBox)
     EXPECT_GT(count(img, box, qRgb(0, 0, 200), 40), 30);
 }
 
+TEST(EmfPlusDrawing, RegionsCombineTheirNodes)
+{
+    // A region: the top half less a hole in its middle. Filled red; then, clipped
+    // to it, blue below it (nothing); then, clipped to all but it, green over all.
+    auto rectNode = [](float x, float y, float w, float h) { return Bytes().u32(0x10000000).raw(rectF(x, y, w, h)).data; };
+    EmfPlus p;
+    p.header();
+    p.record(0x4008, 0x0400 | 4,
+             Bytes().u32(0xDBC01002).u32(2).u32(4).raw(rectNode(0, 0, 96, 48)).raw(rectNode(24, 12, 48, 24)).data);
+    p.record(0x4013, 0x8000 | 4, Bytes().u32(argbOf(255, 255, 0, 0)).data);
+    p.record(0x4034, 0x0000 | 4, {}); // replace
+    p.record(0x400A, 0x8000, Bytes().u32(argbOf(255, 0, 0, 255)).u32(1).raw(rectF(0, 48, 96, 48)).data);
+    p.record(0x4031, 0, {});          // reset
+    p.record(0x4034, 0x0400 | 4, {}); // exclude
+    p.record(0x400A, 0x8000, Bytes().u32(argbOf(255, 0, 160, 0)).u32(1).raw(rectF(0, 0, 96, 96)).data);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 6, 6), 0xFF0000u);   // the region
+    EXPECT_EQ(at(img, 48, 24), 0x00A000u); // its hole
+    EXPECT_EQ(at(img, 48, 72), 0x00A000u); // below it
+    EXPECT_EQ(count(img, img.rect(), qRgb(0, 0, 255), 60), 0);
+}
+
 TEST(EmfPlusDrawing, MetafileImagesDrawToALimitedDepth)
 {
     // An EMF as an EMF+ image drawn over the whole of another, nested `levels` deep.
