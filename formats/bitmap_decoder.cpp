@@ -403,6 +403,12 @@ QImage decodeBmp(const QByteArray& file)
     return decodePixels(info, tail(dib, pixelStart ? pixelStart : info.tableEnd));
 }
 
+QImage decodeBareDib(QByteArrayView header, QByteArrayView pixels, bool alphaByte)
+{
+    const DibInfo info = readDibInfo(Fields(header.data(), header.size()), 0, alphaByte);
+    return decodePixels(info, Fields(pixels.data(), pixels.size()));
+}
+
 QList<IconImage> decodeIco(const QByteArray& file)
 {
     const Fields all(file.constData(), file.size());

@@ -22,6 +22,7 @@
 #include "system/file_error.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 
@@ -34,6 +35,11 @@ public:
 constexpr qint64 kMaxBitmapBytes = 256 * 1024 * 1024;
 
 QImage decodeBmp(const QByteArray& file);
+
+// A bitmap without the file header, as metafiles hold it: the info header with
+// its masks and colour table in `header`, the pixels apart in `pixels`. With
+// `alphaByte`, the fourth byte of a 32-bit pixel is its alpha (Format_ARGB32).
+QImage decodeBareDib(QByteArrayView header, QByteArrayView pixels, bool alphaByte = false);
 
 struct IconImage {
     QImage image;

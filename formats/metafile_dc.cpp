@@ -1,5 +1,6 @@
 #include "formats/metafile_dc.h"
 
+#include "formats/bitmap_decoder.h"
 #include "formats/symbol_fonts.h"
 
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace metafile {
 
@@ -124,111 +126,94 @@ QString decodeAnsiText(const QByteArray& bytes, int charSet)
     return decoder.decode(bytes);
 }
 
-QImage decodeDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize)
-{
-    RecordReader r(info, infoSize);
-    if (!r.has(0, 12))
-        return {};
-    const quint32 headerSize = r.u32(0);
-    qint64 width, height;
-    int bitCount, planes;
-    quint32 compression = 0, colorsUsed = 0;
-    if (headerSize == 12) {
-        width = r.u16(4);
-        height = r.i16(6);
-        planes = r.u16(8);
-        bitCount = r.u16(10);
-    } else if (headerSize >= 40 && r.has(0, 40)) {
-        width = r.i32(4);
-        height = r.i32(8);
-        planes = r.u16(12);
-        bitCount = r.u16(14);
-        compression = r.u32(16);
-        colorsUsed = r.u32(32);
-    } else {
-        return {};
+namespace {
+
+// The fields of a DIB's BITMAPCOREHEADER, or of a BITMAPINFOHEADER and its
+// larger successors.
+struct DibHeader {
+    qint64 size = 0;
+    qint64 width = 0;
+    qint64 height = 0; // negative for rows stored top down
+    int bitCount = 0;
+    quint32 compression = 0;
+    quint32 colorsUsed = 0;
+
+    bool core() const { return size == 12; }
+    // The colour table's entries, as counted for a packed DIB.
+    qint64 colorCount() const
+    {
+        if (bitCount > 8)
+            return 0;
+        const qint64 full = qint64(1) << bitCount;
+        return !core() && colorsUsed ? std::min<qint64>(colorsUsed, full) : full;
     }
-    Q_UNUSED(planes);
-    const qint64 absHeight = std::abs(height);
-    if (width <= 0 || absHeight == 0 || width > 65535 || absHeight > 65535 || width * absHeight > kMaxDibPixels)
+    // The header, its colour masks and its colour table.
+    qint64 infoSize() const
+    {
+        qint64 bytes = size + colorCount() * (core() ? 3 : 4);
+        if (size == 40 && (compression == 3 || compression == 6))
+            bytes += compression == 3 ? 12 : 16; // the masks follow a 40-byte header
+        return bytes;
+    }
+};
+
+std::optional<DibHeader> readDibHeader(const RecordReader& r)
+{
+    if (!r.has(0, 12))
+        return std::nullopt;
+    DibHeader h;
+    h.size = r.u32(0);
+    if (h.core()) {
+        h.width = r.u16(4);
+        h.height = r.i16(6);
+        h.bitCount = r.u16(10);
+    } else if (h.size >= 40 && r.has(0, 40)) {
+        h.width = r.i32(4);
+        h.height = r.i32(8);
+        h.bitCount = r.u16(14);
+        h.compression = r.u32(16);
+        h.colorsUsed = r.u32(32);
+    } else {
+        return std::nullopt;
+    }
+    return h;
+}
+
+} // namespace
+
+QImage decodeDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize, DibAlpha alpha)
+{
+    const auto header = readDibHeader(RecordReader(info, infoSize));
+    if (!header)
         return {};
-    if (compression == 4 || compression == 5) { // embedded JPEG or PNG
+    const qint64 width = header->width, height = std::abs(header->height);
+    if (width <= 0 || height == 0 || width > 65535 || height > 65535 || width * height > kMaxDibPixels)
+        return {};
+    if (header->compression == 4 || header->compression == 5) { // embedded JPEG or PNG
         QImage image;
         if (bitsSize > 0)
             image.loadFromData(QByteArray::fromRawData(bits, int(bitsSize)));
         return image;
     }
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
+    try {
+        const bool alphaByte = alpha == DibAlpha::Premultiplied && header->bitCount == 32;
+        QImage image = decodeBareDib(QByteArrayView(info, infoSize), QByteArrayView(bits, bitsSize), alphaByte);
+        if (alphaByte)
+            image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        else if (image.hasAlphaChannel()) // an alpha mask counts only where a record blends
+            image = image.convertToFormat(QImage::Format_RGB32);
+        return image;
+    } catch (const BitmapError&) {
         return {};
-    qint64 colors = 0;
-    if (bitCount <= 8)
-        colors = colorsUsed ? std::min<qint64>(colorsUsed, 1 << bitCount) : (1 << bitCount);
-    const qint64 entrySize = headerSize == 12 ? 3 : 4;
-    qint64 tableBytes = colors * entrySize;
-    if (headerSize == 40 && (compression == 3 || compression == 6))
-        tableBytes += compression == 3 ? 12 : 16; // colour masks follow the 40-byte header
-    if (!r.has(headerSize, tableBytes))
-        return {};
-    const qint64 stride = ((width * bitCount + 31) / 32) * 4;
-    qint64 imageBytes = bitsSize;
-    if (compression == 0 || compression == 3 || compression == 6) {
-        if (bitsSize < stride * absHeight)
-            return {};
-        imageBytes = stride * absHeight;
     }
-    if (imageBytes <= 0)
-        return {};
-
-    // Rebuild a BMP file around the DIB and let Qt's reader decode it.
-    QByteArray file;
-    const qint64 offBits = 14 + headerSize + tableBytes;
-    file.resize(int(offBits + imageBytes));
-    char* out = file.data();
-    out[0] = 'B';
-    out[1] = 'M';
-    LittleEndian::write32(out + 2, quint32(file.size()));
-    LittleEndian::write32(out + 6, 0);
-    LittleEndian::write32(out + 10, quint32(offBits));
-    std::memcpy(out + 14, info, size_t(headerSize + tableBytes));
-    if (headerSize >= 40) {
-        LittleEndian::write32(out + 14 + 20, quint32(imageBytes)); // biSizeImage
-        LittleEndian::write32(out + 14 + 32, quint32(colors));     // biClrUsed, as counted
-    }
-    std::memcpy(out + offBits, bits, size_t(imageBytes));
-    QImage image;
-    image.loadFromData(file, "BMP");
-    if (!image.isNull() && bitCount == 32 && image.hasAlphaChannel())
-        image = image.convertToFormat(QImage::Format_RGB32);
-    return image;
 }
 
 QImage decodePackedDib(const char* data, qint64 size)
 {
-    RecordReader r(data, size);
-    if (!r.has(0, 16))
+    const auto header = readDibHeader(RecordReader(data, size));
+    if (!header || header->infoSize() > size)
         return {};
-    const quint32 headerSize = r.u32(0);
-    qint64 colors = 0;
-    int bitCount;
-    quint32 compression = 0;
-    if (headerSize == 12) {
-        bitCount = r.u16(10);
-    } else if (headerSize >= 40 && r.has(0, 40)) {
-        bitCount = r.u16(14);
-        compression = r.u32(16);
-        const quint32 used = r.u32(32);
-        if (bitCount <= 8)
-            colors = used ? std::min<qint64>(used, 1 << bitCount) : (1 << bitCount);
-    } else {
-        return {};
-    }
-    if (headerSize == 12 && bitCount <= 8)
-        colors = qint64(1) << bitCount;
-    qint64 infoSize = headerSize + colors * (headerSize == 12 ? 3 : 4);
-    if (headerSize == 40 && (compression == 3 || compression == 6))
-        infoSize += compression == 3 ? 12 : 16;
-    if (infoSize > size)
-        return {};
+    const qint64 infoSize = header->infoSize();
     return decodeDib(data, infoSize, data + infoSize, size - infoSize);
 }
 
@@ -252,46 +237,22 @@ QImage monoBits(const char* data, qint64 size, int width, int height, qint64 str
 
 QImage decodeMonoDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize)
 {
-    RecordReader r(info, infoSize);
-    if (!r.has(0, 12))
+    const auto header = readDibHeader(RecordReader(info, infoSize));
+    if (!header || header->bitCount != 1 || header->compression != 0 || header->width > 65535
+        || std::abs(header->height) > 65535)
         return {};
-    const quint32 headerSize = r.u32(0);
-    qint64 width, height;
-    int bitCount;
-    quint32 compression = 0;
-    if (headerSize == 12) {
-        width = r.u16(4);
-        height = r.i16(6);
-        bitCount = r.u16(10);
-    } else if (headerSize >= 40 && r.has(0, 40)) {
-        width = r.i32(4);
-        height = r.i32(8);
-        bitCount = r.u16(14);
-        compression = r.u32(16);
-    } else {
-        return {};
-    }
-    if (bitCount != 1 || compression != 0 || width > 65535 || std::abs(height) > 65535)
-        return {};
-    const qint64 stride = ((width + 31) / 32) * 4;
-    return monoBits(bits, bitsSize, int(width), int(std::abs(height)), stride, height > 0);
+    const qint64 stride = ((header->width + 31) / 32) * 4;
+    return monoBits(bits, bitsSize, int(header->width), int(std::abs(header->height)), stride, header->height > 0);
 }
 
 QImage decodePackedMonoDib(const char* data, qint64 size)
 {
-    RecordReader r(data, size);
-    if (!r.has(0, 4))
-        return {};
-    const quint32 headerSize = r.u32(0);
-    if (headerSize != 12 && headerSize < 40)
+    const auto header = readDibHeader(RecordReader(data, size));
+    if (!header)
         return {};
     // The colour table is skipped: at most two entries in a 1-bit DIB.
-    qint64 tableBytes = 6;
-    if (headerSize >= 40) {
-        const quint32 used = r.has(32, 4) ? r.u32(32) : 0;
-        tableBytes = 4 * (used ? std::min<qint64>(used, 2) : 2);
-    }
-    const qint64 bitsOffset = std::min<qint64>(size, headerSize + tableBytes);
+    const qint64 tableBytes = header->core() ? 6 : 4 * (header->colorsUsed ? std::min<qint64>(header->colorsUsed, 2) : 2);
+    const qint64 bitsOffset = std::min<qint64>(size, header->size + tableBytes);
     return decodeMonoDib(data, size, data + bitsOffset, size - bitsOffset);
 }
 

@@ -174,9 +174,15 @@ enum : quint32 {
     kWhiteness = 0x00FF0062,
 };
 
+// What the fourth byte of a 32-bit DIB pixel is: padding, or premultiplied alpha
+// (the bitmap of an ALPHABLEND record that blends per pixel).
+enum class DibAlpha { Padding, Premultiplied };
 // Decodes a device-independent bitmap (BITMAPINFO header, colour table, bits) into
-// an image; null when it is malformed or larger than the player accepts.
-QImage decodeDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize);
+// an opaque image, or with DibAlpha::Premultiplied a 32-bit one into
+// Format_ARGB32_Premultiplied; null when it is malformed or larger than the
+// player accepts.
+QImage decodeDib(const char* info, qint64 infoSize, const char* bits, qint64 bitsSize,
+    DibAlpha alpha = DibAlpha::Padding);
 // Same, for a packed DIB (header, colour table and bits in one block).
 QImage decodePackedDib(const char* data, qint64 size);
 // The bit values of a 1-bit DIB whatever its colour table says (or whether it has

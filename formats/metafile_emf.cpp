@@ -56,16 +56,31 @@ private:
         const auto it = m_objects.find(index);
         return it == m_objects.end() ? nullptr : &it->second;
     }
-    // The bitmap whose offsets and sizes start at offBmiField; with `bits`, its
-    // bit values alone (see decodeMonoDib).
-    QImage dib(const RecordReader& r, qint64 offBmiField, bool bits = false) const
+    // The bitmap whose offsets and sizes start at offBmiField.
+    QImage dib(const RecordReader& r, qint64 offBmiField, DibAlpha alpha = DibAlpha::Padding) const
+    {
+        const DibBlocks b = dibBlocks(r, offBmiField);
+        return b.info ? decodeDib(b.info, b.infoSize, b.bits, b.bitsSize, alpha) : QImage();
+    }
+    // Its bit values alone (see decodeMonoDib).
+    QImage monoDib(const RecordReader& r, qint64 offBmiField) const
+    {
+        const DibBlocks b = dibBlocks(r, offBmiField);
+        return b.info ? decodeMonoDib(b.info, b.infoSize, b.bits, b.bitsSize) : QImage();
+    }
+    struct DibBlocks {
+        const char* info = nullptr;
+        qint64 infoSize = 0;
+        const char* bits = nullptr;
+        qint64 bitsSize = 0;
+    };
+    static DibBlocks dibBlocks(const RecordReader& r, qint64 offBmiField)
     {
         const quint32 offBmi = r.u32(offBmiField), cbBmi = r.u32(offBmiField + 4);
         const quint32 offBits = r.u32(offBmiField + 8), cbBits = r.u32(offBmiField + 12);
         if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
             return {};
-        const auto decode = bits ? decodeMonoDib : decodeDib;
-        return decode(r.at(offBmi, cbBmi), cbBmi, r.at(offBits, cbBits), cbBits);
+        return { r.at(offBmi, cbBmi), cbBmi, r.at(offBits, cbBits), cbBits };
     }
     // Whether a pattern brush's DIB (usage field, then the bitmap fields) draws in
     // the text and background colours: a 1-bit DIB without colours of its own.
@@ -230,7 +245,10 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
         const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
         const quint32 rop = r.u32(40);
         const QPointF src = pointL(r, 44);
-        QImage image = dib(r, 84);
+        // An ALPHABLEND's BLENDFUNCTION (operation, flags, constant alpha, alpha
+        // format) stands where the others have their raster operation.
+        const bool perPixelAlpha = type == 114 && (rop >> 24) & 1;
+        QImage image = dib(r, 84, perPixelAlpha ? DibAlpha::Premultiplied : DibAlpha::Padding);
         if (image.isNull()) {
             if (type == 76 || type == 77) {
                 if (r.u32(88) == 0) { // no source bitmap: a pattern fill
@@ -245,15 +263,7 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
             srcSize = QSizeF(r.i32(100), r.i32(104));
         quint32 drawRop = rop;
         if (type == 114) {
-            // BLENDFUNCTION: operation, flags, constant alpha, alpha format.
             const int constantAlpha = (rop >> 16) & 0xFF;
-            const bool perPixel = (rop >> 24) & 1;
-            if (perPixel) {
-                // Pixels carry premultiplied alpha in their fourth byte.
-                QImage withAlpha = image.convertToFormat(QImage::Format_RGB32);
-                withAlpha.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-                image = withAlpha;
-            }
             if (constantAlpha < 255) {
                 QImage faded(image.size(), QImage::Format_ARGB32_Premultiplied);
                 faded.fill(Qt::transparent);
@@ -434,7 +444,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         o.brush.style = 5;
         o.brush.color = Qt::gray;
         if (type == 93 || monochromeDib(r, 12)) {
-            o.brush.pattern = dib(r, 16, true);
+            o.brush.pattern = monoDib(r, 16);
             o.brush.monochrome = !o.brush.pattern.isNull();
         }
         if (o.brush.pattern.isNull())

@@ -464,6 +464,33 @@ TEST(MetafileDrawing, BottomUpBitmapsKeepTheirTopRow)
     EXPECT_EQ(at(img, 85, 85), 0x00FF00u);
 }
 
+TEST(MetafileDrawing, AlphaBlendUsesEachPixelsAlpha)
+{
+    // ALPHABLEND of a 2 × 1 32-bit DIB with premultiplied alpha onto the whole
+    // picture: red at half alpha, then a transparent pixel.
+    Bytes info;
+    info.u32(40).u32(2).u32(1).u16(1).u16(32).u32(0).u32(8).u32(0).u32(0).u32(0).u32(0);
+    const QByteArray bits = QByteArray::fromHex("00008080" "00000000"); // B, G, R, A
+    Bytes body;
+    const quint32 offBmi = 108, offBits = offBmi + 40;
+    body.u32(0).u32(0).u32(95).u32(95);            // bounds
+    body.u32(0).u32(0).u32(96).u32(96);            // xDest, yDest, cxDest, cyDest
+    body.u32(0x01FF0000);                          // AC_SRC_OVER, constant alpha 255, AC_SRC_ALPHA
+    body.u32(0).u32(0);                            // xSrc, ySrc
+    body.f32(1).f32(0).f32(0).f32(1).f32(0).f32(0); // source transform
+    body.u32(0).u32(0);                            // background colour, usage
+    body.u32(offBmi).u32(40).u32(offBits).u32(8).u32(2).u32(1);
+    body.raw(info.data).raw(bits);
+    Emf e;
+    e.rawRecord(114, body.data);
+    const QImage img = render(e.build());
+    const QColor blended = img.pixelColor(20, 48);
+    EXPECT_EQ(blended.red(), 255);
+    EXPECT_NEAR(blended.green(), 127, 2);
+    EXPECT_NEAR(blended.blue(), 127, 2);
+    EXPECT_EQ(at(img, 75, 48), 0xFFFFFFu);
+}
+
 namespace {
 
 // The body of an EXTTEXTOUTW record drawing text at x, y.
