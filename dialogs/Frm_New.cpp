@@ -53,12 +53,13 @@ bool leadsOutOfMyCard(const QString& name)
     return dotsOnly.match(name).hasMatch();
 }
 
-// Anything of that name, folder or file, makes the name unusable for a card.
-bool nameInUse(const QString& name)
+// Anything of that name in the myCard folder, folder or file, makes the name
+// unusable for a card.
+bool nameInUse(const QString& myCard, const QString& name)
 {
     if (name.isEmpty())
         return true;
-    const QFileInfo entry(UserPlaces::myCardFolder() + name);
+    const QFileInfo entry(myCard + name);
     return entry.exists() || entry.isSymLink();
 }
 
@@ -187,18 +188,18 @@ void TFrmNew::ListBox1Click()
     Image1->setPixmap(QPixmap::fromImage(image));
 }
 
-QString TFrmNew::ProposedCardName()
+QString TFrmNew::ProposedCardName(const QString& myCard)
 {
     for (int n = 1;; ++n) {
         const QString name = QStringLiteral("Default%1").arg(n);
-        if (!nameInUse(name))
+        if (!nameInUse(myCard, name))
             return name;
     }
 }
 
 // Asks until the answer is a free, plain folder name; a cancelled prompt
 // answers with the proposal.
-QString TFrmNew::AskCardName(const QString& proposal)
+QString TFrmNew::AskCardName(const QString& proposal, const QString& myCard)
 {
     for (;;) {
         QString answer = proposal;
@@ -209,7 +210,7 @@ QString TFrmNew::AskCardName(const QString& proposal)
                 "Sorry, a Card Name cannot hold \\ or / or a drive, and cannot be . or .., please use another name"));
             continue;
         }
-        if (nameInUse(answer)) {
+        if (nameInUse(myCard, answer)) {
             prompts().message(QStringLiteral("Sorry, the Card Name is already exists, please use another name"));
             continue;
         }
@@ -225,8 +226,10 @@ void TFrmNew::BitBtn1Click()
         return;
     }
 
-    CardName = AskCardName(ProposedCardName());
-    NewCardFolder = UserPlaces::myCardFolder() + CardName + QDir::separator();
+    // Where the cards go is asked once: it costs a file made and removed.
+    const QString myCard = UserPlaces::myCardFolder();
+    CardName = AskCardName(ProposedCardName(myCard), myCard);
+    NewCardFolder = myCard + CardName + QDir::separator();
     if (!QFileInfo::exists(NewCardFolder) && !QDir().mkdir(NewCardFolder)) {
         const QString reason = qt_error_string(-1);
         prompts().error(QStringLiteral("Cannot create the folder \"%1\": %2")

@@ -34,8 +34,9 @@ public:
     QPushButton* BitBtn1;  // "Create"
     QPushButton* BitBtn2;  // "Cancel"
 
-    // The first free "Default" + N name under MyCard, N counting from 1.
-    static QString ProposedCardName();
+    // The first free "Default" + N name in the myCard folder (see
+    // UserPlaces::myCardFolder), N counting from 1.
+    static QString ProposedCardName(const QString& myCard);
 
 public slots:
     void ListBox1Click();
@@ -48,5 +49,5 @@ protected:
 
 private:
     void FormCreate();
-    QString AskCardName(const QString& proposal);
+    QString AskCardName(const QString& proposal, const QString& myCard);
 };
