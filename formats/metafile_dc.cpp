@@ -62,7 +62,7 @@ QPainter::CompositionMode bitmapMode(quint32 rop)
 
 // Text in a symbol font as the Unicode characters its glyphs show. A character
 // that becomes a surrogate pair keeps its advance on the first half.
-void mapSymbolText(const FontSpec& font, QString& text, QVector<double>& dx)
+void mapSymbolText(const LogFont& font, QString& text, QVector<double>& dx)
 {
     const SymbolEncoding encoding = symbolEncodingOf(font.face, font.charSet);
     if (encoding == SymbolEncoding::None)
@@ -362,7 +362,7 @@ void DcPlayer::applyClip()
 
 QPen DcPlayer::makePen(const QTransform& toPainter) const
 {
-    const PenSpec& p = st.pen;
+    const LogPen& p = st.pen;
     if (p.isNull())
         return Qt::NoPen;
     QPen pen(p.color);
@@ -395,7 +395,7 @@ QPen DcPlayer::makePen(const QTransform& toPainter) const
     return pen;
 }
 
-QBrush DcPlayer::makeBrush(const BrushSpec& b) const
+QBrush DcPlayer::makeBrush(const LogBrush& b) const
 {
     switch (b.style) {
     case 1: return Qt::NoBrush;
@@ -661,7 +661,7 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
     const double sx = ux.length(), sy = uy.length();
     if (sy <= 0 || sx <= 0)
         return;
-    const FontSpec& fs = st.font;
+    const LogFont& fs = st.font;
 
     QFont font(fs.face.isEmpty() ? QStringLiteral("Arial") : fs.face);
     double height = std::abs(double(fs.height)) * sy; // painter pixels
@@ -836,7 +836,7 @@ void DcPlayer::gradientRect(const QRectF& rect, const QColor& c1, const QColor& 
     m_painter.fillRect(rect, g);
 }
 
-void DcPlayer::fillDeviceRegion(const QPainterPath& region, const BrushSpec& brush)
+void DcPlayer::fillDeviceRegion(const QPainterPath& region, const LogBrush& brush)
 {
     if (m_inPath || brush.isNull())
         return;
@@ -847,7 +847,7 @@ void DcPlayer::fillDeviceRegion(const QPainterPath& region, const BrushSpec& bru
     m_painter.fillPath(region, makeBrush(brush));
 }
 
-void DcPlayer::frameDeviceRegion(const QPainterPath& region, const BrushSpec& brush, const QSizeF& size)
+void DcPlayer::frameDeviceRegion(const QPainterPath& region, const LogBrush& brush, const QSizeF& size)
 {
     if (m_inPath || brush.isNull())
         return;

@@ -89,7 +89,7 @@ enum : int {
     kMmAnisotropic = 8,
 };
 
-struct PenSpec {
+struct LogPen {
     int style = 0;          // low 4 bits: solid, dash, dot, dash-dot, dash-dot-dot, null, inside frame, user, alternate
     double width = 0;       // logical units; 0 means one pixel
     bool cosmetic = false;  // always one pixel, whatever the width
@@ -100,7 +100,7 @@ struct PenSpec {
     bool isNull() const { return (style & 0xF) == 5; }
 };
 
-struct BrushSpec {
+struct LogBrush {
     int style = 0; // 0 solid, 1 null, 2 hatched, 3/5/6 pattern
     QColor color = Qt::white;
     int hatch = 0;
@@ -111,7 +111,7 @@ struct BrushSpec {
     bool isNull() const { return style == 1; }
 };
 
-struct FontSpec {
+struct LogFont {
     int height = 0; // logical units; negative: character height, positive: cell height
     int width = 0;
     int escapement = 0; // tenths of a degree, counter-clockwise
@@ -126,16 +126,16 @@ struct FontSpec {
 struct GdiObject {
     enum Kind { Empty, Pen, Brush, Font, Region, Other };
     Kind kind = Empty;
-    PenSpec pen;
-    BrushSpec brush;
-    FontSpec font;
+    LogPen pen;
+    LogBrush brush;
+    LogFont font;
     QPainterPath region; // WMF: logical; EMF regions are read where used
 };
 
 struct DcState {
-    PenSpec pen;
-    BrushSpec brush;
-    FontSpec font;
+    LogPen pen;
+    LogBrush brush;
+    LogFont font;
     QColor textColor = Qt::black;
     QColor bkColor = Qt::white;
     int bkMode = kOpaque;
@@ -244,8 +244,8 @@ public:
     void gradientRect(const QRectF& rect, const QColor& c1, const QColor& c2, bool vertical);
 
     // Regions in device coordinates.
-    void fillDeviceRegion(const QPainterPath& region, const BrushSpec& brush);
-    void frameDeviceRegion(const QPainterPath& region, const BrushSpec& brush, const QSizeF& size);
+    void fillDeviceRegion(const QPainterPath& region, const LogBrush& brush);
+    void frameDeviceRegion(const QPainterPath& region, const LogBrush& brush, const QSizeF& size);
     void invertDeviceRegion(const QPainterPath& region);
 
     // Clipping. mode: 1 and, 2 or, 3 xor, 4 diff, 5 copy.
@@ -279,7 +279,7 @@ public:
 private:
     void applyClip();
     QPen makePen(const QTransform& toPainter) const;
-    QBrush makeBrush(const BrushSpec& b) const;
+    QBrush makeBrush(const LogBrush& b) const;
     void paintPath(const QPainterPath& logical, const QTransform& toPainter, bool fill, bool stroke);
     void prepareRop2();
     QPainterPath arcPath(const QRectF& box, const QPointF& start, const QPointF& end, int kind) const;

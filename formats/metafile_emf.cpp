@@ -455,7 +455,7 @@ bool EmfInterpreter::play(const RecordReader& r)
     case 82: {                                                         // EXTCREATEFONTINDIRECTW
         GdiObject o;
         o.kind = GdiObject::Font;
-        FontSpec& f = o.font;
+        LogFont& f = o.font;
         f.height = r.i32(12);
         f.width = r.i32(16);
         f.escapement = r.i32(20);
@@ -605,8 +605,8 @@ bool EmfInterpreter::play(const RecordReader& r)
         if (mode == 2) {
             // Triangles: filled with the mean of their corner colours.
             r.need(base, qint64(shapes) * 12);
-            const BrushSpec savedBrush = st.brush;
-            const PenSpec savedPen = st.pen;
+            const LogBrush savedBrush = st.brush;
+            const LogPen savedPen = st.pen;
             st.pen.style = 5;
             for (quint32 i = 0; i < shapes; ++i) {
                 QPolygonF tri;
@@ -620,7 +620,7 @@ bool EmfInterpreter::play(const RecordReader& r)
                     green += c.green();
                     blue += c.blue();
                 }
-                st.brush = BrushSpec();
+                st.brush = LogBrush();
                 st.brush.color = QColor(red / 3, green / 3, blue / 3);
                 QPainterPath p;
                 p.addPolygon(tri);

@@ -269,7 +269,7 @@ bool WmfInterpreter::play(const RecordReader& r)
     case 0x02FB: {                                                     // CREATEFONTINDIRECT
         GdiObject o;
         o.kind = GdiObject::Font;
-        FontSpec& f = o.font;
+        LogFont& f = o.font;
         f.height = r.i16(6);
         f.width = r.i16(8);
         f.escapement = r.i16(10);

@@ -10,7 +10,7 @@ namespace {
 
 // ---- A BMP file builder ------------------------------------------------------
 
-struct BmpSpec {
+struct BmpLayout {
     int headerSize = 40; // 12: OS/2 1.x; 16: OS/2 2.x; 40, 52, 56, 108, 124: Windows
     qint32 width = 2;
     qint32 height = 1; // negative: top-down
@@ -23,7 +23,7 @@ struct BmpSpec {
     qint64 offset = -1; // the file's pixel offset field; -1: where the pixels are
 };
 
-QByteArray bmpFile(const BmpSpec& s)
+QByteArray bmpFile(const BmpLayout& s)
 {
     QByteArray dib;
     auto u16 = [&](int v) { LittleEndian::append16(dib, quint16(v)); };
@@ -70,9 +70,9 @@ QByteArray pixelRow(const QList<quint32>& pixels, int bits)
 }
 
 // An RLE8 bitmap of the given size whose colour table is a ramp of reds.
-BmpSpec rle8(int width, int height, int colours, const QByteArray& data)
+BmpLayout rle8(int width, int height, int colours, const QByteArray& data)
 {
-    BmpSpec s;
+    BmpLayout s;
     s.bitCount = 8;
     s.compression = 1;
     s.width = width;
@@ -128,11 +128,11 @@ QByteArray icoFile(const QList<IconEntry>& entries)
 
 // An icon image as a DIB: the BMP builder's DIB without the file header, its
 // height doubled for the AND mask, which follows the colours (rows bottom-up).
-QByteArray iconDib(BmpSpec spec, const QList<QByteArray>& maskRows)
+QByteArray iconDib(BmpLayout layout, const QList<QByteArray>& maskRows)
 {
-    const int rows = spec.height;
-    spec.height = rows * 2;
-    QByteArray dib = bmpFile(spec).mid(14);
+    const int rows = layout.height;
+    layout.height = rows * 2;
+    QByteArray dib = bmpFile(layout).mid(14);
     for (int y = rows - 1; y >= 0; --y)
         dib += maskRows[y] + QByteArray(4 - maskRows[y].size(), '\0');
     return dib;
@@ -146,12 +146,12 @@ TEST(BitmapDecoder, MaskedChannelsScaleToEightBitsByTheirOwnWidth)
 {
     struct Case {
         const char* name;
-        BmpSpec spec;
+        BmpLayout layout;
         QImage::Format format;
         QList<QRgb> expected; // the first row's pixels
     };
-    auto spec = [](int header, int bits, quint32 compression, QList<quint32> masks, QList<quint32> pixels) {
-        BmpSpec s;
+    auto layout = [](int header, int bits, quint32 compression, QList<quint32> masks, QList<quint32> pixels) {
+        BmpLayout s;
         s.headerSize = header;
         s.bitCount = bits;
         s.compression = compression;
@@ -161,28 +161,28 @@ TEST(BitmapDecoder, MaskedChannelsScaleToEightBitsByTheirOwnWidth)
         return s;
     };
     const Case cases[] = {
-        { "32-bit 11-11-10", spec(40, 32, 3, { 0xFFE00000, 0x001FFC00, 0x000003FF }, { 0xFFFFFFFF, 0x80000000, 0x000003FF }),
+        { "32-bit 11-11-10", layout(40, 32, 3, { 0xFFE00000, 0x001FFC00, 0x000003FF }, { 0xFFFFFFFF, 0x80000000, 0x000003FF }),
           QImage::Format_RGB32, { qRgb(255, 255, 255), qRgb(128, 0, 0), qRgb(0, 0, 255) } },
-        { "16-bit default 5-5-5 reaches 255", spec(40, 16, 0, {}, { 0x7FFF, 0x7C00, 0x0010 }), QImage::Format_RGB32,
+        { "16-bit default 5-5-5 reaches 255", layout(40, 16, 0, {}, { 0x7FFF, 0x7C00, 0x0010 }), QImage::Format_RGB32,
           { qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 132) } },
-        { "16-bit 5-6-5", spec(40, 16, 3, { 0xF800, 0x07E0, 0x001F }, { 0xFFFF, 0x07E0, 0x0020 }), QImage::Format_RGB32,
+        { "16-bit 5-6-5", layout(40, 16, 3, { 0xF800, 0x07E0, 0x001F }, { 0xFFFF, 0x07E0, 0x0020 }), QImage::Format_RGB32,
           { qRgb(255, 255, 255), qRgb(0, 255, 0), qRgb(0, 4, 0) } },
-        { "32-bit 10-10-10-2 with alpha", spec(40, 32, 6, { 0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000 }, { 0xFFFFFFFF, 0x7FF00000 }),
+        { "32-bit 10-10-10-2 with alpha", layout(40, 32, 6, { 0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000 }, { 0xFFFFFFFF, 0x7FF00000 }),
           QImage::Format_ARGB32, { qRgba(255, 255, 255, 255), qRgba(255, 0, 0, 85) } },
-        { "16-bit 4-4-4-4 with alpha", spec(40, 16, 6, { 0x0F00, 0x00F0, 0x000F, 0xF000 }, { 0xF0F0, 0x8F00 }),
+        { "16-bit 4-4-4-4 with alpha", layout(40, 16, 6, { 0x0F00, 0x00F0, 0x000F, 0xF000 }, { 0xF0F0, 0x8F00 }),
           QImage::Format_ARGB32, { qRgba(0, 255, 0, 255), qRgba(255, 0, 0, 136) } },
-        { "52-byte header holds the masks", spec(52, 16, 3, { 0xF800, 0x07E0, 0x001F }, { 0xF800, 0x001F }),
+        { "52-byte header holds the masks", layout(52, 16, 3, { 0xF800, 0x07E0, 0x001F }, { 0xF800, 0x001F }),
           QImage::Format_RGB32, { qRgb(255, 0, 0), qRgb(0, 0, 255) } },
-        { "56-byte header holds the alpha mask", spec(56, 32, 3, { 0xFF0000, 0xFF00, 0xFF, 0xFF000000 }, { 0x80102030 }),
+        { "56-byte header holds the alpha mask", layout(56, 32, 3, { 0xFF0000, 0xFF00, 0xFF, 0xFF000000 }, { 0x80102030 }),
           QImage::Format_ARGB32, { qRgba(0x10, 0x20, 0x30, 0x80) } },
-        { "V5 header", spec(124, 32, 3, { 0xFF, 0xFF00, 0xFF0000, 0 }, { 0x00302010 }), QImage::Format_RGB32,
+        { "V5 header", layout(124, 32, 3, { 0xFF, 0xFF00, 0xFF0000, 0 }, { 0x00302010 }), QImage::Format_RGB32,
           { qRgb(0x10, 0x20, 0x30) } },
-        { "32-bit without masks ignores the fourth byte", spec(40, 32, 0, {}, { 0x00102030 }), QImage::Format_RGB32,
+        { "32-bit without masks ignores the fourth byte", layout(40, 32, 0, {}, { 0x00102030 }), QImage::Format_RGB32,
           { qRgb(0x10, 0x20, 0x30) } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QImage image = decodeBmp(bmpFile(c.spec));
+        const QImage image = decodeBmp(bmpFile(c.layout));
         ASSERT_EQ(image.size(), QSize(int(c.expected.size()), 1));
         EXPECT_EQ(image.format(), c.format);
         for (int x = 0; x < c.expected.size(); ++x)
@@ -195,7 +195,7 @@ TEST(BitmapDecoder, ReadsEveryHeaderSizeWithItsColourTable)
     const QList<QRgb> palette = { qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0) };
     for (const int header : { 12, 16, 40, 52, 56, 64, 108, 124 }) {
         SCOPED_TRACE(header);
-        BmpSpec s;
+        BmpLayout s;
         s.headerSize = header;
         s.bitCount = 8;
         s.width = 3;
@@ -212,7 +212,7 @@ TEST(BitmapDecoder, ReadsEveryHeaderSizeWithItsColourTable)
         EXPECT_EQ(image.pixel(2, 1), palette[1]);
     }
     // Top-down rows, 1, 2 and 4 bits per pixel.
-    BmpSpec s;
+    BmpLayout s;
     s.bitCount = 1;
     s.width = 9;
     s.height = -2;
@@ -242,7 +242,7 @@ TEST(BitmapDecoder, ReadsEveryHeaderSizeWithItsColourTable)
 TEST(BitmapDecoder, PixelsStartAtTheFilesOwnOffset)
 {
     // An OS/2 file whose colour table is shorter than its depth: the pixels follow it.
-    BmpSpec os2;
+    BmpLayout os2;
     os2.headerSize = 12;
     os2.bitCount = 8;
     os2.width = 2;
@@ -253,7 +253,7 @@ TEST(BitmapDecoder, PixelsStartAtTheFilesOwnOffset)
     EXPECT_EQ(image.pixel(1, 0), qRgb(10, 20, 30));
 
     // Bytes between the table and the pixels are skipped.
-    BmpSpec gap;
+    BmpLayout gap;
     gap.width = 1;
     gap.gap = 10;
     gap.pixels = QByteArray::fromHex("30201000");
@@ -269,7 +269,7 @@ TEST(BitmapDecoder, RleRunsLiteralsDeltasAndEarlyEnds)
 {
     // Bottom row: 2 x index 1, literal 3 4 2, EOL; middle row: skip 4 right and 1 up;
     // top row from x 4: 2 x index 3, then the end of the bitmap.
-    BmpSpec s = rle8(6, 3, 5, QByteArray::fromHex("0201" "0003030402 00" "0000" "00020401" "0203" "0001"));
+    BmpLayout s = rle8(6, 3, 5, QByteArray::fromHex("0201" "0003030402 00" "0000" "00020401" "0203" "0001"));
     QImage image = decodeBmp(bmpFile(s));
     ASSERT_EQ(image.format(), QImage::Format_Indexed8);
     const QList<int> bottom = { 1, 1, 3, 4, 2, 0 }, top = { 0, 0, 0, 0, 3, 3 };
@@ -301,12 +301,12 @@ TEST(BitmapDecoder, RleRunsLiteralsDeltasAndEarlyEnds)
 
 TEST(BitmapDecoder, DamagedOrUnsupportedFilesAreRefusedWithAReason)
 {
-    BmpSpec good;
+    BmpLayout good;
     good.width = 2;
     good.pixels = QByteArray::fromHex("0000FF00FF000000");
     ASSERT_EQ(decodeBmp(bmpFile(good)).pixel(0, 0), qRgb(255, 0, 0));
     auto with = [&](auto change) {
-        BmpSpec s = good;
+        BmpLayout s = good;
         change(s);
         return bmpFile(s);
     };
@@ -317,20 +317,20 @@ TEST(BitmapDecoder, DamagedOrUnsupportedFilesAreRefusedWithAReason)
     } cases[] = {
         { "not a bitmap", "GIF89a and more bytes than a header", "not a BMP" },
         { "header cut short", bmpFile(good).left(30), "truncated" },
-        { "unknown header size", with([](BmpSpec& s) { s.headerSize = 66; }), "header size (66" },
-        { "no width", with([](BmpSpec& s) { s.width = 0; }), "no pixels" },
-        { "negative width", with([](BmpSpec& s) { s.width = -5; }), "no pixels" },
-        { "64 bits", with([](BmpSpec& s) { s.bitCount = 64; }), "depth of 64" },
-        { "JPEG inside", with([](BmpSpec& s) { s.compression = 4; }), "JPEG or PNG" },
-        { "RLE8 at 24 bits", with([](BmpSpec& s) { s.compression = 1; }), "compression (1)" },
-        { "OS/2 Huffman", with([](BmpSpec& s) { s.headerSize = 64; s.bitCount = 1; s.compression = 3; s.palette = { 0, 0 }; }),
+        { "unknown header size", with([](BmpLayout& s) { s.headerSize = 66; }), "header size (66" },
+        { "no width", with([](BmpLayout& s) { s.width = 0; }), "no pixels" },
+        { "negative width", with([](BmpLayout& s) { s.width = -5; }), "no pixels" },
+        { "64 bits", with([](BmpLayout& s) { s.bitCount = 64; }), "depth of 64" },
+        { "JPEG inside", with([](BmpLayout& s) { s.compression = 4; }), "JPEG or PNG" },
+        { "RLE8 at 24 bits", with([](BmpLayout& s) { s.compression = 1; }), "compression (1)" },
+        { "OS/2 Huffman", with([](BmpLayout& s) { s.headerSize = 64; s.bitCount = 1; s.compression = 3; s.palette = { 0, 0 }; }),
           "Huffman" },
         { "pixels cut short", bmpFile(good).chopped(3), "truncated" },
-        { "no colour table", with([](BmpSpec& s) { s.bitCount = 8; s.offset = 54; }), "colour table" },
+        { "no colour table", with([](BmpLayout& s) { s.bitCount = 8; s.offset = 54; }), "colour table" },
         // 100000 x 100000 pixels from a few bytes: refused before any memory is taken.
-        { "pixels far beyond the file", with([](BmpSpec& s) { s.width = 100000; s.height = 100000; }), "truncated" },
+        { "pixels far beyond the file", with([](BmpLayout& s) { s.width = 100000; s.height = 100000; }), "truncated" },
         { "beyond the size limit",
-          with([](BmpSpec& s) { s.bitCount = 8; s.compression = 1; s.palette = { 0 }; s.width = 100000; s.height = 100000; }),
+          with([](BmpLayout& s) { s.bitCount = 8; s.compression = 1; s.palette = { 0 }; s.width = 100000; s.height = 100000; }),
           "too large" },
     };
     for (const auto& c : cases)
@@ -358,7 +358,7 @@ TEST(BitmapDecoder, ScrambledFilesNeverCrash)
 TEST(IconDecoder, ImageHeaderDecidesTheSizeAndTheMaskTheTransparency)
 {
     // An 8-bit 4 x 2 image whose directory gives 4 x 4 (counting the mask).
-    BmpSpec colours;
+    BmpLayout colours;
     colours.bitCount = 8;
     colours.width = 4;
     colours.height = 2;
@@ -378,7 +378,7 @@ TEST(IconDecoder, ImageHeaderDecidesTheSizeAndTheMaskTheTransparency)
 
 TEST(IconDecoder, ThirtyTwoBitImagesUseTheirAlphaOrElseTheMask)
 {
-    BmpSpec colours;
+    BmpLayout colours;
     colours.bitCount = 32;
     colours.width = 2;
     colours.height = 1;
@@ -397,7 +397,7 @@ TEST(IconDecoder, PngImagesAndDamagedEntries)
 {
     QImage png(3, 5, QImage::Format_ARGB32);
     png.fill(qRgba(0, 0, 255, 255));
-    BmpSpec colours;
+    BmpLayout colours;
     colours.width = 1;
     colours.pixels = QByteArray::fromHex("0000FF00");
     const QByteArray dib = iconDib(colours, { QByteArray::fromHex("00") });
