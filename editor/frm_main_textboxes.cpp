@@ -68,8 +68,10 @@ void Tfrmmain::TextBoxClick(RichTextBox* box)
 
 void Tfrmmain::PlaceOnCard(const CardRect& rect, QWidget* control)
 {
-    control->move(rect.Left + Card_Edit1->x(), rect.Top + Card_Edit1->y());
-    control->resize(rect.width(), rect.height());
+    // A damaged record may hold any 32-bit numbers; widgets take what fits.
+    auto fit = [](qint64 v, qint64 low) { return int(std::clamp<qint64>(v, low, QWIDGETSIZE_MAX)); };
+    control->move(fit(qint64(rect.Left) + Card_Edit1->x(), -QWIDGETSIZE_MAX), fit(qint64(rect.Top) + Card_Edit1->y(), -QWIDGETSIZE_MAX));
+    control->resize(fit(rect.width(), 0), fit(rect.height(), 0));
 }
 
 CardRect Tfrmmain::ControlRectOnCard(QWidget* control)

@@ -297,6 +297,24 @@ TEST_F(MainWindow, FrameOutlinesAndPictureButtonArePlacedFromTheRecord)
     EXPECT_EQ(window->SpeedButton1->x(), 100 - 34);
 }
 
+TEST_F(MainWindow, RectanglesAtTheEndsOfTheirRangeGiveTheWidestBoxes)
+{
+    // A damaged record: a box and frame 2 about 4e9 wide, whose width as an
+    // int would be negative.
+    CardRecord record = cardWith({0});
+    const CardRect huge{-2000000000, -2000000000, 2000000000, 2000000000};
+    record.setTextSlotRect(0, huge);
+    record.setPicUsed(2, true);
+    record.setPicRect(2, huge);
+    record.setPicFile(2, QStringLiteral("pic1.bmp"));
+    open(makeCard(QStringLiteral("Huge"), record));
+    ASSERT_EQ(window->textBoxes().size(), 1);
+    for (QWidget* control : {static_cast<QWidget*>(window->textBoxes().at(0)), static_cast<QWidget*>(window->Shape2)}) {
+        EXPECT_EQ(control->size(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << control->objectName().toStdString();
+        EXPECT_EQ(control->pos(), QPoint(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX));
+    }
+}
+
 TEST_F(MainWindow, DraggingFrameOneMovesItsRectangleAndRecomposes)
 {
     window->resize(900, 700);
