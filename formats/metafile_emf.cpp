@@ -56,18 +56,8 @@ private:
         const auto it = m_objects.find(index);
         return it == m_objects.end() ? nullptr : &it->second;
     }
-    // The bitmap whose offsets and sizes start at offBmiField.
-    QImage dib(const RecordReader& r, qint64 offBmiField, DibAlpha alpha = DibAlpha::Padding) const
-    {
-        const DibBlocks b = dibBlocks(r, offBmiField);
-        return b.info ? decodeDib(b.info, b.infoSize, b.bits, b.bitsSize, alpha) : QImage();
-    }
-    // Its bit values alone (see decodeMonoDib).
-    QImage monoDib(const RecordReader& r, qint64 offBmiField) const
-    {
-        const DibBlocks b = dibBlocks(r, offBmiField);
-        return b.info ? decodeMonoDib(b.info, b.infoSize, b.bits, b.bitsSize) : QImage();
-    }
+    // A bitmap's header block and pixel block, from the offsets and sizes that
+    // start at offBmiField; all null when they do not lie within the record.
     struct DibBlocks {
         const char* info = nullptr;
         qint64 infoSize = 0;
@@ -81,6 +71,18 @@ private:
         if (cbBmi == 0 || !r.has(offBmi, cbBmi) || !r.has(offBits, cbBits))
             return {};
         return { r.at(offBmi, cbBmi), cbBmi, r.at(offBits, cbBits), cbBits };
+    }
+    // The bitmap whose offsets and sizes start at offBmiField.
+    QImage dib(const RecordReader& r, qint64 offBmiField, DibAlpha alpha = DibAlpha::Padding) const
+    {
+        const DibBlocks b = dibBlocks(r, offBmiField);
+        return b.info ? decodeDib(b.info, b.infoSize, b.bits, b.bitsSize, alpha) : QImage();
+    }
+    // Its bit values alone (see decodeMonoDib).
+    QImage monoDib(const RecordReader& r, qint64 offBmiField) const
+    {
+        const DibBlocks b = dibBlocks(r, offBmiField);
+        return b.info ? decodeMonoDib(b.info, b.infoSize, b.bits, b.bitsSize) : QImage();
     }
     // Whether a pattern brush's DIB (usage field, then the bitmap fields) draws in
     // the text and background colours: a 1-bit DIB without colours of its own.
