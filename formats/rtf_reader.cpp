@@ -526,10 +526,16 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         return;
     }
     case Word::FontTable:
+        // Text read so far keeps the fonts and colours it was read in, even
+        // where a table comes again after it; text after it takes the new ones.
+        flushRun();
+        m_haveFormat = false;
         s.dest = Dest::FontTable;
         m_fontPending = false;
         return;
     case Word::ColorTable:
+        flushRun();
+        m_haveFormat = false;
         s.dest = Dest::ColorTable;
         m_colors.clear();
         m_colorsSeen = true;

@@ -238,6 +238,18 @@ TEST(RtfReader, ColourTableWithoutAutomaticEntry)
     EXPECT_EQ(foregroundOf(formatOf(*document, "red")), QColor(192, 0, 0));
 }
 
+TEST(RtfReader, TablesThatComeAgainChangeOnlyTheTextAfterThem)
+{
+    // Font 1 is first Arial, then a symbol-charset font; colour 1 first red, then blue.
+    const auto document = readRtf("{\\rtf1{\\fonttbl{\\f1 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f1\\cf1 sigma "
+                                  "{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\colortbl;\\red0\\green0\\blue255;}s}");
+    EXPECT_EQ(document->toRawText(), QString::fromUtf8("sigma σ"));
+    EXPECT_EQ(familyOf(formatOf(*document, "sigma")), "Arial");
+    EXPECT_EQ(foregroundOf(formatOf(*document, "sigma")), QColor(255, 0, 0));
+    EXPECT_EQ(familyOf(formatOf(*document, QString::fromUtf8("σ"))), "Symbol");
+    EXPECT_EQ(foregroundOf(formatOf(*document, QString::fromUtf8("σ"))), QColor(0, 0, 255));
+}
+
 TEST(RtfReader, RefusesDataThatIsNotRtfAndEmptiesTheDocument)
 {
     for (const QByteArray& data : { QByteArray(), QByteArray("foobar"), QByteArray("/{\\rtf1 x}"),
