@@ -2,6 +2,7 @@
 
 #include "system/atomic_file.h"
 #include "system/file_error.h"
+#include "system/file_names.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -22,12 +23,6 @@ constexpr quint32 kMaxFiles = 64;
 QString cleanFolder(const QString& cardFolder)
 {
     return QDir::cleanPath(QFileInfo(cardFolder).absoluteFilePath());
-}
-
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
 FileError damaged(const QString& copyFile, const QString& why)
@@ -93,7 +88,7 @@ RecoveryCopy read(const QString& copyFile)
         stream >> named.name >> named.bytes;
         if (stream.status() != QDataStream::Ok)
             throw damaged(copyFile, QStringLiteral("it is cut short"));
-        if (!isPlainName(named.name))
+        if (!isPlainFileName(named.name))
             throw damaged(copyFile, QStringLiteral("it names a file outside its card folder"));
         copy.files << named;
     }

@@ -45,3 +45,9 @@ QString trimBlanksAndControls(const QString& text)
         --end;
     return text.mid(begin, end - begin);
 }
+
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('\n'));
+}

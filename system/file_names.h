@@ -12,3 +12,6 @@ QString fileExtension(const QString& path);
 QString asciiUpper(const QString& text);
 // Trims leading and trailing blanks and control characters.
 QString trimBlanksAndControls(const QString& text);
+// Whether the name is one file's name and nothing more: not empty, not "." or
+// "..", without a separator ('/' or '\') or a line break.
+bool isPlainFileName(const QString& name);

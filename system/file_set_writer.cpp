@@ -2,6 +2,7 @@
 
 #include "system/atomic_file.h"
 #include "system/file_error.h"
+#include "system/file_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,12 +32,6 @@ QString inFolder(const QString& folder, const QString& name)
     return QDir(folder).filePath(name);
 }
 
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('\n'));
-}
-
 // Renames over an existing file in one step (QFile::rename refuses to).
 void replaceFile(const QString& from, const QString& to)
 {
@@ -59,7 +54,7 @@ void writeFileSet(const QString& folder, const QList<NamedFile>& files)
 {
     QStringList names;
     for (const NamedFile& file : files) {
-        if (!isPlainName(file.name))
+        if (!isPlainFileName(file.name))
             throw FileError(QStringLiteral("\"%1\" is not a file name of the folder.").arg(file.name));
         names << file.name;
     }
@@ -89,7 +84,7 @@ bool finishInterruptedFileSet(const QString& folder)
         const QStringList names = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         list.close();
         for (const QString& name : names) {
-            if (isPlainName(name) && QFile::exists(inFolder(folder, name + kNewSuffix)))
+            if (isPlainFileName(name) && QFile::exists(inFolder(folder, name + kNewSuffix)))
                 replaceFile(inFolder(folder, name + kNewSuffix), inFolder(folder, name));
         }
         QFile::remove(listFile);
