@@ -1,11 +1,11 @@
 #include "card/card_folder.h"
 
+#include "formats/picture_reader.h"
 #include "system/atomic_file.h"
 #include "system/file_error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 
 namespace CardFolder {
 
@@ -64,13 +64,7 @@ void writeRecord(const QString& folder, const CardRecord& record)
 
 QImage loadBitmap(const QString& fileName)
 {
-    QImageReader reader(fileName, "bmp");
-    reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw FileError(QStringLiteral("Cannot load the bitmap \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(fileName), reader.errorString()));
-    return image;
+    return ReadCardPicture(fileName);
 }
 
 } // namespace CardFolder

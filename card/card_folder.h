@@ -32,7 +32,9 @@ void readRecord(const QString& folder, CardRecord& record);
 // Writes the record as Card.crd, atomically; throws FileError.
 void writeRecord(const QString& folder, const CardRecord& record);
 
-// Reads a picture of the folder as BMP, whatever its name; throws FileError.
+// Reads a picture of the folder (a BMP whatever its name, or another picture
+// kind told by its content) through the picture reader, the same decoders
+// and pixel limit as the picture dialog; throws FileError.
 QImage loadBitmap(const QString& fileName);
 
 } // namespace CardFolder

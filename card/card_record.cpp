@@ -1,6 +1,7 @@
 #include "card/card_record.h"
 
 #include "card/record_bytes.h"
+#include "formats/picture_limits.h"
 
 #include <QtGlobal>
 #include <cstring>
@@ -150,7 +151,7 @@ bool SameComposition(const CardRecord& a, const CardRecord& b)
 bool CardSizeDrawable(qint64 width, qint64 height)
 {
     constexpr qint64 maxSide = 32767;
-    constexpr qint64 maxPixels = 256LL * 1024 * 1024;
-    return width <= maxSide && height <= maxSide && qMax<qint64>(width, 0) * qMax<qint64>(height, 0) <= maxPixels;
+    return width <= maxSide && height <= maxSide
+        && qMax<qint64>(width, 0) * qMax<qint64>(height, 0) <= kMaxPicturePixels;
 }
 

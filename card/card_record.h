@@ -89,7 +89,7 @@ private:
 bool SameComposition(const CardRecord& a, const CardRecord& b);
 
 // Whether the canvas can draw a card of this size: at most 32767 pixels a side
-// and 256 M pixels in all, so that a damaged card file or paper cannot ask for
-// gigabytes. Sizes below a pixel draw nothing but are not refused here.
+// and kMaxPicturePixels (256 M) in all, the limit of every picture of a card,
+// so that a damaged card file or paper cannot ask for gigabytes. Sizes below a pixel draw nothing but are not refused here.
 bool CardSizeDrawable(qint64 width, qint64 height);
 

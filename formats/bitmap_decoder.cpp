@@ -206,9 +206,7 @@ QImage::Format formatOf(const DibInfo& info)
 QImage allocate(const DibInfo& info)
 {
     const QImage::Format format = formatOf(info);
-    const qint64 depth = QImage::toPixelFormat(format).bitsPerPixel();
-    const qint64 bytesPerLine = (info.width * depth + 31) / 32 * 4;
-    if (info.width > 0x7FFFFFFF / 32 || info.height > 0x7FFFFFFF || bytesPerLine * info.height > kMaxBitmapBytes)
+    if (!pictureSizeAllowed(info.width, info.height))
         fail(QStringLiteral("The bitmap is too large (%1 x %2 pixels).").arg(info.width).arg(info.height));
     QImage image(int(info.width), int(info.height), format);
     if (image.isNull())
@@ -338,6 +336,14 @@ QImage decodePixels(const DibInfo& info, const Fields& pixels)
     // Checked before the picture is made, so that a short file takes no memory.
     if (!rle && info.width <= 0x7FFFFFFF / 32 && !pixels.has(0, rowBytes(info)))
         truncated();
+    // At best two bytes of RLE data give a run of 255 pixels.
+    constexpr qint64 kMostPixelsPerRun = 255;
+    if (rle && pictureSizeAllowed(info.width, info.height)
+        && info.width * info.height > pixels.size() / 2 * kMostPixelsPerRun)
+        fail(QStringLiteral("The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.")
+                 .arg(info.width)
+                 .arg(info.height)
+                 .arg(pixels.size()));
     QImage image = allocate(info);
     if (rle)
         decodeRle(info, pixels, image);
@@ -418,7 +424,7 @@ QList<IconImage> decodeIco(const QByteArray& file)
     if (!all.has(6, 16 * qint64(count)))
         fail(QStringLiteral("The icon directory is truncated."));
     QList<IconImage> images;
-    qint64 imageBytes = 0;
+    qint64 imagePixels = 0;
     QString firstError;
     for (int i = 0; i < count; ++i) {
         const qint64 entry = 6 + 16 * qint64(i);
@@ -442,8 +448,8 @@ QList<IconImage> decodeIco(const QByteArray& file)
                 firstError = e.message();
             continue;
         }
-        imageBytes += icon.image.sizeInBytes();
-        if (imageBytes > kMaxBitmapBytes)
+        imagePixels += qint64(icon.image.width()) * icon.image.height();
+        if (imagePixels > kMaxPicturePixels)
             fail(QStringLiteral("The icon's images are too large together."));
         images << icon;
     }

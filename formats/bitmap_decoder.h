@@ -16,23 +16,23 @@
 // own header, whatever the directory says.
 //
 // Damaged data, kinds not decoded here (JPEG or PNG inside a BMP, OS/2 Huffman
-// and RLE24, 64-bit) and pictures beyond kMaxBitmapBytes throw BitmapError with a
-// plain message that does not name the file.
+// and RLE24, 64-bit), pictures beyond kMaxPicturePixels and RLE bitmaps that
+// claim more pixels than their data can give (a run of 255 pixels in two bytes
+// at best) throw BitmapError with a plain message that does not name the file,
+// before memory is taken for the pixels.
 
-#include "system/file_error.h"
+#include "formats/picture_error.h"
+#include "formats/picture_limits.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
 #include <QList>
 
-class BitmapError : public FileError {
+class BitmapError : public PictureError {
 public:
-    using FileError::FileError;
+    using PictureError::PictureError;
 };
-
-// A decoded picture may take at most this much memory.
-constexpr qint64 kMaxBitmapBytes = 256 * 1024 * 1024;
 
 QImage decodeBmp(const QByteArray& file);
 

@@ -1,9 +1,15 @@
 #include "formats/picture_reader.h"
 
 #include "formats/bitmap_decoder.h"
+#include "formats/exif_orientation.h"
+#include "formats/heif_decoder.h"
+#include "formats/jpeg_decoder.h"
 #include "formats/metafile_player.h"
+#include "formats/picture_limits.h"
 #include "system/file_error.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,44 +17,48 @@
 
 namespace {
 
-QImage readWithQt(const QString& fileName, const QByteArray& format)
+QString shown(const QString& fileName)
 {
-    QImageReader reader(fileName, format);
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, reader.errorString()));
-    return image;
+    return QDir::toNativeSeparators(fileName);
+}
+
+[[noreturn]] void cannotRead(const QString& fileName, const QString& why)
+{
+    throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(shown(fileName), why));
 }
 
 QByteArray readBytes(const QString& fileName)
 {
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isDir())
+        throw FileError(QStringLiteral("The picture \"%1\" does not exist.").arg(shown(fileName)));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(fileName, file.errorString()));
-    if (file.size() > kMaxBitmapBytes)
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": the file is too large.").arg(fileName));
+        throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(shown(fileName), file.errorString()));
+    if (file.size() > kMaxPictureFileBytes)
+        cannotRead(fileName, QStringLiteral("the file is too large."));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, file.errorString()));
+        cannotRead(fileName, file.errorString());
     return bytes;
 }
 
-// Runs a decoder over the file's bytes; its errors name the file.
-template <typename Decode>
-auto decodeFile(const QString& fileName, Decode decode)
+// Any transparency composed on white, in Format_RGB32.
+QImage onWhite(const QImage& image)
 {
-    const QByteArray bytes = readBytes(fileName);
-    try {
-        return decode(bytes);
-    } catch (const BitmapError& e) {
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, e.message()));
-    }
+    if (!image.hasAlphaChannel())
+        return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    QImage canvas(image.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return canvas;
 }
 
-QImage readIcon(const QString& fileName)
+QImage largestIcon(const QByteArray& bytes)
 {
-    const QList<IconImage> icons = decodeFile(fileName, decodeIco);
+    const QList<IconImage> icons = decodeIco(bytes);
     const IconImage* best = &icons.first();
     for (const IconImage& icon : icons) {
         const qint64 area = qint64(icon.image.width()) * icon.image.height();
@@ -56,60 +66,207 @@ QImage readIcon(const QString& fileName)
         if (area > bestArea || (area == bestArea && icon.bitCount > best->bitCount))
             best = &icon;
     }
-    QImage canvas(best->image.size(), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.drawImage(0, 0, best->image);
-    painter.end();
-    return canvas;
+    return onWhite(best->image);
 }
 
-} // namespace
-
-PictureKind pictureKindOf(const QString& fileName)
+// PNG, GIF, TIFF and WebP through Qt's image plugins, with our picture limit
+// instead of Qt's allocation limit.
+QImage readWithQt(const QByteArray& bytes, PictureKind kind)
 {
-    auto endsIn = [&](const char* ending) { return fileName.endsWith(QLatin1String(ending), Qt::CaseInsensitive); };
-    if (endsIn("BMP"))
-        return PictureKind::Bitmap;
-    if (endsIn("JPG") || endsIn("JPEG"))
-        return PictureKind::Jpeg;
-    if (endsIn("ICO"))
-        return PictureKind::Icon;
-    if (endsIn("WMF") || endsIn("EMF"))
-        return PictureKind::Metafile;
-    return PictureKind::None;
+    const char* format = kind == PictureKind::Png ? "png" : kind == PictureKind::Gif ? "gif"
+        : kind == PictureKind::Tiff                    ? "tiff"
+                                                       : "webp";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    if (!reader.canRead())
+        throw PictureError(QStringLiteral("This is not a %1 picture, or it is damaged.").arg(QString::fromLatin1(format).toUpper()));
+    const QSize size = reader.size();
+    if (size.isValid() && !pictureSizeAllowed(size.width(), size.height()))
+        throw PictureError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(size.width()).arg(size.height()));
+    // Up to eight bytes a pixel (16 bits a channel) within the pixel limit.
+    reader.setAllocationLimit(int(kMaxPicturePixels * 8 / (1024 * 1024)));
+    // Qt's TIFF plugin turns a picture by its orientation tag; WebP's EXIF is read here.
+    reader.setAutoTransform(kind != PictureKind::Webp);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(reader.errorString() + QLatin1Char('.'));
+    if (!pictureSizeAllowed(image.width(), image.height()))
+        throw PictureError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(image.width()).arg(image.height()));
+    if (kind == PictureKind::Webp)
+        image = ExifOrientation::upright(image, ExifOrientation::fromWebp(bytes));
+    return onWhite(image);
 }
 
-QImage ReadPictureFile(const QString& fileName)
+QImage decodeJpeg(const QByteArray& bytes)
 {
-    const PictureKind kind = pictureKindOf(fileName);
-    if (kind == PictureKind::None)
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": only BMP, JPEG, icon, WMF and EMF files can be opened.")
-                            .arg(fileName));
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir())
-        throw FileError(QStringLiteral("The picture \"%1\" does not exist.").arg(fileName));
-    {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(fileName, file.errorString()));
-    }
+    return JpegDecoder(bytes).decode();
+}
+
+QImage decodeKind(const QString& fileName, PictureKind kind, const QByteArray& bytes)
+{
     switch (kind) {
-    case PictureKind::Bitmap: return decodeFile(fileName, decodeBmp);
-    case PictureKind::Jpeg: {
-        QImage image = readWithQt(fileName, "JPEG");
-        if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_RGB32)
-            image = image.convertToFormat(QImage::Format_RGB32);
-        return image;
-    }
-    case PictureKind::Icon: return readIcon(fileName);
+    case PictureKind::Bitmap: return decodeBmp(bytes);
+    case PictureKind::Jpeg: return decodeJpeg(bytes);
+    case PictureKind::Icon: return largestIcon(bytes);
+    case PictureKind::Heif: return onWhite(decodeHeif(bytes));
+    case PictureKind::Png:
+    case PictureKind::Gif:
+    case PictureKind::Tiff:
+    case PictureKind::Webp: return readWithQt(bytes, kind);
     case PictureKind::Metafile:
         try {
             return MetafilePlayer::fromFile(fileName).toImage();
         } catch (const MetafileError& e) {
-            throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(fileName, e.message()));
+            cannotRead(fileName, e.message());
         }
     case PictureKind::None: break;
     }
     return {};
+}
+
+// Runs a decoder over the file's bytes; its errors name the file.
+template <typename Decode>
+QImage decodeFile(const QString& fileName, const QByteArray& bytes, Decode decode)
+{
+    try {
+        QImage image = decode(bytes);
+        if (image.isNull())
+            cannotRead(fileName, QStringLiteral("there is not enough memory for it."));
+        return image;
+    } catch (const PictureError& e) {
+        cannotRead(fileName, e.message());
+    }
+}
+
+PictureKind requireKind(const QString& fileName)
+{
+    const PictureKind kind = anyPictureKindOf(fileName);
+    if (kind == PictureKind::None)
+        cannotRead(fileName, QStringLiteral("it is none of the picture kinds that can be opened (%1).")
+                                 .arg(pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
+    return kind;
+}
+
+// The kind that a file's first bytes show.
+PictureKind kindOfContent(const QByteArray& bytes)
+{
+    if (bytes.startsWith("BM"))
+        return PictureKind::Bitmap;
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return PictureKind::Jpeg;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return PictureKind::Png;
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return PictureKind::Gif;
+    if (bytes.startsWith(QByteArrayView("II*\0", 4)) || bytes.startsWith(QByteArrayView("MM\0*", 4)))
+        return PictureKind::Tiff;
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return PictureKind::Webp;
+    if (bytes.mid(4, 4) == "ftyp")
+        return PictureKind::Heif;
+    return PictureKind::None;
+}
+
+} // namespace
+
+const QList<PictureFileType>& pictureFileTypes()
+{
+    static const QList<PictureFileType> types = [] {
+        QList<PictureFileType> kinds = {
+            { PictureKind::Jpeg, QStringLiteral("JPEG pictures"), { QStringLiteral("*.jpg"), QStringLiteral("*.jpeg") } },
+            { PictureKind::Heif, QStringLiteral("HEIF pictures"), { QStringLiteral("*.heic"), QStringLiteral("*.heif") } },
+            { PictureKind::Png, QStringLiteral("PNG pictures"), { QStringLiteral("*.png") } },
+            { PictureKind::Webp, QStringLiteral("WebP pictures"), { QStringLiteral("*.webp") } },
+            { PictureKind::Gif, QStringLiteral("GIF pictures"), { QStringLiteral("*.gif") } },
+            { PictureKind::Tiff, QStringLiteral("TIFF pictures"), { QStringLiteral("*.tif"), QStringLiteral("*.tiff") } },
+            { PictureKind::Bitmap, QStringLiteral("Bitmaps"), { QStringLiteral("*.bmp"), QStringLiteral("*.dib") } },
+            { PictureKind::Icon, QStringLiteral("Icons and cursors"), { QStringLiteral("*.ico"), QStringLiteral("*.cur") } },
+            { PictureKind::Metafile, QStringLiteral("Metafiles"), { QStringLiteral("*.emf"), QStringLiteral("*.wmf") } },
+        };
+        PictureFileType all{ PictureKind::None, QStringLiteral("All pictures"), {} };
+        for (const PictureFileType& type : kinds)
+            all.patterns += type.patterns;
+        kinds.prepend(all);
+        return kinds;
+    }();
+    return types;
+}
+
+PictureKind anyPictureKindOf(const QString& fileName)
+{
+    for (const PictureFileType& type : pictureFileTypes()) {
+        if (type.kind == PictureKind::None)
+            continue;
+        for (const QString& pattern : type.patterns) {
+            if (fileName.endsWith(QStringView(pattern).mid(2), Qt::CaseInsensitive))
+                return type.kind;
+        }
+    }
+    return PictureKind::None;
+}
+
+PictureKind pictureKindOf(const QString& fileName)
+{
+    const PictureKind kind = anyPictureKindOf(fileName);
+    const bool dialogKind = kind == PictureKind::Bitmap || kind == PictureKind::Jpeg || kind == PictureKind::Icon
+        || kind == PictureKind::Metafile;
+    if (!dialogKind)
+        return PictureKind::None;
+    // Bitmaps and icons by their classic endings only.
+    const bool classicEnding = !fileName.endsWith(QLatin1String(".dib"), Qt::CaseInsensitive)
+        && !fileName.endsWith(QLatin1String(".cur"), Qt::CaseInsensitive);
+    return classicEnding ? kind : PictureKind::None;
+}
+
+QImage ReadPictureFile(const QString& fileName)
+{
+    const PictureKind kind = requireKind(fileName);
+    const QByteArray bytes = readBytes(fileName);
+    return decodeFile(fileName, bytes, [&](const QByteArray& b) { return decodeKind(fileName, kind, b); });
+}
+
+PicturePreview ReadPicturePreview(const QString& fileName, QSize atLeast)
+{
+    const PictureKind kind = requireKind(fileName);
+    const QByteArray bytes = readBytes(fileName);
+    PicturePreview preview;
+    preview.image = decodeFile(fileName, bytes, [&](const QByteArray& b) {
+        if (kind != PictureKind::Jpeg)
+            return decodeKind(fileName, kind, b);
+        const JpegDecoder jpeg(b);
+        preview.size = jpeg.size();
+        return jpeg.decode(atLeast);
+    });
+    if (!preview.size.isValid())
+        preview.size = preview.image.size();
+    return preview;
+}
+
+QImage ReadPictureRegion(const QString& fileName, const QRect& region, QSize atLeast)
+{
+    const PictureKind kind = requireKind(fileName);
+    const QByteArray bytes = readBytes(fileName);
+    return decodeFile(fileName, bytes, [&](const QByteArray& b) {
+        if (kind == PictureKind::Jpeg)
+            return JpegDecoder(b).decodeRegion(region, atLeast);
+        const QImage whole = decodeKind(fileName, kind, b);
+        const QRect part = region & whole.rect();
+        if (part.isEmpty())
+            throw PictureError(QStringLiteral("The part of the picture asked for lies outside it."));
+        return part == whole.rect() ? whole : whole.copy(part);
+    });
+}
+
+QImage ReadCardPicture(const QString& fileName)
+{
+    const QByteArray bytes = readBytes(fileName);
+    const PictureKind kind = kindOfContent(bytes);
+    return decodeFile(fileName, bytes, [&](const QByteArray& b) {
+        if (kind == PictureKind::None)
+            throw PictureError(QStringLiteral("This is not a bitmap."));
+        return decodeKind(fileName, kind, b);
+    });
 }

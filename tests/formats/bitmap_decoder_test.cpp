@@ -1,73 +1,15 @@
 #include "formats/bitmap_decoder.h"
 #include "formats/little_endian.h"
+#include "support/bmp_layout.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// ---- A BMP file builder ------------------------------------------------------
-
-struct BmpLayout {
-    int headerSize = 40; // 12: OS/2 1.x; 16: OS/2 2.x; 40, 52, 56, 108, 124: Windows
-    qint32 width = 2;
-    qint32 height = 1; // negative: top-down
-    int bitCount = 24;
-    quint32 compression = 0;
-    QList<quint32> masks; // in the header from 52 bytes on, else after it
-    QList<QRgb> palette;
-    QByteArray pixels; // as stored, rows padded to 4 bytes
-    int gap = 0;       // bytes between the colour table and the pixels
-    qint64 offset = -1; // the file's pixel offset field; -1: where the pixels are
-};
-
-QByteArray bmpFile(const BmpLayout& s)
-{
-    QByteArray dib;
-    auto u16 = [&](int v) { LittleEndian::append16(dib, quint16(v)); };
-    auto u32 = [&](qint64 v) { LittleEndian::append32(dib, quint32(v)); };
-    if (s.headerSize == 12) {
-        u32(12), u16(s.width), u16(s.height), u16(1), u16(s.bitCount);
-    } else {
-        u32(s.headerSize), u32(s.width), u32(s.height), u16(1), u16(s.bitCount);
-        u32(s.compression), u32(s.pixels.size()), u32(2835), u32(2835), u32(s.palette.size()), u32(0);
-        if (s.headerSize >= 52)
-            for (quint32 m : s.masks)
-                u32(m);
-        dib.resize(s.headerSize, '\0'); // also cuts an OS/2 2.x header short
-        if (s.headerSize == 40)
-            for (quint32 m : s.masks)
-                u32(m);
-    }
-    for (QRgb c : s.palette) {
-        dib += char(qBlue(c)), dib += char(qGreen(c)), dib += char(qRed(c));
-        if (s.headerSize != 12)
-            dib += '\0';
-    }
-    dib += QByteArray(s.gap, '\x55');
-    QByteArray file("BM");
-    LittleEndian::append32(file, quint32(14 + dib.size() + s.pixels.size()));
-    LittleEndian::append32(file, 0);
-    LittleEndian::append32(file, quint32(s.offset >= 0 ? s.offset : 14 + dib.size()));
-    return file + dib + s.pixels;
-}
-
-// Rows of 16- or 32-bit pixels, each row padded to 4 bytes.
-QByteArray pixelRow(const QList<quint32>& pixels, int bits)
-{
-    QByteArray row;
-    for (quint32 p : pixels) {
-        if (bits == 16)
-            LittleEndian::append16(row, quint16(p));
-        else
-            LittleEndian::append32(row, p);
-    }
-    while (row.size() % 4)
-        row += '\0';
-    return row;
-}
 
 // An RLE8 bitmap of the given size whose colour table is a ramp of reds.
 BmpLayout rle8(int width, int height, int colours, const QByteArray& data)
@@ -295,6 +237,33 @@ TEST(BitmapDecoder, RleRunsLiteralsDeltasAndEarlyEnds)
     s.pixels = QByteArray::fromHex("06F0" "0001");
     image = decodeBmp(bmpFile(s));
     EXPECT_EQ(image.pixel(5, 0), qRgb(0, 0, 0));
+}
+
+TEST(BitmapDecoder, RleClaimingMorePixelsThanItsDataCanGiveIsRefusedBeforeTakingMemory)
+{
+    // About a kilobyte of runs claiming 16000 x 16000 pixels (256 MB at one
+    // byte a pixel): two bytes give at most 255 pixels, so the claim cannot
+    // come from the data.
+    QByteArray runs;
+    for (int i = 0; i < 256; ++i)
+        runs += QByteArray::fromHex("0101") + QByteArray::fromHex("0000");
+    const BmpLayout hostile = rle8(16000, 16000, 256, runs);
+    struct rusage before {};
+    getrusage(RUSAGE_SELF, &before);
+    const QString error = decodeError(bmpFile(hostile));
+    struct rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_TRUE(error.contains(QLatin1String("too large for its"))) << error.toStdString();
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024) << "kilobytes of peak memory taken";
+
+    // Runs of 255 pixels, two bytes each, with an end of line per row: the
+    // densest real RLE, which the limit must let through.
+    QByteArray dense;
+    for (int row = 0; row < 40; ++row)
+        dense += QByteArray::fromHex("FF01FF01FF01FF01") + QByteArray::fromHex("0000");
+    const QImage image = decodeBmp(bmpFile(rle8(4 * 255, 40, 2, dense)));
+    EXPECT_EQ(image.size(), QSize(1020, 40));
+    EXPECT_EQ(image.pixelIndex(1019, 39), 1);
 }
 
 // ---- Refusals -----------------------------------------------------------------

@@ -8,12 +8,15 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include <libheif/heif.h>
 
 namespace {
 
@@ -76,15 +79,31 @@ TEST(PictureKind, ComesFromTheEndOfTheNameInAnyCase)
 {
     const struct {
         const char* name;
-        PictureKind kind;
+        PictureKind any;
+        PictureKind dialog; // what the picture dialog takes by name
     } cases[] = {
-        { "a.bmp", PictureKind::Bitmap }, { "A.BMP", PictureKind::Bitmap }, { "photo.Jpg", PictureKind::Jpeg },
-        { "photo.JPEG", PictureKind::Jpeg }, { "icon.ICO", PictureKind::Icon }, { "clip.wmf", PictureKind::Metafile },
-        { "clip.EMF", PictureKind::Metafile }, { "x.png", PictureKind::None }, { "bmp.txt", PictureKind::None },
-        { "noending", PictureKind::None },
+        { "a.bmp", PictureKind::Bitmap, PictureKind::Bitmap },
+        { "A.BMP", PictureKind::Bitmap, PictureKind::Bitmap },
+        { "a.dib", PictureKind::Bitmap, PictureKind::None },
+        { "photo.Jpg", PictureKind::Jpeg, PictureKind::Jpeg },
+        { "photo.JPEG", PictureKind::Jpeg, PictureKind::Jpeg },
+        { "icon.ICO", PictureKind::Icon, PictureKind::Icon },
+        { "arrow.cur", PictureKind::Icon, PictureKind::None },
+        { "clip.wmf", PictureKind::Metafile, PictureKind::Metafile },
+        { "clip.EMF", PictureKind::Metafile, PictureKind::Metafile },
+        { "x.png", PictureKind::Png, PictureKind::None },
+        { "IMG_1.HEIC", PictureKind::Heif, PictureKind::None },
+        { "scan.tif", PictureKind::Tiff, PictureKind::None },
+        { "web.webp", PictureKind::Webp, PictureKind::None },
+        { "x.gif", PictureKind::Gif, PictureKind::None },
+        { "x.pdf", PictureKind::None, PictureKind::None },
+        { "bmp.txt", PictureKind::None, PictureKind::None },
+        { "noending", PictureKind::None, PictureKind::None },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(pictureKindOf(c.name), c.kind) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(anyPictureKindOf(c.name), c.any) << c.name;
+        EXPECT_EQ(pictureKindOf(c.name), c.dialog) << c.name;
+    }
 }
 
 TEST(ReadPictureFile, BitmapsKeepTheirPixelFormat)
@@ -160,11 +179,13 @@ TEST(ReadPictureFile, FailuresAreFileErrorsNamingTheFile)
     writeFile(folder.path() + "words.jpg", "these are not pixels");
     writeFile(folder.path() + "words.ico", "these are not pixels");
     writeFile(folder.path() + "words.emf", "these are not pixels");
-    writeFile(folder.path() + "picture.png", encoded(solidImage(4, 4, Qt::red), "PNG"));
+    writeFile(folder.path() + "picture.pdf", encoded(solidImage(4, 4, Qt::red), "PNG"));
+    for (const char* name : { "words.png", "words.gif", "words.tif", "words.webp", "words.heic" })
+        writeFile(folder.path() + name, "these are not pixels");
     writeFile(folder.path() + "png-inside.bmp", encoded(solidImage(4, 4, Qt::red), "PNG"));
     QDir(folder.path()).mkdir("folder.bmp");
-    for (const char* name : { "words.bmp", "words.jpg", "words.ico", "words.emf", "picture.png", "png-inside.bmp",
-                              "folder.bmp", "missing.jpg" })
+    for (const char* name : { "words.bmp", "words.jpg", "words.ico", "words.emf", "words.png", "words.gif", "words.tif",
+                              "words.webp", "words.heic", "picture.pdf", "png-inside.bmp", "folder.bmp", "missing.jpg" })
         expectFileError(folder.path() + name);
 }
 
@@ -320,4 +341,343 @@ TEST(ReadPictureFile, CorpusFilesShowTheSuitesPictureWhereQtMisreadThem)
     // The icon whose directory counts the mask in its height.
     const QImage icon = ReadPictureFile(root + "/ico/pillow/hopper_unexpected.ico");
     EXPECT_EQ(icon.size(), QSize(16, 16));
+}
+
+// ---- Photos of every kind, upright ------------------------------------------
+
+namespace {
+
+// Four quadrants of one colour each, as the tests below look for them:
+// top-left, top-right, bottom-left, bottom-right.
+QImage quadrants(QSize size, const QList<QColor>& colours, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(size, format);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const int w = size.width() / 2, h = size.height() / 2;
+    painter.fillRect(0, 0, w, h, colours[0]);
+    painter.fillRect(w, 0, size.width() - w, h, colours[1]);
+    painter.fillRect(0, h, w, size.height() - h, colours[2]);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, colours[3]);
+    painter.end();
+    return image;
+}
+
+// The colours at the middle of the four quadrants.
+QList<QColor> quadrantColours(const QImage& image)
+{
+    const int w = image.width(), h = image.height();
+    return { image.pixelColor(w / 4, h / 4), image.pixelColor(3 * w / 4, h / 4), image.pixelColor(w / 4, 3 * h / 4),
+             image.pixelColor(3 * w / 4, 3 * h / 4) };
+}
+
+::testing::AssertionResult coloursNear(const QList<QColor>& got, const QList<QColor>& want, int tolerance)
+{
+    for (int i = 0; i < want.size(); ++i) {
+        const QColor& a = got[i];
+        const QColor& b = want[i];
+        if (std::abs(a.red() - b.red()) > tolerance || std::abs(a.green() - b.green()) > tolerance
+            || std::abs(a.blue() - b.blue()) > tolerance)
+            return ::testing::AssertionFailure() << "quadrant " << i << " is " << a.name().toStdString() << ", not "
+                                                 << b.name().toStdString();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// An EXIF block ("Exif\0\0" and a TIFF structure) holding one Orientation tag.
+QByteArray exifBlock(int orientation, bool bigEndian)
+{
+    QByteArray tiff = bigEndian ? QByteArray("MM\0*\0\0\0\x08", 8) : QByteArray("II*\0\x08\0\0\0", 8);
+    auto u16 = [&](quint16 v) {
+        if (bigEndian) {
+            tiff += char(v >> 8);
+            tiff += char(v & 0xFF);
+        } else {
+            LittleEndian::append16(tiff, v);
+        }
+    };
+    u16(1);                                   // one entry
+    u16(0x0112), u16(3), u16(0), u16(1);      // Orientation, SHORT, count 1 (32 bits)
+    u16(quint16(orientation)), u16(0);        // the value, padded
+    tiff += QByteArray(4, '\0');              // no next directory
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+QByteArray jpegWithOrientation(const QImage& stored, int orientation)
+{
+    const QByteArray jpeg = encoded(stored, "JPEG");
+    const QByteArray exif = exifBlock(orientation, true);
+    QByteArray app1("\xFF\xE1", 2);
+    app1 += char((exif.size() + 2) >> 8);
+    app1 += char((exif.size() + 2) & 0xFF);
+    return jpeg.left(2) + app1 + exif + jpeg.mid(2);
+}
+
+QByteArray webpWithOrientation(const QImage& stored, int orientation)
+{
+    QImageWriter writer;
+    QByteArray simple;
+    QBuffer buffer(&simple);
+    buffer.open(QIODevice::WriteOnly);
+    writer.setDevice(&buffer);
+    writer.setFormat("webp");
+    writer.setQuality(100);
+    EXPECT_TRUE(writer.write(stored)) << writer.errorString().toStdString();
+    // The extended form: a VP8X chunk saying there is EXIF, the picture's
+    // chunk, then the EXIF chunk.
+    QByteArray chunks("VP8X", 4);
+    LittleEndian::append32(chunks, 10);
+    chunks += char(stored.hasAlphaChannel() ? 0x18 : 0x08) + QByteArray(3, '\0'); // EXIF, and alpha
+    const auto u24 = [&](int v) { chunks += char(v & 0xFF), chunks += char((v >> 8) & 0xFF), chunks += char(v >> 16); };
+    u24(stored.width() - 1);
+    u24(stored.height() - 1);
+    chunks += simple.mid(12);
+    const QByteArray exif = exifBlock(orientation, false).mid(6);
+    chunks += "EXIF";
+    LittleEndian::append32(chunks, quint32(exif.size()));
+    chunks += exif;
+    if (exif.size() % 2)
+        chunks += '\0';
+    QByteArray file("RIFF");
+    LittleEndian::append32(file, quint32(chunks.size() + 4));
+    return file + "WEBP" + chunks;
+}
+
+QByteArray tiffWithOrientation(const QImage& stored, int orientation)
+{
+    static const QImageIOHandler::Transformations fromExif[] = {
+        QImageIOHandler::TransformationNone,           QImageIOHandler::TransformationNone,
+        QImageIOHandler::TransformationMirror,         QImageIOHandler::TransformationRotate180,
+        QImageIOHandler::TransformationFlip,           QImageIOHandler::TransformationFlipAndRotate90,
+        QImageIOHandler::TransformationRotate90,       QImageIOHandler::TransformationMirrorAndRotate90,
+        QImageIOHandler::TransformationRotate270,
+    };
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "tiff");
+    writer.setTransformation(fromExif[orientation]);
+    EXPECT_TRUE(writer.write(stored)) << writer.errorString().toStdString();
+    return bytes;
+}
+
+heif_error appendTo(heif_context*, const void* data, size_t size, void* bytes)
+{
+    static_cast<QByteArray*>(bytes)->append(static_cast<const char*>(data), qsizetype(size));
+    return heif_error{ heif_error_Ok, heif_suberror_Unspecified, "" };
+}
+
+// A HEIC file of the stored picture whose rotation and mirror properties
+// stand for the EXIF orientation, as a phone writes them.
+QByteArray heicWithOrientation(const QImage& stored, int orientation)
+{
+    QByteArray bytes;
+    heif_context* context = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code != heif_error_Ok) {
+        ADD_FAILURE() << "libheif has no HEVC encoder";
+        heif_context_free(context);
+        return bytes;
+    }
+    heif_encoder_set_lossy_quality(encoder, 90);
+    heif_image* image = nullptr;
+    heif_image_create(stored.width(), stored.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, stored.width(), stored.height(), 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x) {
+            const QRgb p = stored.pixel(x, y);
+            uint8_t* out = plane + y * stride + 3 * x;
+            out[0] = uint8_t(qRed(p)), out[1] = uint8_t(qGreen(p)), out[2] = uint8_t(qBlue(p));
+        }
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->image_orientation = heif_orientation(orientation);
+    EXPECT_EQ(heif_context_encode_image(context, image, encoder, options, nullptr).code, heif_error_Ok);
+    heif_writer writer{ 1, appendTo };
+    EXPECT_EQ(heif_context_write(context, &writer, &bytes).code, heif_error_Ok);
+    heif_encoding_options_free(options);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(context);
+    return bytes;
+}
+
+// A GIF of 4-colour frames, each stored without compression (a clear code
+// before the dictionary grows), the first frame's colour 3 transparent.
+QByteArray gifFile(const QList<QImage>& frames, const QList<QRgb>& palette)
+{
+    const int w = frames.first().width(), h = frames.first().height();
+    QByteArray gif("GIF89a");
+    LittleEndian::append16(gif, quint16(w));
+    LittleEndian::append16(gif, quint16(h));
+    gif += char(0x81), gif += char(0), gif += char(0); // global table of 4 colours
+    for (QRgb c : palette)
+        gif += char(qRed(c)), gif += char(qGreen(c)), gif += char(qBlue(c));
+    for (int f = 0; f < frames.size(); ++f) {
+        gif += QByteArray::fromHex("21F904") + char(f == 0 ? 0x01 : 0x00) + QByteArray::fromHex("0A00")
+            + char(3) + char(0);
+        gif += char(0x2C);
+        LittleEndian::append16(gif, 0), LittleEndian::append16(gif, 0);
+        LittleEndian::append16(gif, quint16(w)), LittleEndian::append16(gif, quint16(h));
+        gif += char(0);
+        QByteArray data;
+        quint32 bits = 0;
+        int count = 0;
+        auto put = [&](int code) {
+            bits |= quint32(code) << count;
+            count += 3;
+            while (count >= 8) {
+                data += char(bits & 0xFF);
+                bits >>= 8;
+                count -= 8;
+            }
+        };
+        int sinceClear = 0;
+        put(4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (sinceClear == 2) {
+                    put(4);
+                    sinceClear = 0;
+                }
+                put(frames[f].pixelIndex(x, y));
+                ++sinceClear;
+            }
+        put(5);
+        if (count > 0)
+            data += char(bits & 0xFF);
+        gif += char(2); // minimum code size
+        for (int at = 0; at < data.size(); at += 255) {
+            const QByteArray block = data.mid(at, 255);
+            gif += char(block.size()) + block;
+        }
+        gif += char(0);
+    }
+    return gif + char(0x3B);
+}
+
+const QList<QColor> kRedGreenBlueWhite = { QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 40, 220), Qt::white };
+
+} // namespace
+
+TEST(ReadPictureFile, EveryKindDecodesToItsPixelsWithTransparencyOnWhite)
+{
+    TempProgramFolder folder;
+    const QSize size(48, 32);
+    // Bottom right transparent where the kind allows it: white once read.
+    QList<QColor> withClear = kRedGreenBlueWhite;
+    withClear[3] = Qt::transparent;
+    const QImage clear = quadrants(size, withClear, QImage::Format_ARGB32);
+    const QImage opaque = quadrants(size, kRedGreenBlueWhite);
+
+    QImage indexed(size, QImage::Format_Indexed8);
+    const QList<QRgb> palette = { kRedGreenBlueWhite[0].rgb(), kRedGreenBlueWhite[1].rgb(), kRedGreenBlueWhite[2].rgb(),
+                                  qRgb(0, 0, 0) };
+    indexed.setColorTable(palette);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            indexed.setPixel(x, y, (y >= size.height() / 2 ? 2 : 0) + (x >= size.width() / 2 ? 1 : 0));
+    QImage secondFrame = indexed;
+    secondFrame.fill(2);
+
+    QByteArray cursor = iconFile({ clear });
+    cursor[2] = 2; // an icon file of type 2 is a cursor
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int tolerance;
+    } cases[] = {
+        { "photo.jpg", encoded(opaque, "JPEG"), 24 },
+        { "photo.heic", heicWithOrientation(opaque, 1), 40 },
+        { "screen.png", encoded(clear, "PNG"), 0 },
+        { "web.webp", encoded(clear, "WEBP"), 24 },
+        { "exif.webp", webpWithOrientation(clear, 1), 4 },
+        { "moving.gif", gifFile({ indexed, secondFrame }, palette), 0 },
+        { "scan.tif", encoded(clear, "TIFF"), 0 },
+        { "plain.bmp", encoded(opaque, "BMP"), 0 },
+        { "plain.dib", encoded(opaque, "BMP"), 0 },
+        { "icon.ico", iconFile({ clear }), 0 },
+        { "pointer.cur", cursor, 0 },
+    };
+    for (const auto& c : cases) {
+        writeFile(folder.path() + c.name, c.bytes);
+        QImage image;
+        try {
+            image = ReadPictureFile(folder.path() + c.name);
+        } catch (const FileError& e) {
+            ADD_FAILURE() << c.name << ": " << e.message().toStdString();
+            continue;
+        }
+        EXPECT_EQ(image.size(), size) << c.name;
+        EXPECT_FALSE(image.hasAlphaChannel()) << c.name;
+        EXPECT_TRUE(coloursNear(quadrantColours(image), kRedGreenBlueWhite, c.tolerance)) << c.name;
+    }
+}
+
+TEST(ReadPictureFile, EveryExifOrientationLandsUpright)
+{
+    // Where each quadrant of the upright picture lies in the stored pixels
+    // (top-left, top-right, bottom-left, bottom-right), by the EXIF meaning
+    // of each value; from 5 on, the stored picture is turned on its side.
+    const char* stored[] = { nullptr, "ABCD", "BADC", "DCBA", "CDAB", "ACBD", "BDAC", "DBCA", "CADB" };
+    const QSize upright(64, 48);
+    const QList<QColor> colours = { QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 40, 220), QColor(240, 220, 20) };
+    using Encoder = QByteArray (*)(const QImage&, int);
+    const struct {
+        const char* ending;
+        Encoder encode;
+        int tolerance;
+    } kinds[] = {
+        { "jpg", jpegWithOrientation, 24 },
+        { "tif", tiffWithOrientation, 0 },
+        { "webp", webpWithOrientation, 4 },
+        { "heic", heicWithOrientation, 40 },
+    };
+    TempProgramFolder folder;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        QList<QColor> layout;
+        for (const char* q = stored[orientation]; *q; ++q)
+            layout << colours[*q - 'A'];
+        const QSize storedSize = orientation >= 5 ? upright.transposed() : upright;
+        const QImage picture = quadrants(storedSize, layout);
+        for (const auto& kind : kinds) {
+            const QString name = folder.path() + QStringLiteral("o%1.%2").arg(orientation).arg(kind.ending);
+            writeFile(name, kind.encode(picture, orientation));
+            QImage image;
+            try {
+                image = ReadPictureFile(name);
+            } catch (const FileError& e) {
+                ADD_FAILURE() << e.message().toStdString();
+                continue;
+            }
+            EXPECT_EQ(image.size(), upright) << kind.ending << " orientation " << orientation;
+            EXPECT_TRUE(coloursNear(quadrantColours(image), colours, kind.tolerance))
+                << kind.ending << " orientation " << orientation;
+        }
+    }
+}
+
+TEST(ReadPictureFile, ReducedAndPartialJpegDecodesKeepTheOrientation)
+{
+    TempProgramFolder folder;
+    // Stored on its side (orientation 6): 480 x 640 stored, 640 x 480 upright.
+    const QList<QColor> colours = { QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 40, 220), QColor(240, 220, 20) };
+    const QImage stored = quadrants(QSize(480, 640), { colours[1], colours[3], colours[0], colours[2] });
+    const QString name = folder.path() + QStringLiteral("side.jpg");
+    writeFile(name, jpegWithOrientation(stored, 6));
+
+    const PicturePreview preview = ReadPicturePreview(name, QSize(150, 100));
+    EXPECT_EQ(preview.size, QSize(640, 480));
+    EXPECT_EQ(preview.image.size(), QSize(160, 120)); // a quarter: the smallest n/8 at least 150 x 100
+    EXPECT_TRUE(coloursNear(quadrantColours(preview.image), colours, 24));
+
+    // The top-right quadrant alone, whole and reduced.
+    const QImage part = ReadPictureRegion(name, QRect(320, 0, 320, 240));
+    EXPECT_EQ(part.size(), QSize(320, 240));
+    EXPECT_TRUE(coloursNear(quadrantColours(part), QList<QColor>(4, colours[1]), 24));
+    const QImage small = ReadPictureRegion(name, QRect(320, 0, 320, 240), QSize(80, 60));
+    EXPECT_EQ(small.size(), QSize(80, 60));
+    EXPECT_TRUE(coloursNear(quadrantColours(small), QList<QColor>(4, colours[1]), 24));
 }
