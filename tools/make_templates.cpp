@@ -1,31 +1,31 @@
 // make_templates <template data folder> <output Template folder>
 //
 // Writes the card templates that ship with the designer. Each folder of the
-// data folder describes one template in template.ini (paper, frames, text
-// slots and the names of its art; see data/templates/README.md) beside the
-// rich-text files of its slots. This program draws the art and writes each
-// template folder: template.bmp (the background, with its frame windows
-// painted in the transparent colour), the frame pictures, the rich-text files,
-// Card.crd and preview.jpg (the card rendered with its texts). Every
-// description is read and checked before anything is written.
+// data folder describes one template in template.ini (paper, occasion, text
+// slots and the files of its drawing and frame pictures; see
+// data/templates/README.md) beside those files. This program draws the SVG art
+// and writes each template folder: template.bmp (the background, with its
+// frame windows painted in the transparent colour), the frame pictures, the
+// rich-text files, Card.crd, preview.jpg and thumbnail.jpg (the card rendered
+// with its texts) and occasion.txt. Every description is read and checked
+// before anything is written.
 
-#include "tools/template_art.h"
+#include "tools/art_file.h"
 #include "tools/template_description.h"
 
 #include "card/card_content.h"
 #include "card/card_folder.h"
 #include "card/card_record.h"
 #include "card/paper_catalogue.h"
+#include "card/template_preview.h"
 #include "formats/bmp_writer.h"
 #include "formats/rtf_reader.h"
 #include "system/atomic_file.h"
 #include "system/file_error.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -54,40 +54,6 @@ QByteArray readFile(const QString& fileName)
     return file.readAll();
 }
 
-QImage newImage(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-// The preview shown 400 by 280 in the new-card dialog: the card scaled to fit,
-// lying on a soft backdrop with a shadow, so that portrait cards keep their shape.
-QImage makePreview(const QImage& card)
-{
-    const QSize size(400, 280);
-    QImage preview(size, QImage::Format_RGB32);
-    QPainter p(&preview);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QLinearGradient backdrop(0, 0, 0, size.height());
-    backdrop.setColorAt(0, QColor(0xe9, 0xed, 0xf2));
-    backdrop.setColorAt(1, QColor(0xcf, 0xd6, 0xdf));
-    p.fillRect(QRectF(0, 0, size.width(), size.height()), backdrop);
-    const QSize fitted = card.size().scaled(size - QSize(28, 28), Qt::KeepAspectRatio);
-    const QRect target(QPoint((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
-    for (int i = 6; i >= 1; --i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 14));
-        p.drawRoundedRect(QRectF(target).translated(3, 4).adjusted(-i, -i, i, i), i, i);
-    }
-    p.drawImage(target, card.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(target).adjusted(-0.5, -0.5, 0.5, 0.5));
-    return preview;
-}
-
 void clearFolder(const QString& folder)
 {
     QDir dir(folder);
@@ -102,30 +68,42 @@ void clearFolder(const QString& folder)
     }
 }
 
-void writeBackground(const QString& folder, const TemplateDescription& t)
+// The drawing at the card's size with each frame window an exact rectangle of
+// the transparent colour, with no smoothed edge, so that the frame picture
+// shows through all of it. The colour anywhere else would show the picture
+// through the art, so it stops the generator.
+QImage background(const TemplateDescription& t)
 {
-    QImage background = newImage(t.cardSize);
-    {
+    QImage background = t.art->render(t.cardSize);
+    if (t.windowColor.isValid()) {
+        const QRgb key = t.windowColor.rgb() & 0xFFFFFF;
         QPainter p(&background);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        t.background(p, QSizeF(t.cardSize));
         for (const FrameDescription& frame : t.frames)
-            TemplateArt::drawWindow(p, frame.rect, frame.border, frame.accent, t.windowColor);
+            p.fillRect(frame.rect, t.windowColor);
+        p.end();
+        for (int y = 0; y < background.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(background.constScanLine(y));
+            for (int x = 0; x < background.width(); ++x) {
+                if ((line[x] & 0xFFFFFF) != key)
+                    continue;
+                bool inWindow = false;
+                for (const FrameDescription& frame : t.frames)
+                    inWindow = inWindow || frame.rect.contains(x, y);
+                if (!inWindow)
+                    throw FileError(QStringLiteral("%1: the drawing uses the transparent colour %2 outside its windows, at %3, %4")
+                                        .arg(QDir::toNativeSeparators(t.file), t.windowColor.name())
+                                        .arg(x)
+                                        .arg(y));
+            }
+        }
     }
-    saveBmp(background, CardFolder::backgroundFile(folder));
+    return background;
 }
 
 void writeFrame(const QString& folder, const FrameDescription& frame, CardRecord& record)
 {
     const QString file = QStringLiteral("picture%1.bmp").arg(frame.number);
-    QImage picture = newImage(frame.rect.size());
-    {
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        frame.scene(p, QSizeF(frame.rect.size()));
-    }
-    saveBmp(picture, folder + file);
+    saveBmp(renderFramePicture(frame.pictureFile, frame.rect.size()), folder + file);
     record.setPicUsed(frame.number, true);
     record.setPicRect(frame.number, cardRect(frame.rect));
     record.setPicFile(frame.number, file);
@@ -147,7 +125,15 @@ void writeText(const QString& folder, const TemplateDescription& t, const TextSl
                      qPrintable(t.name), int(doc.size().height()), text.rect.height());
 }
 
-void writePreview(const QString& folder, const TemplateDescription& t)
+void writeJpeg(const QImage& picture, const QString& fileName, const TemplateDescription& t)
+{
+    const QByteArray jpeg = TemplatePreview::jpeg(picture);
+    if (jpeg.isEmpty())
+        throw FileError(QStringLiteral("Cannot encode the preview of \"%1\"").arg(t.name));
+    writeFileAtomically(fileName, jpeg);
+}
+
+void writePreviews(const QString& folder, const TemplateDescription& t)
 {
     const QImage card = CardContent::load(folder).render();
     // For reviewing the drawings: MAKE_TEMPLATES_CARDS=<folder> also keeps each
@@ -155,14 +141,8 @@ void writePreview(const QString& folder, const TemplateDescription& t)
     const QString reviewFolder = qEnvironmentVariable("MAKE_TEMPLATES_CARDS");
     if (!reviewFolder.isEmpty())
         card.save(QDir(reviewFolder).filePath(t.name + QStringLiteral(".png")), "PNG");
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        if (!makePreview(card).save(&buffer, "JPG", 90))
-            throw FileError(QStringLiteral("Cannot encode the preview of \"%1\"").arg(t.name));
-    }
-    writeFileAtomically(folder + CardFolder::kPreviewFile, jpeg);
+    writeJpeg(TemplatePreview::preview(card), folder + CardFolder::kPreviewFile, t);
+    writeJpeg(TemplatePreview::thumbnail(card), folder + TemplatePreview::kThumbnailFile, t);
 }
 
 void writeTemplate(const QString& root, const TemplateDescription& t)
@@ -175,13 +155,14 @@ void writeTemplate(const QString& root, const TemplateDescription& t)
     record.setBackgroundFile(CardFolder::kBackgroundFile);
     record.setTransparentColor(t.transparentColor);
 
-    writeBackground(folder, t);
+    saveBmp(background(t), CardFolder::backgroundFile(folder));
     for (const FrameDescription& frame : t.frames)
         writeFrame(folder, frame, record);
     for (const TextSlotDescription& text : t.texts)
         writeText(folder, t, text, record);
     CardFolder::writeRecord(folder, record);
-    writePreview(folder, t);
+    writeFileAtomically(folder + TemplatePreview::kOccasionFile, t.occasion.toUtf8());
+    writePreviews(folder, t);
 }
 
 } // namespace
@@ -199,6 +180,9 @@ int main(int argc, char** argv)
     const QString root = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
     try {
         const std::vector<TemplateDescription> templates = TemplateDescriptions::readAll(data);
+        // The drawings are checked before anything is written too.
+        for (const TemplateDescription& t : templates)
+            background(t);
         if (!QDir().mkpath(root))
             throw FileError(QStringLiteral("Cannot create the folder \"%1\"").arg(root));
         for (const TemplateDescription& t : templates)

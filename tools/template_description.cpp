@@ -196,13 +196,8 @@ int numberAfter(const QString& title, const QString& word)
     return ok ? number : -1;
 }
 
-QString quotedList(const QStringList& names)
-{
-    return QStringLiteral("\"%1\"").arg(names.join(QStringLiteral("\", \"")));
-}
-
-// A file name of the template's folder, read by the rich-text reader.
-QString rtfFile(const DescriptionFile& file, const Section& section, const Entry& entry, const QString& folder)
+// A file beside the description, named by the entry; it must be there.
+QString fileBeside(const DescriptionFile& file, const Section& section, const Entry& entry, const QString& folder)
 {
     if (entry.value.isEmpty() || entry.value.contains(QLatin1Char('/')) || entry.value.contains(QLatin1Char('\\'))
         || entry.value == QLatin1String("..") || entry.value == QLatin1String("."))
@@ -210,6 +205,13 @@ QString rtfFile(const DescriptionFile& file, const Section& section, const Entry
     const QString path = folder + entry.value;
     if (!QFileInfo(path).isFile())
         file.fail(section, entry, QStringLiteral("there is no file \"%1\"").arg(QDir::toNativeSeparators(path)));
+    return path;
+}
+
+// A file name of the template's folder, read by the rich-text reader.
+QString rtfFile(const DescriptionFile& file, const Section& section, const Entry& entry, const QString& folder)
+{
+    const QString path = fileBeside(file, section, entry, folder);
     try {
         QTextDocument document;
         RtfReader::readFile(path, &document);
@@ -219,32 +221,32 @@ QString rtfFile(const DescriptionFile& file, const Section& section, const Entry
     return path;
 }
 
-FrameDescription readFrame(const DescriptionFile& file, Section& section, int number, const QSize& card)
+// A frame: its window is the drawing's element frameN, which must lie on the card.
+FrameDescription readFrame(const DescriptionFile& file, Section& section, int number, const TemplateDescription& t, const QString& folder)
 {
     FrameDescription frame;
     frame.number = number;
-    frame.rect = file.rect(section, file.take(section, QStringLiteral("rect")), card);
-
-    const Entry& border = file.take(section, QStringLiteral("border"));
-    const std::optional<TemplateArt::Border> style = TemplateArt::border(border.value);
-    if (!style)
-        file.fail(section, border, QStringLiteral("unknown border \"%1\"; the borders are %2").arg(border.value, quotedList(TemplateArt::borderNames())));
-    frame.border = *style;
-
-    Entry* accent = file.find(section, QStringLiteral("accent"));
-    if (TemplateArt::borderTakesAccent(frame.border)) {
-        if (!accent)
-            file.fail(section.line, QStringLiteral("[%1] accent").arg(section.title),
-                      QStringLiteral("the key is missing: the %1 border is drawn in an accent colour").arg(border.value));
-        frame.accent = file.color(section, *accent);
-    } else if (accent) {
-        file.fail(section, *accent, QStringLiteral("the %1 border has colours of its own").arg(border.value));
+    frame.rect = t.art->window(number, t.cardSize);
+    if (frame.rect.isEmpty())
+        file.fail(section.line, QStringLiteral("[%1]").arg(section.title),
+                  QStringLiteral("the drawing has no window: no element with the id frame%1, or an empty one").arg(number));
+    if (!QRect(QPoint(0, 0), t.cardSize).contains(frame.rect))
+        file.fail(section.line, QStringLiteral("[%1]").arg(section.title),
+                  QStringLiteral("the window frame%1 of the drawing, %2, %3, %4, %5, does not lie on the %6 x %7 card")
+                      .arg(number)
+                      .arg(frame.rect.left())
+                      .arg(frame.rect.top())
+                      .arg(frame.rect.width())
+                      .arg(frame.rect.height())
+                      .arg(t.cardSize.width())
+                      .arg(t.cardSize.height()));
+    const Entry& picture = file.take(section, QStringLiteral("picture"));
+    frame.pictureFile = fileBeside(file, section, picture, folder);
+    try {
+        renderFramePicture(frame.pictureFile, QSize(8, 8));
+    } catch (const FileError& error) {
+        file.fail(section, picture, error.message());
     }
-
-    const Entry& scene = file.take(section, QStringLiteral("scene"));
-    frame.scene = TemplateArt::scene(scene.value);
-    if (!frame.scene)
-        file.fail(section, scene, QStringLiteral("unknown scene \"%1\"; the scenes are %2").arg(scene.value, quotedList(TemplateArt::sceneNames())));
     file.refuseUnread(section);
     return frame;
 }
@@ -292,11 +294,25 @@ TemplateDescription read(const QString& folder)
         description.transparentColor = qint32(c.red() | (c.green() << 8) | (c.blue() << 16));
     }
 
-    const Entry& background = file.take(top, QStringLiteral("background"));
-    description.background = TemplateArt::background(background.value);
-    if (!description.background)
-        file.fail(top, background, QStringLiteral("unknown background \"%1\"; the backgrounds are %2")
-                                       .arg(background.value, quotedList(TemplateArt::backgroundNames())));
+    const Entry& occasion = file.take(top, QStringLiteral("occasion"));
+    description.occasion = occasion.value;
+    if (description.occasion.isEmpty())
+        file.fail(top, occasion, QStringLiteral("the occasion names the gallery's group and may not be empty"));
+
+    const Entry& art = file.take(top, QStringLiteral("art"));
+    try {
+        description.art = std::make_shared<const ArtFile>(fileBeside(file, top, art, folder));
+    } catch (const FileError& error) {
+        file.fail(top, art, error.message());
+    }
+    if (!description.art->fits(description.cardSize)) {
+        const QSize drawn = description.art->defaultSize();
+        file.fail(top, art, QStringLiteral("the drawing is %1 x %2, not in the proportions of the %3 x %4 card")
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(description.cardSize.width())
+                                .arg(description.cardSize.height()));
+    }
     file.refuseUnread(top);
 
     std::map<int, FrameDescription> frames;
@@ -307,7 +323,7 @@ TemplateDescription read(const QString& folder)
         const int frame = numberAfter(section.title, QStringLiteral("frame"));
         const int slot = numberAfter(section.title, QStringLiteral("text"));
         if (frame >= 1 && frame <= CardRecord::FrameCount)
-            frames[frame] = readFrame(file, section, frame, description.cardSize);
+            frames[frame] = readFrame(file, section, frame, description, folder);
         else if (slot >= 0 && slot < CardRecord::TextSlotCount)
             texts[slot] = readText(file, section, slot, description.cardSize, folder);
         else
@@ -318,6 +334,10 @@ TemplateDescription read(const QString& folder)
     }
     if (!frames.empty() && !description.windowColor.isValid())
         file.fail(transparent.line, QStringLiteral("transparent"), QStringLiteral("a template with frames needs a colour for their windows"));
+    for (int number = 1; number <= CardRecord::FrameCount; ++number) {
+        if (!frames.count(number) && !description.art->window(number, description.cardSize).isEmpty())
+            file.fail(art.line, QStringLiteral("art"), QStringLiteral("the drawing has a window frame%1 but there is no [frame %1]").arg(number));
+    }
     for (auto& [number, frame] : frames)
         description.frames.push_back(frame);
     for (auto& [slot, text] : texts)

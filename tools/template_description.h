@@ -1,21 +1,20 @@
 #pragma once
-#include "tools/template_art.h"
+#include "tools/art_file.h"
 
 #include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-// A frame of a template: its window on the card, the border drawn around it
-// and the scene drawn as its picture.
+// A frame of a template: its window on the card, as the drawing places it,
+// and the file of the picture shown in it.
 struct FrameDescription {
     int number = 0; // 1 or 2, as in Card.crd
     QRect rect;
-    TemplateArt::Border border = TemplateArt::Border::Snapshot;
-    QColor accent; // only for borders that take one
-    TemplateArt::Painting scene = nullptr;
+    QString pictureFile; // full path
 };
 
 // A text slot of a template: its rectangle on the card and the rich-text file
@@ -27,8 +26,9 @@ struct TextSlotDescription {
 };
 
 // A template as its description file gives it, checked: the paper is a row
-// with a size of its own, the art names are known, and every rectangle lies
-// on the card.
+// with a size of its own, the drawing and pictures can be read, every frame of
+// the description has its window in the drawing and every window a frame, and
+// every rectangle lies on the card.
 struct TemplateDescription {
     QString name; // the name of the template's folder
     QString file; // the description file, for messages
@@ -39,7 +39,8 @@ struct TemplateDescription {
     // for a template that gives none, which then has no frames.
     qint32 transparentColor = 0;
     QColor windowColor;
-    TemplateArt::Painting background = nullptr;
+    QString occasion; // the gallery's group
+    std::shared_ptr<const ArtFile> art;
     std::vector<FrameDescription> frames;   // by number
     std::vector<TextSlotDescription> texts; // by slot
 };
