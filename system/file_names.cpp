@@ -1,6 +1,15 @@
 #include "system/file_names.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 namespace {
+// Marks that change the direction text is shown in, unseen themselves.
+bool isBidiFormatting(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 int lastSeparator(const QString& path)
 {
     return int(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
@@ -50,4 +59,21 @@ bool isPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char('\n'));
+}
+
+bool isUnusableCardName(const QString& name)
+{
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || QDir::isAbsolutePath(name))
+        return true;
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    static const QRegularExpression dotsOnly(QStringLiteral("^[. ]*\\.[. ]*$"));
+    if (drive.match(name).hasMatch() || dotsOnly.match(name).hasMatch())
+        return true;
+    bool allBlank = !name.isEmpty();
+    for (const char32_t c : name.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Control || isBidiFormatting(c))
+            return true;
+        allBlank = allBlank && QChar::isSpace(c);
+    }
+    return allBlank;
 }

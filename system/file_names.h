@@ -15,3 +15,10 @@ QString trimBlanksAndControls(const QString& text);
 // Whether the name is one file's name and nothing more: not empty, not "." or
 // "..", without a separator ('/' or '\') or a line break.
 bool isPlainFileName(const QString& name);
+// Whether a card name cannot become a folder name directly under MyCard: it
+// holds a separator, a drive or a root, is made of dots and blanks only ("."
+// and ".." and the names Windows trims to them), holds a control character
+// (tab, line break) or a bidirectional formatting character (U+202E turns
+// "gift\u202Egpj.exe" into what shows as "giftexe.jpg"), or is all blanks.
+// The empty name is not refused here: it names MyCard itself, a name in use.
+bool isUnusableCardName(const QString& name);

@@ -7,8 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <filesystem>
-#include <system_error>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,15 +31,13 @@ QString inFolder(const QString& folder, const QString& name)
     return QDir(folder).filePath(name);
 }
 
-// Renames over an existing file in one step (QFile::rename refuses to).
-void replaceFile(const QString& from, const QString& to)
+// Removes a planted link or an old file where a new file of the set goes; a
+// link is removed itself, its target is never touched.
+void clearPlace(const QString& fileName)
 {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
-                            error);
-    if (error)
-        throw FileError(QStringLiteral("Cannot replace file \"%1\". %2")
-                            .arg(QDir::toNativeSeparators(to), QString::fromStdString(error.message())));
+    if (somethingIsAt(fileName) && !QFile::remove(fileName))
+        throw FileError(QStringLiteral("Cannot remove \"%1\", which is in the way of the card's files.")
+                            .arg(QDir::toNativeSeparators(fileName)));
 }
 
 } // namespace
@@ -62,16 +59,31 @@ void writeFileSet(const QString& folder, const QList<NamedFile>& files)
     finishInterruptedFileSet(folder);
 
     int number = 0;
-    for (const NamedFile& file : files) {
+    QStringList written;
+    try {
+        for (const NamedFile& file : files) {
+            step(number++);
+            const QString newFile = inFolder(folder, file.name + kNewSuffix);
+            clearPlace(newFile);
+            writeNewFile(newFile, file.bytes);
+            written << newFile;
+        }
+        syncFolder(folder);
         step(number++);
-        writeFileAtomically(inFolder(folder, file.name + kNewSuffix), file.bytes);
+        // The commit point: written only once every new file is on the disk.
+        writeFileAtomically(inFolder(folder, kListName), names.join(QLatin1Char('\n')).toUtf8());
+    } catch (const FileError&) {
+        // Not committed: the old files stand, and the new ones would only
+        // fill the disk that may have made the write fail.
+        for (const QString& newFile : std::as_const(written))
+            QFile::remove(newFile);
+        throw;
     }
-    step(number++);
-    writeFileAtomically(inFolder(folder, kListName), names.join(QLatin1Char('\n')).toUtf8());
     for (const QString& name : names) {
         step(number++);
-        replaceFile(inFolder(folder, name + kNewSuffix), inFolder(folder, name));
+        renameOver(inFolder(folder, name + kNewSuffix), inFolder(folder, name));
     }
+    syncFolder(folder);
     step(number++);
     QFile::remove(inFolder(folder, kListName));
 }
@@ -79,20 +91,35 @@ void writeFileSet(const QString& folder, const QList<NamedFile>& files)
 bool finishInterruptedFileSet(const QString& folder)
 {
     const QString listFile = inFolder(folder, kListName);
+    // Only the writer's own files count: a link in their place was planted,
+    // and is removed, not followed.
+    const QFileInfo listInfo(listFile);
+    bool plantedLink = false;
+    if (listInfo.isSymLink()) {
+        QFile::remove(listFile);
+        plantedLink = true;
+    }
     QFile list(listFile);
-    if (list.open(QIODevice::ReadOnly)) {
+    if (!plantedLink && list.open(QIODevice::ReadOnly)) {
         const QStringList names = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         list.close();
         for (const QString& name : names) {
-            if (isPlainFileName(name) && QFile::exists(inFolder(folder, name + kNewSuffix)))
-                replaceFile(inFolder(folder, name + kNewSuffix), inFolder(folder, name));
+            const QString newFile = inFolder(folder, name + kNewSuffix);
+            if (!isPlainFileName(name))
+                continue;
+            if (QFileInfo(newFile).isSymLink())
+                QFile::remove(newFile);
+            else if (QFileInfo(newFile).isFile())
+                renameOver(newFile, inFolder(folder, name));
         }
+        syncFolder(folder);
         QFile::remove(listFile);
         return true;
     }
     // No list: the set was never committed, its new files are dropped.
-    const QStringList unfinished = QDir(folder).entryList({QLatin1Char('*') + kNewSuffix}, QDir::Files | QDir::Hidden);
+    const QStringList unfinished =
+        QDir(folder).entryList({QLatin1Char('*') + kNewSuffix}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : unfinished)
         QFile::remove(inFolder(folder, name));
-    return !unfinished.isEmpty();
+    return plantedLink || !unfinished.isEmpty();
 }
