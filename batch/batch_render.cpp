@@ -137,7 +137,8 @@ bool writeDrawing(const CardContent& content, const Job& job, const Options& opt
 }
 
 // Renders one card folder into its output; returns an error text on failure.
-QString render(const Job& job, const Options& options)
+// notes gets what the user should know of a card that was rendered.
+QString render(const Job& job, const Options& options, QStringList& notes)
 {
     const QFileInfo folderInfo(job.folder);
     if (!folderInfo.isDir())
@@ -151,6 +152,9 @@ QString render(const Job& job, const Options& options)
 
     try {
         const CardContent content = CardContent::load(folder);
+        for (const QString& name : CardFolder::picturesOutside(content.record(), folder))
+            notes << QStringLiteral("\"%1\": the picture \"%2\" is not in the card's folder; the card is drawn without it")
+                         .arg(native(CardFolder::cardFile(folder)), name);
         QString error;
         const bool written = job.kind == OutputKind::Bmp || job.kind == OutputKind::Jpeg
             ? writePicture(content, job, options, error)
@@ -214,7 +218,10 @@ int runBatchRender(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     int exitCode = 0;
     for (const Job& job : options.jobs) {
-        const QString error = render(job, options);
+        QStringList notes;
+        const QString error = render(job, options, notes);
+        for (const QString& note : std::as_const(notes))
+            err << kProgram << ": " << note << Qt::endl;
         if (!error.isEmpty()) {
             err << kProgram << ": " << error << Qt::endl;
             exitCode = 1;

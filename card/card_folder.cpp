@@ -3,6 +3,8 @@
 #include "formats/picture_reader.h"
 #include "system/atomic_file.h"
 #include "system/file_error.h"
+#include "system/file_names.h"
+#include "system/resolved_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,25 @@ void writeRecord(const QString& folder, const CardRecord& record)
 QImage loadBitmap(const QString& fileName)
 {
     return ReadCardPicture(fileName);
+}
+
+QString pictureFile(const QString& folder, const QString& name)
+{
+    const QString file = folder + name;
+    return liesInsideFolder(file, folder) ? resolvedPath(file) : QString();
+}
+
+QStringList picturesOutside(const CardRecord& record, const QString& folder)
+{
+    QStringList names;
+    for (int frame = 1; frame <= CardRecord::FrameCount; ++frame) {
+        if (record.PicUsed(frame) && pictureFile(folder, record.PicFile(frame)).isEmpty())
+            names << record.PicFile(frame);
+    }
+    const QString background = record.BackgroundFile();
+    if (!trimBlanksAndControls(background).isEmpty() && pictureFile(folder, background).isEmpty())
+        names << background;
+    return names;
 }
 
 } // namespace CardFolder

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // The files of a card folder and how they are named: Card.crd (the record),
 // template.bmp (the background), the frame pictures the record names, and the
@@ -36,5 +37,14 @@ void writeRecord(const QString& folder, const CardRecord& record);
 // kind told by its content) through the picture reader, the same decoders
 // and pixel limit as the picture dialog; throws FileError.
 QImage loadBitmap(const QString& fileName);
+
+// The file of a picture the record names (background or frame), its links
+// resolved, when it lies in the folder; empty when it lies elsewhere, as
+// "../../x.bmp" or a link out of the folder does. A card's pictures come only
+// from its own folder.
+QString pictureFile(const QString& folder, const QString& name);
+// The names of the used pictures of the record that lie outside the folder,
+// which the card is drawn without.
+QStringList picturesOutside(const CardRecord& record, const QString& folder);
 
 } // namespace CardFolder

@@ -75,12 +75,23 @@ std::vector<CardPicture> loadFrames(const CardRecord& record, const QString& fol
     for (int frame = 1; frame <= CardRecord::FrameCount; ++frame) {
         if (!record.PicUsed(frame))
             continue;
-        QImage picture = CardFolder::loadBitmap(folder + record.PicFile(frame));
+        // A picture from elsewhere is left out (CardFolder::picturesOutside).
+        const QString file = CardFolder::pictureFile(folder, record.PicFile(frame));
+        if (file.isEmpty())
+            continue;
+        QImage picture = CardFolder::loadBitmap(file);
         const QRect target = toQRect(record.PicRect(frame));
         if (target.width() > 0 && target.height() > 0)
             frames.push_back(CardPicture{std::move(picture), target});
     }
     return frames;
+}
+
+// The background, or a null image when it lies outside the folder.
+QImage loadBackground(const CardRecord& record, const QString& folder)
+{
+    const QString file = CardFolder::pictureFile(folder, record.BackgroundFile());
+    return file.isEmpty() ? QImage() : CardFolder::loadBitmap(file);
 }
 
 // White, the frames, then the background (already cut) stretched over the
@@ -340,7 +351,7 @@ QImage compose(const CardRecord& record, const QString& folder)
     checkDrawable(record);
     const bool anyFrame = record.PicUsed(1) || record.PicUsed(2);
     const std::vector<CardPicture> frames = loadFrames(record, folder);
-    QImage background = CardFolder::loadBitmap(folder + record.BackgroundFile());
+    QImage background = loadBackground(record, folder);
 
     const bool opaque = !background.hasAlphaChannel()
         && std::none_of(frames.begin(), frames.end(), [](const CardPicture& f) { return f.image.hasAlphaChannel(); });
@@ -400,7 +411,7 @@ CardPainting::CardPainting(const CardRecord& record, const QString& folder)
     m_frames = loadFrames(record, folder);
     if (trimBlanksAndControls(record.BackgroundFile()).isEmpty())
         return;
-    m_background = CardFolder::loadBitmap(folder + record.BackgroundFile());
+    m_background = loadBackground(record, folder);
     if (record.PicUsed(1) || record.PicUsed(2))
         cutTransparentColor(m_background, record.TransparentColor());
 }

@@ -10,6 +10,7 @@
 #include "temp_program_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QTextCursor>
@@ -205,6 +206,65 @@ TEST(CardRenderer, ComposeRefusesMissingPicturesAndDamagedSizes)
     CardRecord unnamed = good.record;
     unnamed.setBackgroundFile(QStringLiteral("  "));
     EXPECT_TRUE(CardRenderer::compose(unnamed, good.folder).isNull());
+}
+
+// A card's pictures come only from its own folder: a record naming a place
+// outside it, straight or through a link, is drawn without that picture, and
+// the picture is named as one from elsewhere. A link within the folder is fine.
+TEST(CardRenderer, PicturesFromOutsideTheFolderAreLeftOut)
+{
+    TempProgramFolder programFolder;
+    const QColor kOutside(255, 0, 0);
+    const FramedCard good(programFolder, 1);
+    const QString outside = programFolder.path() + QStringLiteral("outside/");
+    QDir().mkpath(outside);
+    writeBmp(outside + QStringLiteral("x.bmp"), solidImage(30, 30, kOutside));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("x.bmp"), good.folder + QStringLiteral("link.bmp")));
+    ASSERT_TRUE(QFile::link(outside, good.folder + QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(good.folder + QStringLiteral("two.bmp"), good.folder + QStringLiteral("inner.bmp")));
+
+    const struct {
+        const char* what;
+        int frame; // 0: the background
+        QString name;
+        bool outside;
+    } cases[] = {
+        {"parent folders", 2, QStringLiteral("../../outside/x.bmp"), true},
+        {"link to a file outside", 2, QStringLiteral("link.bmp"), true},
+        {"in a linked folder", 2, QStringLiteral("sub/x.bmp"), true},
+        {"through a linked folder and back", 2, QStringLiteral("sub/../outside/x.bmp"), true},
+        {"background outside", 0, QStringLiteral("../../outside/x.bmp"), true},
+        {"link within the folder", 2, QStringLiteral("inner.bmp"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CardRecord record = good.record;
+        if (c.frame == 0)
+            record.setBackgroundFile(c.name);
+        else
+            record.setPicFile(c.frame, c.name);
+        EXPECT_EQ(CardFolder::picturesOutside(record, good.folder), c.outside ? QStringList({c.name}) : QStringList());
+
+        const QImage composed = CardRenderer::compose(record, good.folder);
+        QImage painted(composed.size(), QImage::Format_RGB32);
+        {
+            QPainter painter(&painted);
+            CardPainting(record, good.folder).paint(painter, {});
+        }
+        for (const QImage& card : {composed, painted}) {
+            ASSERT_EQ(card.size(), QSize(200, 100));
+            bool anyOutside = false;
+            for (int y = 0; y < card.height() && !anyOutside; ++y)
+                for (int x = 0; x < card.width() && !anyOutside; ++x)
+                    anyOutside = card.pixelColor(x, y) == kOutside;
+            EXPECT_FALSE(anyOutside);
+            EXPECT_EQ(card.pixelColor(20, 20), kFrame1);
+            EXPECT_EQ(card.pixelColor(110, 90), c.frame == 0 ? kFrame2 : kPaper);
+            if (!c.outside) {
+                EXPECT_EQ(card.pixelColor(130, 50), kFrame2);
+            }
+        }
+    }
 }
 
 // A damaged card file may put a rectangle's edges billions apart or the wrong
