@@ -1,6 +1,8 @@
 #include "uninstall/uninstaller.h"
 
 #include "common/diroper.h"
+#include "uninstall/card_mover.h"
+#include "uninstall/installed_program_folder.h"
 #include "system/file_error.h"
 #include "system/install_registry.h"
 #include "system/program_folder.h"
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -21,9 +24,6 @@ const char* const kAreYouSureCaption = "Are you sure?";
 const char* const kFinished = "Uninstall Finished,Thank you!";
 const char* const kFinishedCaption = "QuilloCard uninstall";
 
-// The designer's program file, as built on each system.
-const char* const kDesignerFiles[] = {"quillocard", "quillocard.exe"};
-
 // A user who may only read the key gets an empty Install_Path, so that such a
 // user removes only their own shortcuts. QSettings opens the registry key
 // read-write when it may (Windows) and looks at the INI file's rights elsewhere.
@@ -32,12 +32,12 @@ bool installKeyWritable()
     return QSettings(InstallRegistry::location(), QSettings::NativeFormat).isWritable();
 }
 
-QString canonicalFolder(const QString& folder)
+QString native(const QString& path)
 {
-    return QFileInfo(folder).canonicalFilePath();
+    return QDir::toNativeSeparators(path);
 }
 
-}
+} // namespace
 
 QString UninstallSeams::desktopFolder()
 {
@@ -47,6 +47,11 @@ QString UninstallSeams::desktopFolder()
 QString UninstallSeams::programsMenuFolder()
 {
     return ShellFolders::programsMenuFolder();
+}
+
+QString UninstallSeams::documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 QString UninstallSeams::temporaryFolder()
@@ -72,16 +77,7 @@ QString Uninstaller::title()
 
 bool Uninstaller::isProgramFolder(const QString& folder)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())
-        return false;
-    const QString canonical = canonicalFolder(folder);
-    if (canonical.isEmpty() || QDir(canonical).isRoot() || canonical == canonicalFolder(QDir::homePath()))
-        return false;
-    for (const char* name : kDesignerFiles) {
-        if (QFileInfo(QDir(canonical).filePath(QLatin1String(name))).isFile())
-            return true;
-    }
-    return false;
+    return InstalledProgramFolder::isProgramFolder(folder);
 }
 
 int Uninstaller::run()
@@ -109,14 +105,21 @@ int Uninstaller::run()
     if (!installFolder.isEmpty() && ownFolder == installFolder)
         return copyAndRestart();
 
-    if (!prompts().question(QLatin1String(kAreYouSure), QLatin1String(kAreYouSureCaption)))
+    // The question names the folder that will go.
+    QString question = QLatin1String(kAreYouSure);
+    if (isProgramFolder(installFolder))
+        question += QLatin1Char('\n') + native(installFolder);
+    if (!prompts().question(question, QLatin1String(kAreYouSureCaption)))
         return 0;
 
     removeDesktopShortcut();
     removeMenuFolder();
-    removeProgramFolder(installFolder);
+    const QString cards = removeProgramFolder(installFolder);
 
-    prompts().message(QLatin1String(kFinished), QLatin1String(kFinishedCaption), Prompts::Icon::None);
+    QString finished = QLatin1String(kFinished);
+    if (!cards.isEmpty())
+        finished += QLatin1Char('\n') + QStringLiteral("Your cards are in %1").arg(native(cards));
+    prompts().message(finished, QLatin1String(kFinishedCaption), Prompts::Icon::None);
     return 0;
 }
 
@@ -166,27 +169,52 @@ void Uninstaller::removeMenuFolder()
     if (programs.isEmpty())
         return;
     const QString folder = withTrailingSeparator(programs) + ShellFolders::menuFolderName();
-    if (QFileInfo(folder).isDir())
+    // A link goes as a link: what it leads to is not the menu's.
+    if (QFileInfo(folder).isSymLink())
+        QFile::remove(folder);
+    else if (QFileInfo(folder).isDir())
         deleteFolderReporting(folder);
 }
 
-void Uninstaller::removeProgramFolder(const QString& folder)
+QString Uninstaller::removeProgramFolder(const QString& folder)
 {
     if (folder.isEmpty()) {
         prompts().message(QStringLiteral("No program folder is recorded in %1, so no program folder was removed.")
                               .arg(InstallRegistry::location()),
             title(), Prompts::Icon::Warning);
-        return;
+        return {};
     }
     if (!QFileInfo::exists(folder))
-        return;
+        return {};
     if (!isProgramFolder(folder)) {
         prompts().message(QStringLiteral("The folder %1 does not hold the Quillo Card program, so it was not removed.")
                               .arg(folder),
             title(), Prompts::Icon::Warning);
-        return;
+        return {};
     }
-    deleteFolderReporting(folder);
+
+    CardMover cards;
+    cards.moveOut(QDir(folder).filePath(QStringLiteral("MyCard")), m_seams->documentsFolder());
+    if (!cards.notMoved().isEmpty()) {
+        QString message = QStringLiteral("These cards could not be moved out of %1, so the program folder was not "
+                                         "removed: %2. %3")
+                              .arg(native(folder), cards.notMoved().join(QStringLiteral(", ")), cards.reason());
+        if (!cards.destination().isEmpty())
+            message += QStringLiteral(" The other cards are in %1.").arg(native(cards.destination()));
+        prompts().error(message);
+        return cards.destination();
+    }
+
+    QStringList errors;
+    const QStringList kept = InstalledProgramFolder::removeInstalledEntries(folder, &errors);
+    for (const QString& error : std::as_const(errors))
+        prompts().error(error);
+    if (!kept.isEmpty())
+        prompts().message(QStringLiteral("The folder %1 also holds what Quillo Card did not install there; it was "
+                                         "kept: %2.")
+                              .arg(native(folder), kept.join(QStringLiteral(", "))),
+            title(), Prompts::Icon::Warning);
+    return cards.destination();
 }
 
 void Uninstaller::deleteFolderReporting(const QString& folder)

@@ -9,6 +9,8 @@ public:
     // The current user's desktop and Programs-menu folders; empty when unknown.
     virtual QString desktopFolder();
     virtual QString programsMenuFolder();
+    // The current user's documents folder, where the cards are kept.
+    virtual QString documentsFolder();
     // The system's temporary folder; empty when there is none.
     virtual QString temporaryFolder();
     // Starts program with no arguments in workingFolder and does not wait.
@@ -17,7 +19,8 @@ public:
 
 // Removes the card designer: its desktop shortcut, its Programs-menu folder
 // and its program folder, found through the Install_Path value the designer
-// records. Run from the program folder itself, it only copies itself to the
+// records. The user's cards in the program folder's MyCard/ move to the
+// documents folder first (CardMover). Run from the program folder itself, it only copies itself to the
 // temporary folder and starts the copy there, so that the folder can go.
 class Uninstaller {
 public:
@@ -30,16 +33,16 @@ public:
 
     static QString title();
 
-    // Whether folder may be deleted as the designer's program folder: an
-    // absolute path to an existing folder, neither the root nor the user's
-    // home, holding the designer's program file.
+    // Whether folder may be deleted as the designer's program folder
+    // (InstalledProgramFolder::isProgramFolder).
     static bool isProgramFolder(const QString& folder);
 
 private:
     int copyAndRestart();
     void removeDesktopShortcut();
     void removeMenuFolder();
-    void removeProgramFolder(const QString& folder);
+    // Returns the folder the cards were moved to, if any.
+    QString removeProgramFolder(const QString& folder);
     void deleteFolderReporting(const QString& folder);
 
     QString m_ownProgramPath;

@@ -58,6 +58,7 @@ TEST(Install, UninstallerRemovesWhatInstallationCreated)
     const QString program = folder + QStringLiteral("uninstall");
     ASSERT_EQ(box.run(program), 0);
     ASSERT_TRUE(box.waitForLog(4));
+    EXPECT_EQ(box.log().at(2), UninstallSandbox::askLine(true, folder));
     EXPECT_EQ(box.log().last(), UninstallSandbox::finishedLine());
 
     EXPECT_FALSE(onDisk(box.shortcut));

@@ -57,9 +57,10 @@ TEST(UninstallProgram, FromProgramFolderRestartsFromTemporaryCopyWhichUninstalls
 
         EXPECT_EQ(box.log(),
             QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::startLine(copy, box.tmp),
-                UninstallSandbox::askLine(true), UninstallSandbox::finishedLine()}));
+                UninstallSandbox::askLine(true, box.programFolder), UninstallSandbox::finishedLine(box.movedCards())}));
         expectShortcutsRemoved(box);
         EXPECT_FALSE(onDisk(box.programFolder));
+        EXPECT_EQ(QFile(box.movedCards() + q("/Default1/Card.crd")).size(), 1496);
         EXPECT_TRUE(onDisk(box.root + q("/opt")));
         EXPECT_TRUE(QFileInfo(copy).isExecutable());
         EXPECT_EQ(box.storedInstallPath(), pad + box.programFolder + pad);
@@ -78,7 +79,8 @@ TEST(UninstallProgram, FromElsewhereAsksThenUninstallsAndSecondRunFindsNothing)
 
     box.setAnswers("no\n");
     ASSERT_EQ(box.run(program), 0);
-    EXPECT_EQ(box.log(), QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::askLine(false)}));
+    EXPECT_EQ(box.log(),
+        QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::askLine(false, box.programFolder)}));
     expectNothingRemoved(box);
 
     for (int run = 0; run < 2; ++run) {
@@ -86,9 +88,12 @@ TEST(UninstallProgram, FromElsewhereAsksThenUninstallsAndSecondRunFindsNothing)
         QFile::remove(box.answers + q(".log"));
         box.setAnswers("yes\n");
         ASSERT_EQ(box.run(program), 0);
+        // The second run finds no program folder to name or cards to move.
+        const QString folder = run == 0 ? box.programFolder : QString();
+        const QString cards = run == 0 ? box.movedCards() : QString();
         EXPECT_EQ(box.log(),
-            QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::askLine(true),
-                UninstallSandbox::finishedLine()}));
+            QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::askLine(true, folder),
+                UninstallSandbox::finishedLine(cards)}));
         expectShortcutsRemoved(box);
         EXPECT_FALSE(onDisk(box.programFolder));
         EXPECT_TRUE(QDir(box.tmp).isEmpty());
@@ -109,8 +114,8 @@ TEST(UninstallProgram, FolderMatchCountsLetterCase)
     const QString program = box.programFolder + q("uninstall");
     ASSERT_EQ(box.run(program), 0);
     EXPECT_EQ(box.log(),
-        QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::askLine(true),
-            UninstallSandbox::finishedLine()}));
+        QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::askLine(true, other),
+            UninstallSandbox::finishedLine(box.movedCards())}));
     EXPECT_TRUE(QDir(box.tmp).isEmpty());
     EXPECT_FALSE(onDisk(other));
     EXPECT_TRUE(onDisk(program));
@@ -228,13 +233,14 @@ TEST(UninstallProgram, WithoutTemporaryFolderRestartsFromSlashTmp)
     ASSERT_TRUE(box.waitForLog(3)) << show(box.log());
     EXPECT_EQ(box.log(),
         QStringList({UninstallSandbox::startLine(program, box.home), UninstallSandbox::startLine(copy, q("/tmp")),
-            UninstallSandbox::askLine(false)}));
+            UninstallSandbox::askLine(false, box.programFolder)}));
     QFile::remove(copy);
     expectNothingRemoved(box);
 }
 
 // A folder that cannot be entered (here: its full path is longer than the
-// system takes) is reported in a message box; the final message still comes.
+// system takes) is reported in a message box, and kept; the final message
+// still comes.
 TEST(UninstallProgram, FolderThatCannotBeEnteredIsReported)
 {
     UninstallSandbox box;
@@ -243,7 +249,7 @@ TEST(UninstallProgram, FolderThatCannotBeEnteredIsReported)
 
     // Built level by level with relative names, which the system accepts.
     const QString remembered = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(box.programFolder + q("MyCard")));
+    ASSERT_TRUE(QDir::setCurrent(box.programFolder + q("Template")));
     const QString level(200, QLatin1Char('d'));
     for (int depth = 0; depth < 25; ++depth) {
         ASSERT_TRUE(QDir().mkdir(level));
@@ -258,9 +264,10 @@ TEST(UninstallProgram, FolderThatCannotBeEnteredIsReported)
     QProcess::execute(q("rm"), {q("-rf"), box.programFolder});
 
     EXPECT_EQ(exitCode, 0);
-    ASSERT_EQ(log.size(), 4) << show(log);
-    EXPECT_EQ(log.at(1), UninstallSandbox::askLine(true));
+    ASSERT_EQ(log.size(), 5) << show(log);
+    EXPECT_EQ(log.at(1), UninstallSandbox::askLine(true, box.programFolder));
     EXPECT_TRUE(log.at(2).startsWith(q("error\t\t"))) << show(log);
-    EXPECT_EQ(log.at(3), UninstallSandbox::finishedLine());
+    EXPECT_TRUE(log.at(3).endsWith(q("it was kept: Template.\t2"))) << show(log);
+    EXPECT_EQ(log.at(4), UninstallSandbox::finishedLine(box.movedCards()));
     expectShortcutsRemoved(box);
 }

@@ -143,15 +143,22 @@ QString UninstallSandbox::startLine(const QString& program, const QString& folde
     return QStringLiteral("start\t%1\t%2").arg(program, folder);
 }
 
-QString UninstallSandbox::askLine(bool yes)
+QString UninstallSandbox::askLine(bool yes, const QString& folder)
 {
-    return QStringLiteral("question\tAre you sure?\tAre you sure to uninstall [QuilloCard ]?\t")
+    return QStringLiteral("question\tAre you sure?\tAre you sure to uninstall [QuilloCard ]?")
+        + (folder.isEmpty() ? QString() : QStringLiteral("\\n") + folder) + QLatin1Char('\t')
         + (yes ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-QString UninstallSandbox::finishedLine()
+QString UninstallSandbox::finishedLine(const QString& cards)
 {
-    return QStringLiteral("message\tQuilloCard uninstall\tUninstall Finished,Thank you!\t0");
+    return QStringLiteral("message\tQuilloCard uninstall\tUninstall Finished,Thank you!")
+        + (cards.isEmpty() ? QString() : QStringLiteral("\\nYour cards are in ") + cards) + QStringLiteral("\t0");
+}
+
+QString UninstallSandbox::movedCards() const
+{
+    return home + QStringLiteral("/Documents/Quillo Card Cards");
 }
 
 bool onDisk(const QString& path)

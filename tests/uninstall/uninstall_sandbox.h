@@ -48,8 +48,12 @@ public:
 
     static QString builtUninstaller();
     static QString startLine(const QString& program, const QString& folder);
-    static QString askLine(bool yes);
-    static QString finishedLine();
+    // The question, naming the folder it will remove when there is one.
+    static QString askLine(bool yes, const QString& folder = QString());
+    // The final message, saying where the cards went when they were moved.
+    static QString finishedLine(const QString& cards = QString());
+    // Where the cards of a program folder go the first time.
+    QString movedCards() const;
 
 private:
     QTemporaryDir m_dir;
