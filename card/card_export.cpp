@@ -1,5 +1,7 @@
 #include "card/card_export.h"
 
+#include "system/atomic_file.h"
+
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
@@ -65,10 +67,14 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, QStringLiteral("Cannot create PNG file \"%1\": %2").arg(native(fileName), file.errorString()));
     QImageWriter writer(&file, "png");
-    if (!writer.write(picture) || !file.commit())
-        return fail(error, QStringLiteral("Cannot write PNG file \"%1\": %2")
-                               .arg(native(fileName),
-                                    file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString()));
+    QString reason;
+    if (!writer.write(picture)) {
+        reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        file.cancelWriting();
+        file.commit();
+    }
+    if (!reason.isEmpty() || !commitToDisk(file, &reason))
+        return fail(error, QStringLiteral("Cannot write PNG file \"%1\": %2").arg(native(fileName), reason));
     return true;
 }
 
@@ -106,8 +112,9 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
         drawPage(painter);
         painter.end();
     }
-    if (!file.commit())
-        return fail(error, QStringLiteral("Cannot write PDF file \"%1\": %2").arg(native(fileName), file.errorString()));
+    QString reason;
+    if (!commitToDisk(file, &reason))
+        return fail(error, QStringLiteral("Cannot write PDF file \"%1\": %2").arg(native(fileName), reason));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "formats/bmp_writer.h"
 
 #include "formats/little_endian.h"
+#include "system/atomic_file.h"
 
 #include <QDir>
 #include <QImage>
@@ -63,7 +64,13 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
         }
         ok = file.write(reinterpret_cast<const char*>(row.data()), stride) == stride;
     }
-    if (!ok || !file.commit())
-        return fail(QStringLiteral("Cannot write BMP file \"%1\": %2").arg(name, file.errorString()));
+    QString reason;
+    if (!ok) {
+        reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+    }
+    if (!ok || !commitToDisk(file, &reason))
+        return fail(QStringLiteral("Cannot write BMP file \"%1\": %2").arg(name, reason));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "formats/image_convert.h"
 
 #include "formats/little_endian.h"
+#include "system/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -346,8 +347,9 @@ bool writeJpeg(RowSource& source, const QString& JpegFile, int Quality, const st
     case EncodeResult::Ok:
         break;
     }
-    if (!output.commit())
-        return fail(QStringLiteral("Cannot write JPEG file \"%1\": %2").arg(nativeName(JpegFile), output.errorString()));
+    QString reason;
+    if (!commitToDisk(output, &reason))
+        return fail(QStringLiteral("Cannot write JPEG file \"%1\": %2").arg(nativeName(JpegFile), reason));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "system/atomic_file.h"
 #include "system/file_error.h"
 #include "system/file_set_writer.h"
+#include "small_disk.h"
 #include "temp_program_folder.h"
 
 #include <QDir>
@@ -10,10 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#ifdef Q_OS_LINUX
-#include <sys/mount.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -51,55 +48,8 @@ QString errorOf(const std::function<void()>& write)
     return {};
 }
 
-#ifdef Q_OS_LINUX
-// A small tmpfs mounted on a temporary folder, for as long as the test runs.
-class SmallDisk {
-public:
-    SmallDisk()
-    {
-        if (::geteuid() != 0) {
-            m_whyNot = "mounting a small tmpfs needs root";
-            return;
-        }
-        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=256k") != 0) {
-            m_whyNot = "mounting a tmpfs was refused here";
-            return;
-        }
-        m_mounted = true;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    const char* whyNot() const { return m_whyNot; }
-    QString path() const { return m_dir.path() + QLatin1Char('/'); }
-
-    // Takes every free byte with a filler file.
-    void fill()
-    {
-        QFile filler(path() + QStringLiteral("filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
-        const QByteArray byte(1, 'f');
-        while (filler.write(byte) == 1) {
-        }
-    }
-    void freeSpace() { QFile::remove(path() + QStringLiteral("filler")); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    const char* m_whyNot = "";
-};
-#endif
-
 } // namespace
 
-#ifdef Q_OS_LINUX
 // Small files stay in a buffer until the end; large ones fail on the way.
 // Either way the old card stays and the disk is given back.
 TEST(FullDisk, ASaveThatDoesNotFitKeepsTheOldCardAndSaysWhy)
@@ -129,7 +79,6 @@ TEST(FullDisk, ASaveThatDoesNotFitKeepsTheOldCardAndSaysWhy)
         EXPECT_EQ(entries(folder), before);
     }
 }
-#endif
 
 // Links planted where the writer's files go are replaced or removed; their
 // targets are neither written nor read, and the card is saved whole.
