@@ -358,6 +358,9 @@ PlusPen readPen(const RecordReader& r, qint64 off)
         for (quint32 i = 0; i < count && i < 64; ++i)
             dashes << std::max(0.01, double(r.f32(at + 4 + 4 * qint64(i))));
         at += 4 + 4 * qint64(count);
+        // A dash list without a line style is a custom dash all the same.
+        if (!(flags & kLineStyle))
+            style = 5;
     }
     switch (style) {
     case 1: p.pen.setDashPattern({ 3, 1 }); break;

@@ -490,6 +490,31 @@ bool EmfPlusPlayer::drawing(quint16 type, quint16 flags, const RecordReader& r)
     }
 }
 
+namespace {
+
+// Whether glyphs of this pixel size, drawn through this transform (the glyph
+// frame onto the painter, record matrix, world and page transforms included),
+// come out at a size and shape the font engine can draw: at most kMaxGlyphPixels
+// in any direction and stretched at most kMaxGlyphAspect times more in one
+// direction than in another. Other glyphs are absurd, or too small to see.
+bool glyphsFit(double pixels, const QTransform& glyphToPainter)
+{
+    constexpr double kMaxGlyphPixels = 20000;
+    constexpr double kMaxGlyphAspect = 64;
+    const double a = glyphToPainter.m11(), b = glyphToPainter.m12();
+    const double c = glyphToPainter.m21(), d = glyphToPainter.m22();
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)
+        || !std::isfinite(glyphToPainter.dx()) || !std::isfinite(glyphToPainter.dy()))
+        return false;
+    // The largest and smallest scale of the linear part (its singular values).
+    const double q = std::hypot((a + d) / 2, (c - b) / 2);
+    const double r = std::hypot((a - d) / 2, (c + b) / 2);
+    const double largest = q + r, smallest = std::abs(q - r);
+    return pixels * largest <= kMaxGlyphPixels && pixels * largest >= 0.5 && largest <= kMaxGlyphAspect * smallest;
+}
+
+} // namespace
+
 double EmfPlusPlayer::fontSizeInWorld(const emfplus::PlusFont& font) const
 {
     if (font.unit == emfplus::kWorld)
@@ -556,6 +581,8 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
         } else if (!(fmt.flags & 0x1000)) { // not NoWrap
             qtFlags |= Qt::TextWordWrap;
         }
+        if (!glyphsFit(pixels, unscale * toPainter))
+            return true;
         m_painter.setTransform(unscale * toPainter);
         m_painter.drawText(box, qtFlags, symbolTextToUnicode(symbols, s));
         return true;
@@ -572,6 +599,8 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
         const qint64 m = 16 + 10 * qint64(count);
         matrix = QTransform(r.f32(m), r.f32(m + 4), r.f32(m + 8), r.f32(m + 12), r.f32(m + 16), r.f32(m + 20));
     }
+    if (!glyphsFit(pixels, unscale * matrix * toPainter))
+        return true;
     QString s(int(count), Qt::Uninitialized);
     for (quint32 i = 0; i < count; ++i)
         s[int(i)] = QChar(LittleEndian::read16(glyphs + 2 * i));

@@ -291,7 +291,17 @@ DcPlayer::DcPlayer(QPainter& painter, const QTransform& deviceToPainter, const Q
     , m_painterClip(painterClip)
 {
     m_deviceToPainter = deviceToPainter * m_painterBase;
+    // Sixteen million pixels, and 256 times the target's own.
+    const QRectF target = m_painterBase.mapRect(painterClip);
+    m_budget = 16.0 * 1024 * 1024 + 256 * std::min(target.width() * target.height(), 1e12);
     applyClip();
+}
+
+void DcPlayer::chargeArea(const QRectF& painterRect)
+{
+    const QRectF covered = painterRect.normalized().intersected(m_painterBase.mapRect(m_painterClip));
+    if (covered.isValid())
+        m_work += covered.width() * covered.height();
 }
 
 QTransform DcPlayer::logicalToDevice() const
@@ -432,6 +442,7 @@ void DcPlayer::paintPath(const QPainterPath& path, const QTransform& toPainter, 
 {
     if (st.rop2 == 11) // R2_NOP
         return;
+    chargeArea(toPainter.mapRect(path.controlPointRect()));
     m_painter.setTransform(toPainter);
     prepareRop2();
     const bool rop = st.rop2 != 13;
@@ -588,12 +599,9 @@ QPainterPath DcPlayer::arcPath(const QRectF& boxIn, const QPointF& start, const 
         p.moveTo(c);
     else if (kind == 3)
         p.moveTo(st.currentPos);
-    if (kind == 0) {
+    if (kind == 0 || kind == 1) // an arc or a chord starts on the ellipse
         p.arcMoveTo(box, a0);
-        p.arcTo(box, a0, sweep);
-    } else {
-        p.arcTo(box, a0, sweep);
-    }
+    p.arcTo(box, a0, sweep);
     if (kind == 1 || kind == 2)
         p.closeSubpath();
     return p;
@@ -700,7 +708,13 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
     QTransform local;
     local.translate(toPainter.map(ref).x(), toPainter.map(ref).y());
     const double baseAngle = qRadiansToDegrees(std::atan2(ux.dy(), ux.dx()));
-    local.rotate(baseAngle - escapement); // escapement turns counter-clockwise as seen
+    // The escapement turns counter-clockwise as seen, and clockwise where the
+    // mapping mirrors the picture (a y axis that points up): programs write the
+    // angle of a label in the logical coordinates they draw it in.
+    if (logicalToDevice().determinant() < 0)
+        local.rotate(baseAngle + escapement);
+    else
+        local.rotate(baseAngle - escapement);
     local.scale(aspect, 1);
 
     // Glyph positions along the base line in local units.
@@ -749,6 +763,7 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
         m_painter.setClipRect(rect->normalized(), Qt::IntersectClip);
     }
     m_painter.setTransform(local);
+    chargeArea(local.mapRect(QRectF(shiftX, baseline - fm.ascent(), width, fm.ascent() + fm.descent())));
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (st.bkMode == kOpaque && !(rect && (options & 0x0002)))
@@ -786,6 +801,7 @@ void DcPlayer::drawBitmap(const QRectF& dest, const QImage& image, const QRectF&
     t.scale(dest.width() / source.width(), dest.height() / source.height());
     t.translate(-source.x(), -source.y());
     m_painter.setTransform(t * logicalToPainter());
+    chargeArea(m_painter.transform().mapRect(source));
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setCompositionMode(bitmapMode(rop));
@@ -801,6 +817,7 @@ void DcPlayer::patBlt(const QRectF& dest, quint32 rop)
         return;
     const QRectF r = dest.normalized();
     m_painter.setTransform(logicalToPainter());
+    chargeArea(m_painter.transform().mapRect(r));
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     switch (rop) {
     case kBlackness: m_painter.fillRect(r, Qt::black); break;
@@ -840,6 +857,7 @@ void DcPlayer::fillDeviceRegion(const QPainterPath& region, const LogBrush& brus
 {
     if (m_inPath || brush.isNull())
         return;
+    chargeArea(m_deviceToPainter.mapRect(region.controlPointRect()));
     m_painter.setTransform(m_deviceToPainter);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     if (brush.style == 2 && st.bkMode == kOpaque)

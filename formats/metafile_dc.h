@@ -276,7 +276,18 @@ public:
     QPointF toDevice(const QPointF& logical) const { return logicalToDevice().map(logical); }
     QRectF logicalRectToDevice(const QRectF& r) const { return logicalToDevice().mapRect(r); }
 
+    // The work of drawing, counted as the pixels that the drawings cover within
+    // the target (their bounding rectangles) plus a little for each record: the
+    // record loops stop once the budget is spent, so that millions of records
+    // drawn over each other into a small picture end quickly. The budget is a
+    // few hundred times the target's pixels, far more than any real picture
+    // paints over itself.
+    void chargeRecord() { m_work += kRecordWork; }
+    bool budgetSpent() const { return m_work > m_budget; }
+
 private:
+    static constexpr double kRecordWork = 64;
+    void chargeArea(const QRectF& painterRect);
     void applyClip();
     QPen makePen(const QTransform& toPainter) const;
     QBrush makeBrush(const LogBrush& b) const;
@@ -289,6 +300,8 @@ private:
     QTransform m_painterBase;
     QRectF m_painterClip;
     std::vector<DcState> m_saved;
+    double m_work = 0;
+    double m_budget = 0;
     bool m_inPath = false;
     QPainterPath m_path; // device coordinates
 };

@@ -646,9 +646,15 @@ int playEmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<qint6
 {
     EmfInterpreter interpreter(dc, handleCount);
     int skipped = 0;
-    for (const qint64 offset : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const qint64 offset = records[i];
         const quint32 size = RecordReader(data.constData() + offset, 8).u32(4);
         RecordReader record(data.constData() + offset, size);
+        if (dc.budgetSpent()) {
+            skipped += int(records.size() - i);
+            break;
+        }
+        dc.chargeRecord();
         try {
             if (!interpreter.play(record))
                 ++skipped;

@@ -438,6 +438,11 @@ int playWmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<qint6
         // The record's own size, not the distance to the next record.
         const qint64 size = qint64(r.u32(0)) * 2;
         RecordReader record(data.constData() + offset, std::min(size, end - offset));
+        if (dc.budgetSpent()) {
+            skipped += int(records.size() - i);
+            break;
+        }
+        dc.chargeRecord();
         try {
             if (!interpreter.play(record))
                 ++skipped;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -508,11 +509,11 @@ QByteArray textRecord(int x, int y, const QString& text)
 }
 
 // The body of an EXTCREATEFONTINDIRECTW record: handle 1, bold DejaVu Sans.
-QByteArray font(int height, qint64 width = 0)
+QByteArray font(int height, qint64 width = 0, int escapement = 0)
 {
     Bytes b;
     // handle, height, width, escapement, orientation, weight, italic…charset, precisions…pitch
-    b.u32(1).u32(-height).u32(width).u32(0).u32(0).u32(700).u32(0).u32(0);
+    b.u32(1).u32(-height).u32(width).u32(escapement).u32(escapement).u32(700).u32(0).u32(0);
     for (QChar c : QStringLiteral("DejaVu Sans"))
         b.u16(c.unicode());
     while (b.data.size() < 4 + 92)
@@ -597,6 +598,70 @@ TEST(MetafileDrawing, TextUnderExtremeAspectRatiosIsDrawn)
         LittleEndian::write32(data.data() + 20, 20577);
         EXPECT_EQ(render(data).size(), QSize(2778, 6039)); // fitted to 16 M pixels
     }
+}
+
+// A label along a y axis is written with escapement 900 in a y-down mapping
+// and 2700 in a y-up one: both read upward from their reference point.
+TEST(MetafileDrawing, RotatedTextTurnsWithTheDirectionOfTheYAxis)
+{
+    for (const bool yUp : { false, true }) {
+        SCOPED_TRACE(yUp ? "y up" : "y down");
+        Emf e;
+        if (yUp)
+            e.record(17, { 8 }).record(9, { 96, 96 }).record(11, { 96, -96 }).record(12, { 0, 96 });
+        e.rawRecord(82, font(16, 0, yUp ? 2700 : 900)).record(37, { 1 }).record(18, { 1 });
+        e.record(22, { 24 }); // TA_BASELINE
+        e.rawRecord(84, textRecord(40, yUp ? 16 : 80, QStringLiteral("Label")));
+        const QRect ink = inkBox(render(e.build()));
+        ASSERT_TRUE(ink.isValid());
+        EXPECT_LE(ink.bottom(), 82);
+        EXPECT_LT(ink.top(), 55);
+        EXPECT_GT(ink.height(), ink.width());
+        EXPECT_LE(ink.left(), 40) << "the glyphs stand left of a base line that runs upward";
+    }
+}
+
+TEST(MetafileDrawing, ChordIsTheArcClosedByAStraightLine)
+{
+    Emf e;
+    solidBrush(e, rgb(255, 0, 0));
+    e.record(46, { 40, 40, 90, 90, 65, 40, 65, 90 }); // CHORD: the left half, top to bottom counter-clockwise
+    const QImage img = render(e.build());
+    EXPECT_EQ(at(img, 50, 65), 0xFF0000u);
+    EXPECT_EQ(at(img, 80, 65), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 30, 30), 0xFFFFFFu) << "nothing drawn from the origin";
+    EXPECT_EQ(inkBox(img).topLeft(), QPoint(40, 40));
+}
+
+// Records drawn over each other by the million into a small picture: drawing
+// stops once the picture has been painted a few hundred times over, and says
+// how many records it left; a picture of real size is drawn whole.
+TEST(MetafileDrawing, MillionsOfRecordsIntoASmallPictureStopEarly)
+{
+    auto rectangles = [](int count) {
+        Wmf w;
+        w.record(0x02FC, { 0, 0x00FF, 0x0000, 0 }).record(0x012D, { 0 }); // red brush
+        for (int i = 0; i < count; ++i)
+            w.record(0x041B, { 600, 600, 100, 100 });
+        w.record(0x02FC, { 0, 0x0000, 0x00FF, 0 }).record(0x012D, { 1 }); // blue brush
+        w.record(0x041B, { 900, 900, 700, 700 });
+        return MetafilePlayer(w.build(0, 0, 1000, 1000, 1440));
+    };
+    auto drawn = [](const MetafilePlayer& player, int& skipped) {
+        QImage img(67, 67, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        skipped = player.draw(painter, QRectF(0, 0, 67, 67));
+        return img;
+    };
+    int skipped = 0;
+    QImage img = drawn(rectangles(1000000), skipped);
+    EXPECT_GT(skipped, 900000);
+    EXPECT_EQ(at(img, 20, 20), 0xFF0000u);
+
+    img = drawn(rectangles(5000), skipped);
+    EXPECT_EQ(skipped, 0);
+    EXPECT_EQ(at(img, 54, 54), 0x0000FFu);
 }
 
 // ---- EMF+ records inside comments ------------------------------------------
@@ -797,6 +862,74 @@ TEST(EmfPlusDrawing, StringsInTheirLayoutBox)
     EXPECT_LE(box.bottom(), 70);
     EXPECT_GT(box.width(), 40); // three wide letters of a 24-pixel font
     EXPECT_GT(count(img, box, qRgb(0, 0, 200), 40), 30);
+}
+
+// A pen with a dash list and no dash style is dashed by its list.
+TEST(EmfPlusDrawing, PenWithADashListButNoDashStyleIsDashed)
+{
+    EmfPlus p;
+    p.header();
+    // Pen 0: 4 wide, dashed line flag and a list of 2 on, 2 off (in widths), no line style.
+    p.record(0x4008, 0x0200 | 0,
+             Bytes().u32(0xDBC01002).u32(0).u32(0x0100).u32(0).f32(4).u32(2).f32(2).f32(2)
+                 .raw(solidBrushObject(argbOf(255, 0, 0, 0))).data);
+    p.record(0x400D, 0, Bytes().u32(2).f32(0).f32(48).f32(96).f32(48).data);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    const QImage img = render(e.build());
+    const int black = count(img, QRect(0, 48, 96, 1), qRgb(0, 0, 0), 60);
+    EXPECT_GT(black, 30);
+    EXPECT_LT(black, 66);
+}
+
+namespace {
+
+// A DrawDriverString record of "Wi" at (10, 30) in 24-pixel DejaVu Sans,
+// through the given glyph matrix when there is one.
+QImage driverString(const std::vector<float>& matrix)
+{
+    EmfPlus p;
+    p.header();
+    Bytes font;
+    font.u32(0xDBC01002).f32(24).u32(2).u32(0).u32(0).u32(11);
+    for (QChar c : QStringLiteral("DejaVu Sans"))
+        font.u16(c.unicode());
+    font.u16(0);
+    p.record(0x4008, 0x0600 | 0, font.data);
+    Bytes text;
+    text.u32(argbOf(255, 0, 0, 0)).u32(1).u32(matrix.empty() ? 0 : 1).u32(2).u16('W').u16('i');
+    text.f32(10).f32(30).f32(34).f32(30);
+    for (const float m : matrix)
+        text.f32(m);
+    p.record(0x4036, 0x8000 | 0, text.data);
+    Emf e;
+    e.rawRecord(70, p.comment());
+    return render(e.build());
+}
+
+} // namespace
+
+// The glyph size is bounded after the record's matrix and the world and page
+// transforms: extreme matrices draw nothing instead of breaking the font engine.
+TEST(EmfPlusDrawing, DriverStringGlyphsAreBoundedAfterTheirMatrix)
+{
+    const QRect plain = inkBox(driverString({}));
+    ASSERT_TRUE(plain.isValid());
+    EXPECT_GE(plain.left(), 9);
+    EXPECT_LE(plain.bottom(), 32);
+    EXPECT_EQ(inkBox(driverString({ 1, 0, 0, 1, 0, 0 })), plain);
+    EXPECT_GT(inkBox(driverString({ 1, 0, 0, 2, 0, 0 })).height(), plain.height() * 3 / 2);
+
+    const std::vector<float> extreme[] = {
+        { 1.3e7f, 0, 0, 1.3e7f, 0, 0 },
+        { -2.8e10f, 1, 1, 3, 0, 0 },
+        { 1, 0, 500, 1, 0, 0 },
+        { 0, 0, 0, 0, 0, 0 },
+    };
+    for (const std::vector<float>& m : extreme) {
+        SCOPED_TRACE(m[0]);
+        EXPECT_FALSE(inkBox(driverString(m)).isValid());
+    }
 }
 
 TEST(EmfPlusDrawing, RegionsCombineTheirNodes)
