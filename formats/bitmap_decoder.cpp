@@ -358,14 +358,18 @@ Fields tail(const Fields& whole, qint64 from)
 }
 
 // An icon image in DIB form: the colour bitmap, then a 1-bit AND mask (1 where
-// the icon is transparent), both counted in the header's height.
-QImage decodeIconDib(const Fields& dib, int& bitCount)
+// the icon is transparent), both counted in the header's height. `stated` holds
+// the bytes of the length the directory gives, `rest` the file's bytes from the
+// image on: some writers state a length too short for the colour bitmap, and
+// then the image's own header says what it takes from the file.
+QImage decodeIconDib(const Fields& stated, const Fields& rest, int& bitCount)
 {
-    DibInfo info = readDibInfo(dib, 0, true);
+    DibInfo info = readDibInfo(rest, 0, true);
     bitCount = info.bitCount;
     if (info.compression == Rle8 || info.compression == Rle4)
         fail(QStringLiteral("The icon image is compressed, which icons cannot be."));
     info.height = std::max<qint64>(info.height / 2, 1);
+    const Fields& dib = stated.has(0, info.tableEnd + rowStride(info) * info.height) ? stated : rest;
     const QImage colours = decodePixels(info, tail(dib, info.tableEnd));
     QImage image = colours.convertToFormat(QImage::Format_ARGB32);
 
@@ -433,15 +437,21 @@ QList<IconImage> decodeIco(const QByteArray& file)
         const qint64 size = std::min<qint64>(all.u32(entry + 8), file.size() - offset);
         IconImage icon;
         try {
-            if (offset < 6 + 16 * qint64(count) || offset >= file.size() || size <= 0)
+            if (offset < 6 + 16 * qint64(count) || offset >= file.size())
                 fail(QStringLiteral("An icon image lies outside the file."));
             const QByteArray bytes = QByteArray::fromRawData(file.constData() + offset, qsizetype(size));
-            if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-                icon.image = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
+            // The file's bytes from the image on, for a length too short for the picture.
+            const QByteArray rest = QByteArray::fromRawData(file.constData() + offset, file.size() - offset);
+            if (rest.startsWith("\x89PNG\r\n\x1a\n")) {
+                icon.image = QImage::fromData(bytes, "PNG");
+                if (icon.image.isNull())
+                    icon.image = QImage::fromData(rest, "PNG");
+                icon.image = icon.image.convertToFormat(QImage::Format_ARGB32);
                 if (icon.image.isNull())
                     fail(QStringLiteral("An icon image is a damaged PNG picture."));
             } else {
-                icon.image = decodeIconDib(Fields(bytes.constData(), bytes.size()), icon.bitCount);
+                icon.image = decodeIconDib(Fields(bytes.constData(), bytes.size()), Fields(rest.constData(), rest.size()),
+                                           icon.bitCount);
             }
         } catch (const BitmapError& e) {
             if (firstError.isEmpty())

@@ -362,6 +362,32 @@ TEST(IconDecoder, ThirtyTwoBitImagesUseTheirAlphaOrElseTheMask)
     EXPECT_EQ(icons[0].image.pixel(1, 0), 0u);
 }
 
+// Some writers state an image length too short for the bitmap: the image's own
+// header says what it takes, and the file's bytes give it.
+TEST(IconDecoder, ImageLongerThanItsDirectoryLengthIsReadFromTheFile)
+{
+    BmpLayout colours;
+    colours.bitCount = 24;
+    colours.width = 2;
+    colours.height = 2;
+    colours.pixels = QByteArray::fromHex("0000FF" "00FF00" "0000" "FF0000" "000000" "0000"); // bottom row first
+    const QByteArray dib = iconDib(colours, { QByteArray::fromHex("40"), QByteArray::fromHex("00") });
+    for (const quint32 stated : { 40u, 0u, quint32(dib.size() - 9) }) {
+        SCOPED_TRACE(stated);
+        QByteArray file = icoFile({ { dib, 2, 2 } });
+        LittleEndian::write32(file.data() + 6 + 8, stated);
+        const QList<IconImage> icons = decodeIco(file);
+        ASSERT_EQ(icons.size(), 1);
+        EXPECT_EQ(icons[0].image.pixel(0, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(icons[0].image.pixel(1, 0), 0u); // the mask, from past the stated length
+        EXPECT_EQ(icons[0].image.pixel(0, 1), qRgb(255, 0, 0));
+    }
+    // What the file does not hold is still refused.
+    QByteArray cut = icoFile({ { dib, 2, 2 } });
+    cut.chop(dib.size() - 44);
+    EXPECT_THROW(decodeIco(cut), BitmapError);
+}
+
 TEST(IconDecoder, PngImagesAndDamagedEntries)
 {
     QImage png(3, 5, QImage::Format_ARGB32);
