@@ -35,13 +35,18 @@ constexpr int MaxTwips = 31680;
 constexpr int MaxHalfPoints = 3276;
 constexpr int MaxFontNameLength = 256;
 
-enum class Dest : quint8 { Text, FontTable, ColorTable };
+enum class Dest : quint8 { Text, FontTable, ColorTable, FieldInstruction };
+
+// Vertical position of characters: \super and \sub.
+enum class Script : quint8 { Normal, Super, Sub };
 
 struct CharState {
     int font = -1; // -1: the document's default font (\deff)
     int halfPoints = 24;
     int foreground = 0; // colour table index; 0 or unknown: automatic
     int background = 0;
+    int raise = 0; // \up (above 0) or \dn (below 0), in half points
+    Script script = Script::Normal;
     bool bold = false;
     bool italic = false;
     bool strike = false;
@@ -51,7 +56,8 @@ struct CharState {
     bool operator==(const CharState& o) const
     {
         return font == o.font && halfPoints == o.halfPoints && foreground == o.foreground && background == o.background
-            && bold == o.bold && italic == o.italic && strike == o.strike && hidden == o.hidden && underline == o.underline;
+            && raise == o.raise && script == o.script && bold == o.bold && italic == o.italic && strike == o.strike
+            && hidden == o.hidden && underline == o.underline;
     }
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
@@ -89,12 +95,15 @@ enum class Word : quint8 {
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U,
     // destinations
-    FontTable, ColorTable, Skip,
+    FontTable, ColorTable, Skip, Field, FieldInstruction, Upr,
     // font and colour tables
     FontCharset, CodePage, Red, Green, Blue,
     // characters
     Plain, Bold, Italic, Strike, Hidden, Underline, UnderlineNone, UnderlineDotted, UnderlineDash, UnderlineDashDot,
-    UnderlineDashDotDot, UnderlineWave, FontSize, Font, Foreground, Background,
+    UnderlineDashDotDot, UnderlineWave, FontSize, Font, Foreground, Background, Super, Sub, NoSuperSub, Up, Down,
+    // footnotes
+    FootnoteMark, FootnoteStart, FootnoteArabic, FootnoteLowerAlpha, FootnoteUpperAlpha, FootnoteLowerRoman,
+    FootnoteUpperRoman,
     // paragraphs
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, SlMult, Par, Break,
     // special characters
@@ -108,12 +117,13 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         { "ansi", Word::Ansi }, { "mac", Word::Mac }, { "pc", Word::Pc }, { "pca", Word::Pca },
         { "ansicpg", Word::AnsiCpg }, { "deff", Word::Deff }, { "uc", Word::Uc }, { "u", Word::U },
 
-        { "fonttbl", Word::FontTable }, { "colortbl", Word::ColorTable },
+        { "fonttbl", Word::FontTable }, { "colortbl", Word::ColorTable }, { "field", Word::Field },
+        { "fldinst", Word::FieldInstruction }, { "upr", Word::Upr },
         // Destinations whose content is not text of the document.
         { "stylesheet", Word::Skip }, { "info", Word::Skip }, { "pict", Word::Skip }, { "object", Word::Skip },
         { "header", Word::Skip }, { "headerl", Word::Skip }, { "headerr", Word::Skip }, { "headerf", Word::Skip },
         { "footer", Word::Skip }, { "footerl", Word::Skip }, { "footerr", Word::Skip }, { "footerf", Word::Skip },
-        { "footnote", Word::Skip }, { "annotation", Word::Skip }, { "fldinst", Word::Skip }, { "xe", Word::Skip },
+        { "footnote", Word::Skip }, { "annotation", Word::Skip }, { "xe", Word::Skip },
         { "tc", Word::Skip }, { "txe", Word::Skip }, { "rxe", Word::Skip }, { "pn", Word::Skip },
         { "nonshppict", Word::Skip }, { "shprslt", Word::Skip }, { "shpinst", Word::Skip }, { "do", Word::Skip },
         { "listtable", Word::Skip }, { "listoverridetable", Word::Skip }, { "revtbl", Word::Skip },
@@ -137,7 +147,12 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         { "ulthdashdd", Word::UnderlineDashDotDot }, { "ulwave", Word::UnderlineWave },
         { "ulhwave", Word::UnderlineWave }, { "ululdbwave", Word::UnderlineWave },
         { "fs", Word::FontSize }, { "f", Word::Font }, { "cf", Word::Foreground }, { "highlight", Word::Background },
-        { "cb", Word::Background }, { "chcbpat", Word::Background },
+        { "cb", Word::Background }, { "chcbpat", Word::Background }, { "super", Word::Super }, { "sub", Word::Sub },
+        { "nosupersub", Word::NoSuperSub }, { "up", Word::Up }, { "dn", Word::Down },
+
+        { "chftn", Word::FootnoteMark }, { "ftnstart", Word::FootnoteStart }, { "ftnnar", Word::FootnoteArabic },
+        { "ftnnalc", Word::FootnoteLowerAlpha }, { "ftnnauc", Word::FootnoteUpperAlpha },
+        { "ftnnrlc", Word::FootnoteLowerRoman }, { "ftnnruc", Word::FootnoteUpperRoman },
 
         { "pard", Word::Pard }, { "ql", Word::Ql }, { "qc", Word::Qc }, { "qr", Word::Qr }, { "qj", Word::Qj },
         { "qd", Word::Qj }, { "li", Word::Li }, { "lin", Word::Li }, { "ri", Word::Ri }, { "rin", Word::Ri },
@@ -201,6 +216,11 @@ public:
     {
         m_stack.reserve(64);
     }
+    ~Parser()
+    {
+        if (m_editing)
+            m_cursor.endEditBlock();
+    }
 
     void run();
 
@@ -216,6 +236,10 @@ private:
     void skipBinary(int length);
 
     void tableText(char c);
+    void openField();
+    void closeField();
+    void insertSymbol(const QByteArray& instruction);
+    QString footnoteNumber(int number) const;
     void commitFont();
     void decodeFontBytes();
     void commitColor();
@@ -241,6 +265,7 @@ private:
     const char* m_end;
     QTextDocument* m_document;
     QTextCursor m_cursor;
+    bool m_editing = false; // the document is built in one edit block, laid out once at its end
     std::vector<GroupState> m_stack;
     int m_skipChars = 0; // fallback characters still to skip after \uN
     qint64 m_overflow = 0; // open groups beyond MaxGroupDepth
@@ -263,6 +288,20 @@ private:
     bool m_fontPending = false;
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorSet = false;
+
+    // Fields being read: the depth of each field's group, the characters shown
+    // when it began and its instruction.
+    struct Field {
+        size_t depth;
+        qint64 shownBefore;
+        QByteArray instruction;
+    };
+    std::vector<Field> m_fields;
+    qint64 m_shown = 0; // characters of text met so far, hidden ones excepted
+
+    // Footnote marks: the next number and how numbers are written.
+    int m_nextFootnote = 1;
+    Word m_footnoteStyle = Word::FootnoteArabic;
 
     // Output
     CharState m_runState;
@@ -289,6 +328,10 @@ void Parser::run()
         throw RtfDataError { RtfDataError::NotRtf };
     m_p = p;
 
+    // Inside an edit block the cursor does not lay out the paragraph again
+    // after each insertion, which would make reading quadratic in its runs.
+    m_cursor.beginEditBlock();
+    m_editing = true;
     m_stack.push_back(GroupState()); // outside every group
     const auto& special = specialBytes();
     while (m_p < m_end) {
@@ -332,6 +375,8 @@ void Parser::popGroup()
     }
     if (m_stack.size() <= 1)
         return;
+    if (!m_fields.empty() && m_fields.back().depth == m_stack.size())
+        closeField();
     const Dest dest = state().dest;
     if (dest == Dest::FontTable && m_fontPending && m_stack.size() <= m_fontEntryDepth)
         commitFont(); // the entry's group ends without its ';'
@@ -444,7 +489,7 @@ void Parser::controlSequence()
         const char b = char(byte);
         if (state().dest == Dest::Text)
             appendBytes(&b, 1);
-        else if (state().dest == Dest::FontTable)
+        else if (state().dest == Dest::FontTable || state().dest == Dest::FieldInstruction)
             tableText(b);
         return;
     }
@@ -454,15 +499,27 @@ void Parser::controlSequence()
         return;
     }
     switch (c) {
-    case '*':
+    case '*': {
+        // An optional destination is skipped unless it is one read here: a
+        // field's instruction, or \ud, the Unicode form of text given in \upr.
+        const char* word = m_p;
+        while (word < m_end && (*word == ' ' || *word == '\r' || *word == '\n'))
+            ++word;
+        const char* wordEnd = word + 1;
+        while (wordEnd < m_end && isLetter(*wordEnd))
+            ++wordEnd;
+        const std::string_view name(word, size_t(std::min(wordEnd, m_end) - word));
+        if (name == "\\ud" || name == "\\fldinst")
+            return;
         skipGroup();
         return;
+    }
     case '{':
     case '}':
     case '\\':
         if (state().dest == Dest::Text)
             appendBytes(&c, 1);
-        else if (state().dest == Dest::FontTable)
+        else if (state().dest == Dest::FontTable || state().dest == Dest::FieldInstruction)
             tableText(c);
         return;
     case '\r':
@@ -545,9 +602,44 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Skip:
         skipGroup();
         return;
+    case Word::Field:
+        if (s.dest == Dest::Text)
+            openField();
+        return;
+    case Word::FieldInstruction:
+        // Only a SYMBOL field's instruction is used, when its result is empty.
+        if (s.dest == Dest::Text && !m_fields.empty() && m_fields.back().depth + 1 == m_stack.size())
+            s.dest = Dest::FieldInstruction;
+        else
+            skipGroup();
+        return;
+    case Word::Upr:
+        // {\upr{ANSI text}{\*\ud{Unicode text}}}: the first group is the
+        // fallback for readers without Unicode.
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\r' || *m_p == '\n'))
+            ++m_p;
+        if (m_p < m_end && *m_p == '{') {
+            ++m_p;
+            pushGroup();
+            skipGroup();
+        }
+        return;
+    case Word::FootnoteStart:
+        if (hasParam)
+            m_nextFootnote = std::clamp(param, 0, 1 << 20);
+        return;
+    case Word::FootnoteArabic:
+    case Word::FootnoteLowerAlpha:
+    case Word::FootnoteUpperAlpha:
+    case Word::FootnoteLowerRoman:
+    case Word::FootnoteUpperRoman:
+        m_footnoteStyle = word;
+        return;
     default:
         break;
     }
+    if (s.dest == Dest::FieldInstruction)
+        return;
 
     if (s.dest == Dest::FontTable) {
         switch (word) {
@@ -610,6 +702,18 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::Foreground: ch.foreground = param; break;
     case Word::Background: ch.background = param; break;
+    case Word::Super: ch.script = on ? Script::Super : Script::Normal; break;
+    case Word::Sub: ch.script = on ? Script::Sub : Script::Normal; break;
+    case Word::NoSuperSub: ch.script = Script::Normal; break;
+    case Word::Up: ch.raise = hasParam ? std::clamp(param, -MaxHalfPoints, MaxHalfPoints) : 6; break;
+    case Word::Down: ch.raise = hasParam ? -std::clamp(param, -MaxHalfPoints, MaxHalfPoints) : -6; break;
+    case Word::FootnoteMark:
+        // The number of the footnote whose mark this is; the footnote's own
+        // text, where its mark comes again, is not read.
+        for (const QChar c : footnoteNumber(m_nextFootnote))
+            appendChar(c.unicode());
+        m_nextFootnote = std::min(m_nextFootnote + 1, 1 << 20);
+        break;
 
     case Word::Pard: pa = ParaState(); break;
     case Word::Ql: pa.align = AlignLeft; break;
@@ -671,6 +775,7 @@ void Parser::textSpan()
         break;
     case Dest::FontTable:
     case Dest::ColorTable:
+    case Dest::FieldInstruction:
         for (const char* q = start; q < m_p; ++q)
             tableText(*q);
         break;
@@ -679,6 +784,12 @@ void Parser::textSpan()
 
 void Parser::tableText(char c)
 {
+    if (state().dest == Dest::FieldInstruction) {
+        constexpr qsizetype kMaxInstruction = 1024;
+        if (!m_fields.empty() && m_fields.back().instruction.size() < kMaxInstruction)
+            m_fields.back().instruction.append(c);
+        return;
+    }
     if (state().dest == Dest::ColorTable) {
         if (c == ';')
             commitColor();
@@ -690,6 +801,123 @@ void Parser::tableText(char c)
     }
     if (m_fontPending && m_fontBytes.size() < MaxFontNameLength)
         m_fontBytes.append(c);
+}
+
+void Parser::openField()
+{
+    constexpr size_t kMaxOpenFields = 64; // deeper fields show their results only
+    if (m_overflow == 0 && m_fields.size() < kMaxOpenFields)
+        m_fields.push_back(Field { m_stack.size(), m_shown, {} });
+}
+
+// At the end of a field's group: a SYMBOL field whose result shows nothing
+// shows the character its instruction names.
+void Parser::closeField()
+{
+    const Field field = std::move(m_fields.back());
+    m_fields.pop_back();
+    if (m_shown == field.shownBefore && !state().chr.hidden)
+        insertSymbol(field.instruction);
+}
+
+// SYMBOL code [\f "font"] [\s points] [\u | \a | \h | \j]: code is decimal or
+// 0x hexadecimal; a byte of the font unless \u says Unicode or it is above 255.
+void Parser::insertSymbol(const QByteArray& instruction)
+{
+    const QString text = decoderFor(m_codePage)->decode(instruction);
+    QStringList words;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].isSpace()) {
+            ++i;
+        } else if (text[i] == QLatin1Char('"')) {
+            const qsizetype close = text.indexOf(QLatin1Char('"'), i + 1);
+            const qsizetype end = close < 0 ? text.size() : close;
+            words << text.mid(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            qsizetype end = i;
+            while (end < text.size() && !text[end].isSpace() && text[end] != QLatin1Char('"'))
+                ++end;
+            words << text.mid(i, end - i);
+            i = end;
+        }
+    }
+    if (words.size() < 2 || words[0].compare(QLatin1String("SYMBOL"), Qt::CaseInsensitive) != 0)
+        return;
+    bool ok = false;
+    const QString number = words[1];
+    const uint code = number.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? number.mid(2).toUInt(&ok, 16)
+                                                                                    : number.toUInt(&ok, 10);
+    if (!ok || code == 0 || code > 0x10FFFF)
+        return;
+    QString face;
+    int points = 0;
+    bool unicode = code > 0xFF;
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        const QString& w = words[i];
+        if (w.compare(QLatin1String("\\f"), Qt::CaseInsensitive) == 0 && i + 1 < words.size())
+            face = words[++i];
+        else if (w.compare(QLatin1String("\\s"), Qt::CaseInsensitive) == 0 && i + 1 < words.size())
+            points = words[++i].toInt();
+        else if (w.compare(QLatin1String("\\u"), Qt::CaseInsensitive) == 0)
+            unicode = true;
+    }
+
+    CharState look = state().chr;
+    if (!face.isEmpty()) {
+        for (auto it = m_fonts.cbegin(); it != m_fonts.cend(); ++it) {
+            if (it.value().name.compare(face, Qt::CaseInsensitive) == 0) {
+                look.font = it.key();
+                break;
+            }
+        }
+    }
+    if (points > 0)
+        look.halfPoints = std::min(points * 2, MaxHalfPoints);
+
+    char32_t shown = code;
+    if (!unicode) {
+        if (const char32_t mapped = symbolCharacter(symbolEncodingOf(face, -1), char16_t(code)))
+            shown = mapped;
+        else if (code >= 0x80)
+            shown = QString(decoderFor(m_codePage)->decode(QByteArray(1, char(code)))).toUcs4().value(0, 0);
+    }
+    if (shown == 0 || isDroppedCharacter(shown) || m_characters + m_run.size() + 2 > RtfReader::MaxCharacters)
+        return;
+    flushRun();
+    m_runState = look;
+    m_run = QString::fromUcs4(&shown, 1);
+    flushRun();
+}
+
+QString Parser::footnoteNumber(int number) const
+{
+    switch (m_footnoteStyle) {
+    case Word::FootnoteLowerAlpha:
+    case Word::FootnoteUpperAlpha: {
+        // a..z, then aa..zz, as word processors count
+        if (number < 1)
+            return QString::number(number);
+        const QChar letter(char16_t((m_footnoteStyle == Word::FootnoteLowerAlpha ? 'a' : 'A') + (number - 1) % 26));
+        return QString(std::min((number - 1) / 26 + 1, 16), letter);
+    }
+    case Word::FootnoteLowerRoman:
+    case Word::FootnoteUpperRoman: {
+        if (number < 1 || number > 3999)
+            return QString::number(number);
+        static const std::pair<int, const char*> numerals[] = { { 1000, "m" }, { 900, "cm" }, { 500, "d" },
+            { 400, "cd" }, { 100, "c" }, { 90, "xc" }, { 50, "l" }, { 40, "xl" }, { 10, "x" }, { 9, "ix" },
+            { 5, "v" }, { 4, "iv" }, { 1, "i" } };
+        QString roman;
+        for (const auto& [value, numeral] : numerals) {
+            for (; number >= value; number -= value)
+                roman += QLatin1String(numeral);
+        }
+        return m_footnoteStyle == Word::FootnoteUpperRoman ? roman.toUpper() : roman;
+    }
+    default:
+        return QString::number(number);
+    }
 }
 
 void Parser::commitFont()
@@ -762,12 +990,14 @@ void Parser::appendBytes(const char* data, qsizetype size)
     if (m_characters + m_run.size() + m_bytes.size() + size > RtfReader::MaxCharacters)
         throw RtfDataError { RtfDataError::TooLarge };
     m_bytes.append(data, size);
+    m_shown += size;
 }
 
 void Parser::appendChar(char32_t c)
 {
     if (state().chr.hidden || isDroppedCharacter(c))
         return;
+    ++m_shown;
     if (state().chr != m_runState)
         flushRun();
     else
@@ -826,6 +1056,9 @@ void Parser::finish()
         m_cursor.setBlockCharFormat(charFormat(state().chr));
     }
 
+    m_editing = false;
+    m_cursor.endEditBlock();
+
     QFont defaultFont = m_document->defaultFont();
     if (const FontEntry* entry = font(m_defaultFont); entry && !entry->name.isEmpty())
         defaultFont.setFamilies({ entry->name });
@@ -876,6 +1109,12 @@ QTextCharFormat Parser::charFormat(const CharState& s)
     f.setFontItalic(s.italic);
     f.setFontStrikeOut(s.strike);
     f.setUnderlineStyle(QTextCharFormat::UnderlineStyle(s.underline));
+    if (s.script == Script::Super)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (s.script == Script::Sub)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    else if (s.raise != 0)
+        f.setBaselineOffset(s.raise * 100.0 / s.halfPoints); // percent of the font size
     if (const QColor c = color(s.foreground); c.isValid())
         f.setForeground(c);
     if (const QColor c = color(s.background); c.isValid())

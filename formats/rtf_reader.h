@@ -7,10 +7,14 @@ class QTextDocument;
 // Reads rich text (RTF 1.x as written by word processors) into a QTextDocument.
 //
 // Characters become QTextCharFormat runs (font family, point size, bold, italic,
-// underline, strike-out, foreground, background); paragraphs become blocks whose
+// underline, strike-out, foreground, background, superscript and subscript as
+// the vertical alignment, \up and \dn as a base line offset in percent of the
+// font size); paragraphs become blocks whose
 // QTextBlockFormat carries the alignment and the margins, first-line indent and
 // spacing in points. Font and colour tables, code pages (\ansicpg, \fcharset,
-// \cpg) and Unicode escapes are honoured; pictures, objects, headers, footers,
+// \cpg) and Unicode escapes (and \ud, the Unicode form of \upr) are honoured;
+// footnote marks show their numbers, and a SYMBOL field whose result is empty
+// shows the character it names; pictures, objects, headers, footers, footnotes,
 // style sheets and every ignorable or unknown destination are skipped. Control
 // characters other than tab (C0 and DEL) and the object replacement character
 // U+FFFC are dropped, also when they come as \'hh or \uN, so that the writer can

@@ -45,6 +45,8 @@ struct RunState {
     bool italic = false;
     bool strike = false;
     int underline = QTextCharFormat::NoUnderline;
+    int script = QTextCharFormat::AlignNormal; // AlignSuperScript or AlignSubScript, else AlignNormal
+    int raise = 0; // half points above the base line (below it when negative)
 };
 
 int twips(qreal points) { return std::clamp(int(qRound(points * 20)), -MaxTwips, MaxTwips); }
@@ -145,6 +147,12 @@ RunState Writer::resolve(const QTextCharFormat& format)
         s.underline = QTextCharFormat::NoUnderline; // marks of the spell checker, not of the text
     s.foreground = colorIndex(format.foreground());
     s.background = colorIndex(format.background());
+    const QTextCharFormat::VerticalAlignment vertical = format.verticalAlignment();
+    if (vertical == QTextCharFormat::AlignSuperScript || vertical == QTextCharFormat::AlignSubScript)
+        s.script = vertical;
+    else if (format.hasProperty(QTextFormat::TextBaselineOffset))
+        // The offset is in percent of the font size.
+        s.raise = std::clamp(int(qRound(format.baselineOffset() * s.halfPoints / 100)), -MaxHalfPoints, MaxHalfPoints);
     return s;
 }
 
@@ -204,6 +212,16 @@ void Writer::change(const RunState& to)
         word("cf", to.foreground);
     if (to.background != from.background)
         word("highlight", to.background);
+    if (to.script != from.script) {
+        if (to.script == QTextCharFormat::AlignSuperScript)
+            word("super");
+        else if (to.script == QTextCharFormat::AlignSubScript)
+            word("sub");
+        else
+            word("nosupersub");
+    }
+    if (to.raise != from.raise)
+        to.raise >= 0 ? word("up", to.raise) : word("dn", -to.raise);
     m_current = to;
 }
 

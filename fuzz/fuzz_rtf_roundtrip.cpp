@@ -27,14 +27,16 @@ QString describe(const QTextCharFormat& f, const QFont& documentFont)
     const QStringList families = f.fontFamilies().toStringList();
     const double points = f.fontPointSize() > 0 ? f.fontPointSize() : documentFont.pointSizeF();
     const auto color = [](const QBrush& b) { return b.style() == Qt::NoBrush ? QStringLiteral("none") : b.color().name(); };
-    return QStringLiteral("family=%1 pt=%2 bold=%3 italic=%4 underline=%5 strike=%6 fg=%7 bg=%8")
+    return QStringLiteral("family=%1 pt=%2 bold=%3 italic=%4 underline=%5 strike=%6 fg=%7 bg=%8 script=%9 raise=%10")
         .arg(families.isEmpty() ? documentFont.family() : families.first())
         .arg(points)
         .arg(f.fontWeight() >= QFont::DemiBold)
         .arg(f.fontItalic())
         .arg(int(f.underlineStyle()))
         .arg(f.fontStrikeOut())
-        .arg(color(f.foreground()), color(f.background()));
+        .arg(color(f.foreground()), color(f.background()))
+        .arg(int(f.verticalAlignment()))
+        .arg(f.baselineOffset());
 }
 
 QString describe(const QTextBlockFormat& f)

@@ -4,12 +4,17 @@
 #include "rtf_test_support.h"
 #include "support/temp_program_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -61,6 +66,20 @@ TEST(RtfReader, ReadsTheTextOfEachFeature)
         { "object with its result picture", withFonts("a{\\object{\\*\\objdata 0102}{\\result{\\pict 00}}}b"), "ab" },
         { "field result, not instruction", withFonts("{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} {\\field{\\fldinst PAGE}{\\fldrslt 1}}"), "link 1" },
         { "hidden text", withFonts("a{\\v hidden\\tab}b\\v c\\v0 d"), "abd" },
+        { "footnote marks, not the footnotes",
+            withFonts("a{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} one}b{\\super\\chftn}{\\footnote two}"), "a1b2" },
+        { "footnote marks from a start, in roman numerals",
+            withFonts("\\ftnstart3\\ftnnrlc a\\chftn{\\footnote x}b\\chftn{\\*\\footnote y}"), "aiiibiv" },
+        { "the Unicode form of \\upr", withFonts("\"{\\upr{[G]}{\\*\\ud{[\\uc0\\u915]}}}\""), QString::fromUtf8("\"[Γ]\"") },
+        { "SYMBOL field with an empty result",
+            withFonts("({\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12}{\\fldrslt\\f0\\fs24}})"),
+            QString::fromUtf8("(☺)") },
+        { "SYMBOL fields in hexadecimal, Unicode and a Symbol font",
+            withFonts("{\\field{\\*\\fldinst SYMBOL 0x41}{\\fldrslt }}{\\field{\\fldinst SYMBOL 8364 \\\\u}{\\fldrslt }}"
+                      "{\\field{\\*\\fldinst {SYMBOL 183 \\\\f Symbol}}}"),
+            QString::fromUtf8("A€•") },
+        { "SYMBOL field with a result shows the result",
+            withFonts("{\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\"}{\\fldrslt x}}"), "x" },
         { "list bullet text", withFonts("{\\pntext \\'b7\\tab}Item"), QString::fromUtf8("·\tItem") },
         { "special characters", withFonts("a\\tab b\\line c\\~d\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\-\\_"),
             QString::fromUtf8("a\tb\u2028c\u00a0d—–‘’“”•\u00ad\u2011") },
@@ -104,6 +123,80 @@ TEST(RtfReader, SymbolFontTextBecomesTheCharactersShown)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readRtf(fonts + c.body + "}")->toRawText(), c.text);
     }
+}
+
+TEST(RtfReader, MapsSuperscriptsSubscriptsAndRaisedText)
+{
+    const auto document = readRtf(withFonts("x{\\super sup}{\\sub sb}{\\up6 raised}{\\dn4 low}{\\up plain}"
+                                            "{\\super\\nosupersub back}{\\sub\\plain cleared}\\fs20 "
+                                            "{\\field{\\*\\fldinst SYMBOL 183 \\\\f \"Symbol\" \\\\s 9}{\\fldrslt }}"));
+    const QTextDocument& d = *document;
+    EXPECT_EQ(formatOf(d, "sup").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatOf(d, "sb").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    // \\up and \\dn in half points, as percent of the 12-point font.
+    EXPECT_EQ(formatOf(d, "raised").verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_DOUBLE_EQ(formatOf(d, "raised").baselineOffset(), 25);
+    EXPECT_NEAR(formatOf(d, "low").baselineOffset(), -16.67, 0.01);
+    EXPECT_DOUBLE_EQ(formatOf(d, "plain").baselineOffset(), 25);
+    for (const char* normal : { "back", "cleared" }) {
+        EXPECT_EQ(formatOf(d, normal).verticalAlignment(), QTextCharFormat::AlignNormal) << normal;
+        EXPECT_DOUBLE_EQ(formatOf(d, normal).baselineOffset(), 0) << normal;
+    }
+    EXPECT_EQ(formatOf(d, QString::fromUtf8("•")).fontPointSize(), 9) << "the SYMBOL field's size";
+}
+
+// The text box and the card renderer draw with the document's layout: raised
+// and lowered characters are drawn above and below the base line.
+TEST(RtfReader, SuperscriptsAndSubscriptsAreDrawnAboveAndBelowTheBaseLine)
+{
+    // The ink bottoms of a plain 2 and a shifted 2 beside it.
+    auto bottoms = [](const QByteArray& shifted) {
+        const auto document = readRtf(withFonts("{\\fs48 2" + shifted + "}"));
+        document->setDocumentMargin(4);
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        document->drawContents(&painter);
+        painter.end();
+        const QTextLayout* layout = document->begin().layout();
+        const int split = int(layout->position().x() + layout->lineAt(0).cursorToX(1));
+        int plain = -1, other = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    (x < split ? plain : other) = y;
+        return std::make_pair(plain, other);
+    };
+    const auto same = bottoms("2");
+    EXPECT_EQ(same.first, same.second);
+    for (const char* raised : { "{\\super 2}", "{\\up12 2}" }) {
+        const auto b = bottoms(raised);
+        EXPECT_LT(b.second, b.first - 2) << raised;
+    }
+    for (const char* lowered : { "{\\sub 2}", "{\\dn12 2}" }) {
+        const auto b = bottoms(lowered);
+        EXPECT_GT(b.second, b.first + 2) << lowered;
+    }
+}
+
+// Format runs of one paragraph are read in linear time: 8000 pairs of runs
+// read quickly (the benchmark times them), each with its own format.
+TEST(RtfReader, ReadsManyFormatRunsOfOneParagraph)
+{
+    QByteArray body;
+    for (int i = 0; i < 8000; ++i)
+        body += "{\\b x}{\\i y}";
+    const auto document = readRtf(withFonts(body));
+    ASSERT_EQ(document->blockCount(), 1);
+    EXPECT_EQ(document->characterCount(), 16001);
+    int fragments = 0;
+    for (auto it = document->begin().begin(); !it.atEnd(); ++it)
+        ++fragments;
+    EXPECT_EQ(fragments, 16000);
+    QTextCursor last(document.get());
+    last.movePosition(QTextCursor::End);
+    EXPECT_TRUE(last.charFormat().fontItalic());
+    EXPECT_EQ(last.charFormat().fontWeight(), QFont::Normal);
 }
 
 TEST(RtfReader, SplitsParagraphsWithoutATrailingEmptyOne)
@@ -304,6 +397,26 @@ TEST(RtfReader, LoadingIsNotAnUndoStep)
     RtfReader::read("{\\rtf1 Loaded}", &document);
     EXPECT_TRUE(document.isUndoRedoEnabled());
     EXPECT_FALSE(document.isUndoAvailable());
+}
+
+// The document is built in one edit block; after reading, and after a read
+// that was refused half-way, it reports each edit again.
+TEST(RtfReader, DocumentReportsEditsAfterReading)
+{
+    for (const QByteArray& rtf : { QByteArray("{\\rtf1 Loaded\\par}"),
+                                   "{\\rtf1 a\\par b" + QByteArray(RtfReader::MaxCharacters, 'x') + "}" }) {
+        QTextDocument document;
+        document.documentLayout(); // laid out as in a text box
+        try {
+            RtfReader::read(rtf, &document);
+        } catch (const FileError&) {
+        }
+        int changes = 0;
+        QObject::connect(&document, &QTextDocument::contentsChanged, [&] { ++changes; });
+        QTextCursor(&document).insertText("typed");
+        EXPECT_EQ(changes, 1);
+        EXPECT_TRUE(document.toPlainText().startsWith("typed"));
+    }
 }
 
 TEST(RtfReader, SurvivesHostileStructure)

@@ -64,6 +64,18 @@ void fillCard(QTextDocument& document)
     c.insertBlock(minimum, charFormat("DejaVu Sans", 30)); // an empty line of 30 pt
     c.insertBlock(QTextBlockFormat(), charFormat("DejaVu Sans", 12));
     c.insertText("last", charFormat("DejaVu Sans", 12));
+    QTextCharFormat superscript = charFormat("DejaVu Sans", 12);
+    superscript.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    c.insertText("st", superscript);
+    QTextCharFormat subscript = charFormat("DejaVu Sans", 12);
+    subscript.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    c.insertText("2", subscript);
+    QTextCharFormat raised = charFormat("DejaVu Sans", 12);
+    raised.setBaselineOffset(25); // 3 points
+    c.insertText("up", raised);
+    QTextCharFormat lowered = charFormat("DejaVu Sans", 12);
+    lowered.setBaselineOffset(-12.5);
+    c.insertText("down", lowered);
 }
 
 void expectSameFormatting(const QTextDocument& expected, const QTextDocument& actual)
@@ -104,6 +116,8 @@ void expectSameFormatting(const QTextDocument& expected, const QTextDocument& ac
             EXPECT_EQ(y.fontStrikeOut(), x.fontStrikeOut());
             EXPECT_EQ(foregroundOf(y), foregroundOf(x));
             EXPECT_EQ(backgroundOf(y), backgroundOf(x));
+            EXPECT_EQ(y.verticalAlignment(), x.verticalAlignment());
+            EXPECT_DOUBLE_EQ(y.baselineOffset(), x.baselineOffset());
         }
     }
 }
