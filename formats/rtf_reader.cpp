@@ -20,6 +20,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,6 +63,17 @@ struct CharState {
     bool operator!=(const CharState& o) const { return !(*this == o); }
 };
 
+struct CharStateHash {
+    size_t operator()(const CharState& s) const
+    {
+        size_t h = std::hash<int>()(s.font);
+        for (const int v : { s.halfPoints, s.foreground, s.background, s.raise,
+                             int(s.script) | s.bold << 2 | s.italic << 3 | s.strike << 4 | s.hidden << 5 | s.underline << 6 })
+            h = h * 31 + std::hash<int>()(v);
+        return h;
+    }
+};
+
 enum Align : quint8 { AlignLeft, AlignCenter, AlignRight, AlignJustify };
 
 struct ParaState {
@@ -73,6 +85,13 @@ struct ParaState {
     int before = 0;
     int after = 0;
     int line = 0; // \sl: 0 automatic
+
+    bool operator==(const ParaState& o) const
+    {
+        return align == o.align && lineMultiple == o.lineMultiple && left == o.left && right == o.right
+            && firstLine == o.firstLine && before == o.before && after == o.after && line == o.line;
+    }
+    bool operator!=(const ParaState& o) const { return !(*this == o); }
 };
 
 struct GroupState {
@@ -249,13 +268,15 @@ private:
     void flushBytes();
     void flushRun();
     void endParagraph();
+    void setBlockFormats();
     void ensureBlock();
     void finish();
 
     QStringDecoder* decoderFor(int codePage);
     QStringDecoder* runDecoder();
     QTextCharFormat charFormat(const CharState& s);
-    QTextBlockFormat blockFormat(const ParaState& s) const;
+    QTextBlockFormat blockFormat(const ParaState& s);
+    QTextBlockFormat makeBlockFormat(const ParaState& s) const;
     QColor color(int index) const;
     FontEntry* font(int number);
     // The font of a run: its own, or the document's default for -1.
@@ -311,9 +332,16 @@ private:
     qint64 m_runs = 0;
     qint64 m_characters = 0;
     bool m_blockPending = false; // a \par ended the last block; the next content opens one
-    bool m_haveFormat = false;
-    CharState m_formatState;
-    QTextCharFormat m_format;
+    // Formats made so far: one format object per state, so that the document
+    // finds each again by its shared data instead of comparing its properties.
+    std::unordered_map<CharState, QTextCharFormat, CharStateHash> m_formats;
+    std::vector<std::pair<ParaState, QTextBlockFormat>> m_blockFormats; // the latest few
+    // The formats of the last block, which the next one starts with.
+    bool m_blockFormatsKnown = false;
+    ParaState m_blockState;
+    CharState m_blockCharState;
+    QTextBlockFormat m_blockFormat;
+    QTextCharFormat m_blockCharFormat;
 };
 
 void Parser::run()
@@ -586,13 +614,15 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         // Text read so far keeps the fonts and colours it was read in, even
         // where a table comes again after it; text after it takes the new ones.
         flushRun();
-        m_haveFormat = false;
+        m_formats.clear();
+        m_blockFormatsKnown = false;
         s.dest = Dest::FontTable;
         m_fontPending = false;
         return;
     case Word::ColorTable:
         flushRun();
-        m_haveFormat = false;
+        m_formats.clear();
+        m_blockFormatsKnown = false;
         s.dest = Dest::ColorTable;
         m_colors.clear();
         m_colorsSeen = true;
@@ -1017,7 +1047,9 @@ void Parser::ensureBlock()
     if (m_blockPending) {
         if (++m_paragraphs > RtfReader::MaxParagraphs)
             throw RtfDataError { RtfDataError::TooLarge };
-        m_cursor.insertBlock();
+        // The new block starts with the formats of the one before; its own are
+        // set at its end when they differ.
+        m_cursor.insertBlock(m_blockFormat, m_blockCharFormat);
         m_blockPending = false;
     }
 }
@@ -1041,20 +1073,31 @@ void Parser::endParagraph()
 {
     flushRun();
     ensureBlock();
-    // A paragraph takes the paragraph format in effect at its end.
-    m_cursor.setBlockFormat(blockFormat(state().para));
-    m_cursor.setBlockCharFormat(charFormat(state().chr));
+    setBlockFormats();
     m_blockPending = true;
+}
+
+// A paragraph takes the paragraph format in effect at its end.
+void Parser::setBlockFormats()
+{
+    if (!m_blockFormatsKnown || state().para != m_blockState) {
+        m_blockState = state().para;
+        m_blockFormat = blockFormat(m_blockState);
+        m_cursor.setBlockFormat(m_blockFormat);
+    }
+    if (!m_blockFormatsKnown || state().chr != m_blockCharState) {
+        m_blockCharState = state().chr;
+        m_blockCharFormat = charFormat(m_blockCharState);
+        m_cursor.setBlockCharFormat(m_blockCharFormat);
+    }
+    m_blockFormatsKnown = true;
 }
 
 void Parser::finish()
 {
     flushRun();
-    if (!m_blockPending) {
-        // The last paragraph had no \par of its own.
-        m_cursor.setBlockFormat(blockFormat(state().para));
-        m_cursor.setBlockCharFormat(charFormat(state().chr));
-    }
+    if (!m_blockPending)
+        setBlockFormats(); // the last paragraph had no \par of its own
 
     m_editing = false;
     m_cursor.endEditBlock();
@@ -1099,8 +1142,8 @@ QColor Parser::color(int index) const
 
 QTextCharFormat Parser::charFormat(const CharState& s)
 {
-    if (m_haveFormat && s == m_formatState)
-        return m_format;
+    if (const auto it = m_formats.find(s); it != m_formats.end())
+        return it->second;
     QTextCharFormat f;
     if (const FontEntry* entry = font(s.font >= 0 ? s.font : m_defaultFont); entry && !entry->name.isEmpty())
         f.setFontFamilies({ entry->name });
@@ -1119,13 +1162,27 @@ QTextCharFormat Parser::charFormat(const CharState& s)
         f.setForeground(c);
     if (const QColor c = color(s.background); c.isValid())
         f.setBackground(c);
-    m_haveFormat = true;
-    m_formatState = s;
-    m_format = f;
+    constexpr size_t kMaxFormats = 4096;
+    if (m_formats.size() >= kMaxFormats)
+        m_formats.clear();
+    m_formats.emplace(s, f);
     return f;
 }
 
-QTextBlockFormat Parser::blockFormat(const ParaState& s) const
+QTextBlockFormat Parser::blockFormat(const ParaState& s)
+{
+    for (const auto& [state, format] : m_blockFormats) {
+        if (state == s)
+            return format;
+    }
+    constexpr size_t kRecentBlockFormats = 16;
+    if (m_blockFormats.size() >= kRecentBlockFormats)
+        m_blockFormats.erase(m_blockFormats.begin());
+    m_blockFormats.emplace_back(s, makeBlockFormat(s));
+    return m_blockFormats.back().second;
+}
+
+QTextBlockFormat Parser::makeBlockFormat(const ParaState& s) const
 {
     QTextBlockFormat f;
     switch (s.align) {
