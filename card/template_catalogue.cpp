@@ -1,0 +1,106 @@
+#include "card/template_catalogue.h"
+
+#include "card/card_folder.h"
+#include "card/template_preview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace TemplateCatalogue {
+
+namespace {
+
+QString occasionOf(const QString& folder)
+{
+    QFile file(folder + TemplatePreview::kOccasionFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return kOtherGroup;
+    // One short line; anything more is not an occasion's name.
+    const QString occasion = QString::fromUtf8(file.read(200)).section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (occasion.isEmpty() || occasion == kOwnGroup)
+        return kOtherGroup;
+    return occasion;
+}
+
+void addFolders(const QString& root, bool own, std::vector<TemplateEntry>& entries)
+{
+    if (root.isEmpty())
+        return;
+    const QDir dir(root);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = QDir::toNativeSeparators(dir.filePath(name)) + QDir::separator();
+        entries.push_back(TemplateEntry{name, folder, own ? kOwnGroup : occasionOf(folder), own});
+    }
+}
+
+int groupRank(const QString& group)
+{
+    if (group == kOwnGroup)
+        return 2;
+    return group == kOtherGroup ? 1 : 0;
+}
+
+bool groupBefore(const QString& a, const QString& b)
+{
+    if (groupRank(a) != groupRank(b))
+        return groupRank(a) < groupRank(b);
+    return QString::localeAwareCompare(a, b) < 0;
+}
+
+QImage readScaled(const QString& fileName)
+{
+    QImageReader reader(fileName);
+    const QSize wanted = TemplatePreview::kThumbnailSize * TemplatePreview::kThumbnailScale;
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > wanted.width() || size.height() > wanted.height()))
+        reader.setScaledSize(size.scaled(wanted, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace
+
+std::vector<TemplateEntry> read(const QString& shippedFolder, const QString& ownFolder)
+{
+    std::vector<TemplateEntry> entries;
+    addFolders(shippedFolder, false, entries);
+    addFolders(ownFolder, true, entries);
+    std::stable_sort(entries.begin(), entries.end(), [](const TemplateEntry& a, const TemplateEntry& b) {
+        if (a.group != b.group)
+            return groupBefore(a.group, b.group);
+        const int byName = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
+QStringList groups(const std::vector<TemplateEntry>& entries)
+{
+    QStringList names;
+    for (const TemplateEntry& entry : entries) {
+        if (!names.contains(entry.group))
+            names << entry.group;
+    }
+    std::stable_sort(names.begin(), names.end(), groupBefore);
+    return names;
+}
+
+bool matches(const TemplateEntry& entry, const QString& group, const QString& search)
+{
+    if (!group.isEmpty() && entry.group != group)
+        return false;
+    const QString text = search.simplified();
+    return text.isEmpty() || entry.name.contains(text, Qt::CaseInsensitive) || entry.group.contains(text, Qt::CaseInsensitive);
+}
+
+QImage thumbnail(const TemplateEntry& entry)
+{
+    const QImage thumbnail = readScaled(entry.folder + TemplatePreview::kThumbnailFile);
+    if (!thumbnail.isNull())
+        return thumbnail;
+    return readScaled(entry.folder + CardFolder::kPreviewFile);
+}
+
+} // namespace TemplateCatalogue

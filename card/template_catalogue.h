@@ -1,0 +1,42 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One template the new-card dialog offers: a folder holding a card (Card.crd,
+// background, pictures, texts) and the pictures that show it.
+struct TemplateEntry {
+    QString name;   // the folder's name, shown under the thumbnail
+    QString folder; // ending in a separator
+    QString group;  // the occasion it is shown under
+    bool own = false; // a template the user saved, which may be renamed and deleted
+};
+
+// The templates of the gallery: the shipped ones of the program's Template/
+// folder, grouped by their occasion.txt, and the user's own under "My
+// templates". Hidden folders are no templates.
+namespace TemplateCatalogue {
+
+// The group of the user's own templates, and of shipped ones that name none.
+inline const QString kOwnGroup = QStringLiteral("My templates");
+inline const QString kOtherGroup = QStringLiteral("More templates");
+
+// Every template of both folders (either may be empty or missing), by group
+// in the order groups() gives and by name within a group.
+std::vector<TemplateEntry> read(const QString& shippedFolder, const QString& ownFolder);
+
+// The groups the entries fall into: the occasions by name, then the shipped
+// templates without one, then the user's own.
+QStringList groups(const std::vector<TemplateEntry>& entries);
+
+// Whether an entry is shown for a group filter (empty for all groups) and a
+// search text, which must be found, ignoring case, in its name or its group.
+bool matches(const TemplateEntry& entry, const QString& group, const QString& search);
+
+// The entry's gallery picture: thumbnail.jpg, or for a template without one its
+// preview.jpg decoded at the thumbnail's size; null when neither can be read.
+QImage thumbnail(const TemplateEntry& entry);
+
+} // namespace TemplateCatalogue
