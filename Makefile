@@ -4,8 +4,13 @@ JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev \
            qt6-image-formats-plugins libheif-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           libjpeg-turbo-progs unrtf poppler-utils fonts-dejavu-core fonts-dejavu-extra xdg-utils \
-           dpkg-dev librsvg2-bin
+           libjpeg-turbo-progs unrtf poppler-utils xdg-utils dpkg-dev librsvg2-bin \
+           $(FONTS)
+# The faces documents' fonts are drawn with (formats/font_faces.cpp); the
+# Debian package depends on them too (package.cmake). fontconfig's tools let
+# the tests list the fonts they see.
+FONTS = fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-crosextra-carlito \
+        fonts-crosextra-caladea fonts-urw-base35
 # What makes and checks the Debian package, beyond the build's own.
 PACKAGE_TOOLS = fakeroot desktop-file-utils appstream lintian
 

@@ -1,4 +1,5 @@
 #include "batch/batch_render.h"
+#include "formats/font_faces.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietMessages);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillo Card"));
+    useDrawingFacesForDocuments(); // before any card is read, on whichever thread
     QTextStream out(stdout);
     QTextStream err(stderr);
     return runBatchRender(QGuiApplication::arguments(), out, err);

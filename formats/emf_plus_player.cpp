@@ -1,5 +1,6 @@
 #include "formats/emf_plus_player.h"
 
+#include "formats/font_faces.h"
 #include "formats/metafile_player.h"
 #include "formats/symbol_fonts.h"
 
@@ -537,7 +538,8 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
     const double pixels = fontSizeInWorld(f) * perWorld;
     if (!(pixels >= 0.5 && pixels <= 20000) || perWorld <= 0)
         return true; // too small to see, or absurd: nothing to draw
-    QFont font(f.family.isEmpty() ? QStringLiteral("Arial") : f.family);
+    QFont font;
+    font.setFamilies(drawingFamilies(f.family.isEmpty() ? QStringLiteral("Arial") : f.family));
     font.setPixelSize(std::max(1, qRound(pixels)));
     font.setBold(f.bold);
     font.setItalic(f.italic);

@@ -1,6 +1,7 @@
 #include "formats/metafile_dc.h"
 
 #include "formats/bitmap_decoder.h"
+#include "formats/font_faces.h"
 #include "formats/symbol_fonts.h"
 
 #include <QFontMetricsF>
@@ -671,7 +672,8 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
         return;
     const LogFont& fs = st.font;
 
-    QFont font(fs.face.isEmpty() ? QStringLiteral("Arial") : fs.face);
+    QFont font;
+    font.setFamilies(drawingFamilies(fs.face.isEmpty() ? QStringLiteral("Arial") : fs.face));
     double height = std::abs(double(fs.height)) * sy; // painter pixels
     if (fs.height == 0)
         height = 12 * sy;
@@ -692,7 +694,7 @@ void DcPlayer::drawText(const QPointF& reference, const QString& recordText, con
     font.setKerning(false);
     QFontMetricsF fm(font);
     if (fs.width > 0) {
-        const double avg = fm.averageCharWidth();
+        const double avg = windowsAverageCharWidth(fm);
         const double wanted = fs.width * sy; // local units: one per painter pixel of height
         if (avg > 0) {
             // Clamped before the conversion: a huge width must give the widest stretch.

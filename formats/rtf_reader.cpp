@@ -1,5 +1,6 @@
 #include "formats/rtf_reader.h"
 
+#include "formats/font_faces.h"
 #include "formats/rtf_codepages.h"
 #include "formats/symbol_fonts.h"
 #include "system/file_error.h"
@@ -1217,6 +1218,9 @@ QString tooLarge(const QString& what) { return QStringLiteral("%1 holds more tex
 
 void parseInto(const QByteArray& rtf, QTextDocument* document, const QString& what)
 {
+    // The document keeps the font names of the file (they are written back);
+    // the names the table knows are drawn with its faces.
+    useDrawingFacesForDocuments();
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     document->clear();

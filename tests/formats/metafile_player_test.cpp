@@ -996,7 +996,7 @@ TEST(EmfPlusCorpus, OfficeChartIsDrawn)
 }
 
 // A WMF that writes `bytes` at 10, 10 in a 60-unit font of the given face and
-// character set, on a 300 x 100 picture.
+// character set, on a 600 x 100 picture.
 QByteArray wmfText(const QByteArray& face, int charSet, const QByteArray& bytes)
 {
     Bytes font;
@@ -1013,7 +1013,7 @@ QByteArray wmfText(const QByteArray& face, int charSet, const QByteArray& bytes)
     };
     Bytes window, extent, select, align;
     window.u16(0).u16(0);
-    extent.u16(100).u16(300);
+    extent.u16(100).u16(600);
     select.u16(0);
     align.u16(0);
     record(0x020B, window.data);
@@ -1023,7 +1023,7 @@ QByteArray wmfText(const QByteArray& face, int charSet, const QByteArray& bytes)
     record(0x012D, select.data);
     record(0x0521, text.data);
     Wmf w;
-    QByteArray file = w.build(0, 0, 300, 100, 96);
+    QByteArray file = w.build(0, 0, 600, 100, 96);
     file.insert(file.size() - 6, records.data);
     return file;
 }
@@ -1039,7 +1039,7 @@ QImage inkShape(const QImage& image)
 // The text drawn straight with Qt in a font of that face, as a word processor shows it.
 QImage textPicture(const QString& face, const QString& text)
 {
-    QImage image(300, 100, QImage::Format_RGB32);
+    QImage image(600, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QFont font(face);
@@ -1051,21 +1051,33 @@ QImage textPicture(const QString& face, const QString& text)
     return image;
 }
 
+// Symbol bytes as a formula editor writes them, and what they show: π Δ ρ = +
+// and α × ÷ ≠, which a symbol-encoded face (the tests' fonts have one, which
+// fontconfig gives for "Symbol") draws as nothing, a dot and a bar.
+const QByteArray kSymbolBytes = "pDr=+a\xB4\xB8\xB9";
+const QString kSymbolShown = QString::fromUtf8("πΔρ=+α×÷≠");
+// The Unicode face that has those glyphs.
+const QString kUnicodeFace = QStringLiteral("DejaVu Sans");
+
 TEST(MetafileDrawing, SymbolFontTextShowsItsGreekLettersAndSigns)
 {
-    // Symbol bytes p, D, r, =, + as a formula editor writes them: π Δ ρ = +.
-    const QImage expected = inkShape(textPicture("Symbol", QString::fromUtf8("πΔρ=+")));
-    const QImage latin = inkShape(textPicture("Symbol", QStringLiteral("pDr=+")));
+    const QImage expected = inkShape(textPicture(kUnicodeFace, kSymbolShown));
+    const QImage latin = inkShape(textPicture(kUnicodeFace, QString::fromLatin1(kSymbolBytes)));
+    const QImage symbolCoded = inkShape(textPicture("Standard Symbols PS", kSymbolShown));
     for (const int charSet : { 2, 0 }) { // SYMBOL_CHARSET, or ANSI with the face named Symbol
         SCOPED_TRACE(charSet);
-        const QImage drawn = inkShape(render(wmfText("Symbol", charSet, "pDr=+")));
+        const QImage drawn = inkShape(render(wmfText("Symbol", charSet, kSymbolBytes)));
         ASSERT_FALSE(drawn.isNull()) << "nothing was drawn";
         double mean, badShare;
         compare(drawn, expected, mean, badShare);
         EXPECT_LT(mean, 12.0);
-        double latinMean, latinBad;
-        compare(drawn, latin, latinMean, latinBad);
-        EXPECT_GT(latinMean, mean * 2) << mean;
+        for (const QImage& wrong : { latin, symbolCoded }) {
+            if (wrong.isNull())
+                continue; // nothing drawn at all is far from the text too
+            double wrongMean, wrongBad;
+            compare(drawn, wrong, wrongMean, wrongBad);
+            EXPECT_GT(wrongMean, mean * 2) << mean;
+        }
     }
 }
 
@@ -1080,16 +1092,16 @@ TEST(EmfPlusDrawing, SymbolFontStringsShowTheirGreekLetters)
         font.u16(c.unicode());
     p.record(0x4008, 0x0600 | 0, font.data);
     Bytes text;
-    text.u32(argbOf(255, 0, 0, 0)).u32(0xFFFFFFFF).u32(5).raw(rectF(10, 10, 280, 80));
-    for (const char16_t c : u"\uF070\uF044\uF072\uF03D\uF02B")
-        text.u16(c); // with the closing 0, which pads the record to whole words
+    text.u32(argbOf(255, 0, 0, 0)).u32(0xFFFFFFFF).u32(9).raw(rectF(10, 10, 580, 80));
+    for (const char16_t c : u"\uF070\uF044\uF072\uF03D\uF02B\uF061\uF0B4\uF0B8\uF0B9")
+        text.u16(c); // with the closing 0
     p.record(0x401C, 0x8000 | 0, text.data);
     Emf e;
     e.rawRecord(70, p.comment());
-    const QImage drawn = inkShape(render(e.build(7938, 2646)));
+    const QImage drawn = inkShape(render(e.build(15875, 2646)));
     ASSERT_FALSE(drawn.isNull()) << "nothing was drawn";
     double mean, badShare;
-    compare(drawn, inkShape(textPicture("Symbol", QString::fromUtf8("πΔρ=+"))), mean, badShare);
+    compare(drawn, inkShape(textPicture(kUnicodeFace, kSymbolShown)), mean, badShare);
     EXPECT_LT(mean, 12.0);
 }
 

@@ -8,12 +8,15 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
-// Tests run on the offscreen platform unless the caller chose another; tests
-// of the layers below the widgets run without the Widgets module.
+// Tests run on the offscreen platform and with the pinned fonts
+// (tests/pinned_fonts.conf.in) unless the caller chose others, as CTest does;
+// tests of the layers below the widgets run without the Widgets module.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", QC_PINNED_FONTS_CONF);
     TestApplication app(argc, argv);
     TestApplication::setApplicationName(QStringLiteral("Quillo Card"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -162,6 +162,9 @@ TEST_F(Package, InstallsRunsTheBatchRendererAndIsRemovedWithoutTheUsersCards)
     const QString depends = field(QStringLiteral("Depends"));
     for (const char* library : {"libqt6widgets6", "libqt6printsupport6", "libjpeg62-turbo", "libc6"})
         EXPECT_TRUE(depends.contains(QLatin1String(library))) << library << " in " << depends.toStdString();
+    // The faces that documents' fonts are drawn with.
+    for (const char* fonts : {"fonts-dejavu-core", "fonts-liberation2", "fonts-crosextra-carlito", "fonts-crosextra-caladea", "fonts-urw-base35"})
+        EXPECT_TRUE(depends.contains(QLatin1String(fonts))) << fonts << " in " << depends.toStdString();
 
     // Everything belongs to root, and only root may change it.
     const ProcessResult contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
