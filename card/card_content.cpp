@@ -19,7 +19,7 @@ CardContent CardContent::load(const QString& folder)
         if (!card.m_record.TextSlotUsed(slot))
             continue;
         auto document = std::make_unique<QTextDocument>();
-        RtfReader::readFile(folder + CardFolder::rtfFileName(slot), document.get());
+        RtfReader::readFile(CardFolder::ownFile(folder, CardFolder::rtfFileName(slot)), document.get());
         card.m_documents[size_t(slot)] = std::move(document);
     }
     return card;

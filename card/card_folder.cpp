@@ -45,9 +45,18 @@ int slotOfTextBoxName(const QString& name)
     return ok && slot >= 0 && slot < CardRecord::TextSlotCount ? slot : -1;
 }
 
+QString ownFile(const QString& folder, const QString& name)
+{
+    const QString file = folder + name;
+    if (!liesInsideFolder(file, folder))
+        throw FileError(QStringLiteral("The file \"%1\" leads out of the card's folder; it is not read.")
+                            .arg(QDir::toNativeSeparators(file)));
+    return resolvedPath(file);
+}
+
 void readRecord(const QString& folder, CardRecord& record)
 {
-    const QString fileName = cardFile(folder);
+    const QString fileName = ownFile(folder, kCardFile);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2")

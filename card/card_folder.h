@@ -27,6 +27,11 @@ QString textBoxName(int slot);
 int slotOfTextBoxName(const QString& name);
 bool isTextBoxName(const QString& name);
 
+// The file of the folder by its name, links resolved; throws FileError when
+// it leads out of the folder (a link to a file elsewhere), which a card's own
+// files never do.
+QString ownFile(const QString& folder, const QString& name);
+
 // Reads Card.crd into record by the card file's reading rule (the bytes it has
 // replace the record's). Throws FileError when it cannot be read.
 void readRecord(const QString& folder, CardRecord& record);

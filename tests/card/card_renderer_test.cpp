@@ -382,6 +382,30 @@ TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
     }
 }
 
+// A card's record and texts that are links out of its folder are not read:
+// loading names the file instead.
+TEST(CardContent, FilesThatLeadOutOfTheFolderAreNotRead)
+{
+    TempProgramFolder programFolder;
+    FramedCard card(programFolder, 1);
+    card.record.setTextSlotUsed(3, true);
+    card.record.setTextSlotRtfFile(3, CardFolder::rtfFileName(3));
+    CardFolder::writeRecord(card.folder, card.record);
+    const QString outside = programFolder.path() + QStringLiteral("outside");
+    writeFile(outside, rtfLine("not the card's"));
+    for (const QString& name : {CardFolder::rtfFileName(3), CardFolder::kCardFile}) {
+        SCOPED_TRACE(name.toStdString());
+        QFile::remove(card.folder + name);
+        ASSERT_TRUE(QFile::link(outside, card.folder + name));
+        try {
+            CardContent::load(card.folder);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.message().contains(name + QStringLiteral("\" leads out"))) << error.message().toStdString();
+        }
+    }
+}
+
 // The preview of every shipped template is its card as the renderer draws it,
 // scaled into the preview's frame.
 TEST(ShippedTemplatePreviews, ShowTheirCardAsRendered)
