@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <limits>
@@ -307,6 +309,8 @@ WholeLines wholeLinesWithin(QTextDocument& document, qreal height)
     WholeLines fit{height, -1};
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
+        if (fit.hiddenFrom >= 0 && blockRect.top() > height)
+            break; // the blocks below are not laid out at all
         const QTextLayout* lines = block.layout();
         if (!lines)
             continue;
@@ -333,6 +337,45 @@ void removeFrom(QTextDocument& document, int position)
     cursor.setPosition(position);
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+}
+
+// A copy of the first `length` characters of a document, with its settings.
+std::unique_ptr<QTextDocument> copyOfStart(const QTextDocument& source, int length)
+{
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setUndoRedoEnabled(false);
+    copy->setDefaultFont(source.defaultFont());
+    copy->setDefaultTextOption(source.defaultTextOption());
+    copy->setIndentWidth(source.indentWidth());
+    copy->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
+    QTextCursor start(source.begin());
+    start.setPosition(length, QTextCursor::KeepAnchor);
+    QTextCursor(copy.get()).insertFragment(QTextDocumentFragment(start));
+    return copy;
+}
+
+// A copy of as much of the document as a box of this size can show, laid out
+// at its width: the document's owner keeps its own layout and undo history, and
+// a long text is neither copied nor laid out beyond what shows. Lines before the
+// last of a part are laid out as in the whole document, so a part whose last
+// line starts below the box shows what the whole would.
+std::unique_ptr<QTextDocument> visiblePart(const QTextDocument& source, qreal width, qreal height)
+{
+    const int whole = source.characterCount() - 1; // without the document's last separator
+    for (qint64 length = 64 * 1024;; length *= 4) {
+        if (length >= whole) {
+            std::unique_ptr<QTextDocument> all(source.clone());
+            all->setTextWidth(width);
+            return all;
+        }
+        std::unique_ptr<QTextDocument> part = copyOfStart(source, int(length));
+        part->setTextWidth(width);
+        const QTextBlock last = part->lastBlock();
+        const qreal top = part->documentLayout()->blockBoundingRect(last).top();
+        const QTextLayout* lines = last.layout();
+        if (lines && lines->lineCount() > 0 && top + lines->lineAt(lines->lineCount() - 1).y() >= height)
+            return part;
+    }
 }
 
 int throughTwips(int dpi, int pixels)
@@ -370,10 +413,7 @@ void drawText(QPainter& painter, const CardText& text, int dpiX, int dpiY, const
     if (area.isEmpty())
         return;
 
-    // A copy laid out at the rectangle's width: the document's owner keeps its
-    // own layout and undo history.
-    std::unique_ptr<QTextDocument> document(text.document->clone());
-    document->setTextWidth(area.width());
+    const std::unique_ptr<QTextDocument> document = visiblePart(*text.document, area.width(), area.height());
     const WholeLines fit = wholeLinesWithin(*document, area.height());
     removeFrom(*document, fit.hiddenFrom);
     const qreal visibleHeight = fit.height;

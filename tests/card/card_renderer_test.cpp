@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -352,6 +353,45 @@ TEST(CardRenderer, DrawsTextInPlaceAtAnyResolution)
     ASSERT_FALSE(largeRows.isEmpty());
     EXPECT_NEAR(largeRows.first() / 4.0, smallRows.first(), 2.0);
     EXPECT_NEAR(largeRows.last() / 4.0, smallRows.last(), 2.0);
+}
+
+// A long text is drawn from as much of its start as the rectangle shows: the
+// same picture as a short text with the same start, for many paragraphs and for
+// one long justified paragraph, with the document's margin and font kept.
+TEST(CardRenderer, ALongTextDrawsWhatItsStartShows)
+{
+    const QString sentence = QStringLiteral("Many happy returns of the day, dear friend, from all of us. ");
+    for (const bool oneParagraph : {false, true}) {
+        SCOPED_TRACE(oneParagraph ? "one paragraph" : "paragraphs");
+        auto make = [&](int sentences) {
+            auto document = std::make_unique<QTextDocument>();
+            document->setDocumentMargin(7);
+            document->setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 11));
+            QTextCursor cursor(document.get());
+            cursor.beginEditBlock(); // laid out once, not after each sentence
+            QTextBlockFormat justified;
+            justified.setAlignment(Qt::AlignJustify);
+            cursor.setBlockFormat(justified);
+            for (int i = 0; i < sentences; ++i) {
+                QTextCharFormat format;
+                format.setFontWeight(i % 3 ? QFont::Normal : QFont::Bold);
+                cursor.insertText(sentence, format);
+                if (!oneParagraph && i % 4 == 3)
+                    cursor.insertBlock();
+            }
+            cursor.endEditBlock();
+            return document;
+        };
+        const auto shortText = make(600);   // about 36,000 characters
+        const auto longText = make(20000);  // about 1.2 million
+        const CardRect box{10, 10, 290, 190};
+        QImage expected = whiteCard(300, 200);
+        CardRenderer::drawTexts(expected, {CardText{shortText.get(), box}});
+        QImage drawn = whiteCard(300, 200);
+        CardRenderer::drawTexts(drawn, {CardText{longText.get(), box}});
+        ASSERT_GT(inkedRows(expected).size(), 100);
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
