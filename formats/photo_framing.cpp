@@ -158,22 +158,31 @@ double PhotoFraming::previewScale() const
     return m_upright.width() > 0 ? double(m_preview.width()) / m_upright.width() : 1.0;
 }
 
+bool PhotoFraming::untouched() const
+{
+    return m_crop.isEmpty() && m_turns == 0 && !m_mirrored && brightness == 0 && contrast == 0 && tone == Tone::Colour
+        && resultSize() == size();
+}
+
+QImage PhotoFraming::shownPixels(const QRect& part, QSize atLeast) const
+{
+    const QRect upright = mapped(uprightToShown(m_upright).inverted(), part) & QRect(QPoint(0, 0), m_upright);
+    if (upright.isEmpty())
+        return {};
+    QImage piece;
+    if (m_fileName.isEmpty() || !reducedPreview())
+        piece = m_preview.copy(upright);
+    else // reduced while it keeps the pixels asked for
+        piece = ReadPictureRegion(m_fileName, upright, m_turns % 2 ? atLeast.transposed() : atLeast);
+    return turned(piece);
+}
+
 QImage PhotoFraming::result() const
 {
     if (isEmpty())
         return {};
-    const QRect part = shownPart();
     const QSize size = resultSize();
-    const QRect upright = mapped(uprightToShown(m_upright).inverted(), part) & QRect(QPoint(0, 0), m_upright);
-    QImage piece;
-    if (m_fileName.isEmpty()) {
-        piece = m_preview.copy(upright);
-    } else {
-        // Reduced while it keeps the pixels the result needs.
-        const QSize needed = m_turns % 2 ? size.transposed() : size;
-        piece = ReadPictureRegion(m_fileName, upright, needed);
-    }
-    piece = turned(piece);
+    QImage piece = shownPixels(shownPart(), size);
     if (piece.size() != size)
         piece = piece.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return toned(piece.convertToFormat(QImage::Format_RGB32));

@@ -64,6 +64,17 @@ public:
     QImage shownPreview() const;
     double previewScale() const;
 
+    // Whether the preview holds fewer pixels than the photo.
+    bool reducedPreview() const { return m_preview.size() != m_upright; }
+    // Whether nothing has been done to the picture: no crop, turn, mirror or
+    // touch-up, and the result is the whole picture at its own size.
+    bool untouched() const;
+
+    // The pixels of a part of the picture as shown (turned and mirrored, not
+    // toned), at least `atLeast` where the file allows a reduced decode; parts
+    // outside the picture are left out. Throws FileError.
+    QImage shownPixels(const QRect& part, QSize atLeast = QSize()) const;
+
     // The frame picture (Format_RGB32). Throws FileError when the photo file
     // cannot be read again.
     QImage result() const;
