@@ -1,4 +1,4 @@
-#include "editor/frm_main.h"
+#include "editor/main_window.h"
 #include "widgets/qt_prompts.h"
 
 #include <QApplication>
@@ -10,10 +10,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillo Card"));
     QtPrompts dialogs;
     setDefaultPrompts(&dialogs);
-    Tfrmmain window;
+    MainWindow window;
     window.showMaximized();
     // Changes a crash left in recovery copies are offered once the window shows.
-    QTimer::singleShot(0, &window, &Tfrmmain::offerRecovery);
+    QTimer::singleShot(0, &window, &MainWindow::offerRecovery);
     const int exitCode = app.exec();
     setDefaultPrompts(nullptr);
     return exitCode;

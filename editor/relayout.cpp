@@ -2,7 +2,7 @@
 
 #include "card/card_folder.h"
 #include "card/rounding.h"
-#include "widgets/mover.h"
+#include "widgets/selection_handles.h"
 #include "widgets/scroll_box.h"
 
 #include <QWidget>
@@ -28,11 +28,11 @@ void ScaleControl(QWidget* C, int OldWidth, int OldHeight, int NewWidth, int New
                    roundHalfEven(bounds.height() * fy));
 }
 
-void RelayoutCard(CardRecord& Rec, ScrollBox* box, TMover* mover, int OldWidth, int OldHeight, int NewWidth,
+void RelayoutCard(CardRecord& Rec, ScrollBox* box, SelectionHandles* mover, int OldWidth, int OldHeight, int NewWidth,
                   int NewHeight)
 {
-    if (mover && mover->SelectedControl())
-        mover->UnSelect();
+    if (mover && mover->selected())
+        mover->unselect();
 
     const int horz = box->horzPosition();
     const int vert = box->vertPosition();

@@ -1,6 +1,6 @@
 #include "uninstall/card_mover.h"
 
-#include "common/diroper.h"
+#include "common/folder_tree.h"
 #include "system/file_error.h"
 
 #include <QDir>
@@ -74,7 +74,7 @@ bool CardMover::moveEntry(const QString& from, const QString& to)
         if (source.isSymLink())
             copied = QFile::link(source.symLinkTarget(), to);
         else if (source.isDir())
-            copied = CopyFolder(from, to);
+            copied = copyFolder(from, to);
         else
             copied = QFile::copy(from, to);
     } catch (const FileError& error) {
@@ -88,7 +88,7 @@ bool CardMover::moveEntry(const QString& from, const QString& to)
     }
     bool removed = false;
     try {
-        removed = source.isDir() && !source.isSymLink() ? DeleteFolder(from) : QFile::remove(from);
+        removed = source.isDir() && !source.isSymLink() ? deleteFolder(from) : QFile::remove(from);
     } catch (const FileError&) {
         removed = false;
     }

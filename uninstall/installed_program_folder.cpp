@@ -1,6 +1,6 @@
 #include "uninstall/installed_program_folder.h"
 
-#include "common/diroper.h"
+#include "common/folder_tree.h"
 #include "system/file_error.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ bool removeEntry(const QString& path, QStringList* errors)
 {
     if (isPlainFolder(path)) {
         try {
-            return DeleteFolder(path);
+            return deleteFolder(path);
         } catch (const FileError& error) {
             if (errors)
                 *errors << error.message();

@@ -1,6 +1,6 @@
 #include "uninstall/uninstaller.h"
 
-#include "common/diroper.h"
+#include "common/folder_tree.h"
 #include "uninstall/card_mover.h"
 #include "uninstall/installed_program_folder.h"
 #include "system/file_error.h"
@@ -220,7 +220,7 @@ QString Uninstaller::removeProgramFolder(const QString& folder)
 void Uninstaller::deleteFolderReporting(const QString& folder)
 {
     try {
-        DeleteFolder(folder);
+        deleteFolder(folder);
     } catch (const FileError& e) {
         prompts().error(e.message());
     }

@@ -1,5 +1,5 @@
-#include "common/diroper.h"
-#include "editor/frm_main.h"
+#include "common/folder_tree.h"
+#include "editor/main_window.h"
 #include "jpeg_decode.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
@@ -76,14 +76,14 @@ protected:
     // What Save As writes for the card folder: the BMP and the JPEG.
     std::pair<QByteArray, QByteArray> saveAsOutput(const QString& cardFolder)
     {
-        Tfrmmain window(nullptr, false);
-        window.CurrentCardPath = withTrailingSeparator(cardFolder) + QStringLiteral("template.bmp");
-        EXPECT_TRUE(window.LoadCurrentCard()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        MainWindow window(nullptr, false);
+        window.currentCardPath = withTrailingSeparator(cardFolder) + QStringLiteral("template.bmp");
+        EXPECT_TRUE(window.loadCurrentCard()) << prompts.texts().join(QLatin1Char('|')).toStdString();
         const QString base = programFolder.path() + QStringLiteral("saved");
         prompts.answerSaveFile(Prompts::SaveChoice{base, 1});
-        window.BitBtn4Click();
+        window.saveAs();
         prompts.answerSaveFile(Prompts::SaveChoice{base, 2});
-        window.BitBtn4Click();
+        window.saveAs();
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
         return {readAll(base + QStringLiteral(".bmp")), readAll(base + QStringLiteral(".jpg"))};
     }
@@ -235,7 +235,7 @@ TEST_F(BatchRender, EveryShippedTemplateAsSaveAsWritesIt)
         SCOPED_TRACE(name.toStdString());
         // A card made from the template, as the new-card dialog makes one.
         const QString cardFolder = programFolder.myCard() + name;
-        CopyFolder(templates + name, cardFolder);
+        copyFolder(templates + name, cardFolder);
         const auto [bmp, jpeg] = saveAsOutput(cardFolder);
         ASSERT_FALSE(bmp.isEmpty());
         const RenderRun bmpRun = render({cardFolder, out(name + QStringLiteral(".bmp"))}, work.path());
@@ -260,11 +260,11 @@ TEST_F(BatchRender, WritesPngAndPdf)
     EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 150, 0.5);
 
     // Save As PDF of the same card: the same page, the same picture.
-    Tfrmmain window(nullptr, false);
-    window.CurrentCardPath = card.folder + QStringLiteral("template.bmp");
-    ASSERT_TRUE(window.LoadCurrentCard());
+    MainWindow window(nullptr, false);
+    window.currentCardPath = card.folder + QStringLiteral("template.bmp");
+    ASSERT_TRUE(window.loadCurrentCard());
     prompts.answerSaveFile(Prompts::SaveChoice{out("saved.pdf"), 3});
-    window.BitBtn4Click();
+    window.saveAs();
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
     QImage pages[2];
     for (int i = 0; i < 2; ++i) {

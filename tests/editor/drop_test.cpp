@@ -1,9 +1,9 @@
 // Files dropped onto the main window.
 #include "card_builder.h"
-#include "dialogs/frm_select_edit_image.h"
-#include "editor/Card_Edit.h"
+#include "dialogs/frame_picture_dialog.h"
+#include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "editor/frm_main.h"
+#include "editor/main_window.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
@@ -28,8 +28,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window.BitBtn2Click();
-        ASSERT_FALSE(window.CurrentCardPath.isEmpty());
+        window.open();
+        ASSERT_FALSE(window.currentCardPath.isEmpty());
         prompts.clear();
     }
 
@@ -67,7 +67,7 @@ protected:
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
-    Tfrmmain window;
+    MainWindow window;
     QString folder;
 };
 
@@ -80,14 +80,14 @@ TEST_F(DropTest, APictureDroppedOnFrameOneReplacesItsPictureAsOneStep)
     const QString photo = program.path() + QStringLiteral("photo.jpg");
     ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solidImage(64, 48, Qt::red)));
 
-    EXPECT_FALSE(drop(photo, window.Card_Edit1, QPoint(350, 250))) << "not onto the frame";
+    EXPECT_FALSE(drop(photo, window.canvas, QPoint(350, 250))) << "not onto the frame";
     EXPECT_EQ(readAll(frameFile), original);
 
-    ASSERT_TRUE(drop(photo, window.Shape1, QPoint(100, 75)));
-    EXPECT_EQ(readAll(frameFile), PictureFileAsBitmap(photo));
+    ASSERT_TRUE(drop(photo, window.frameOutline1, QPoint(100, 75)));
+    EXPECT_EQ(readAll(frameFile), pictureFileAsBitmap(photo));
     EXPECT_EQ(QImage(frameFile, "BMP").size(), QSize(64, 48)) << "the photo's own size";
-    EXPECT_GT(qRed(window.Card_Edit1->picture().pixel(100, 100)), 240);
-    EXPECT_LT(qBlue(window.Card_Edit1->picture().pixel(100, 100)), 20);
+    EXPECT_GT(qRed(window.canvas->picture().pixel(100, 100)), 240);
+    EXPECT_LT(qBlue(window.canvas->picture().pixel(100, 100)), 20);
     EXPECT_EQ(window.history()->stack()->count(), 1);
     window.undoAction()->trigger();
     EXPECT_EQ(readAll(frameFile), original);
@@ -100,7 +100,7 @@ TEST_F(DropTest, AFileThatIsNoReadablePictureChangesNothing)
     for (const QString& name : {QStringLiteral("broken.jpg"), QStringLiteral("notes.txt")}) {
         prompts.clear();
         writeFile(program.path() + name, "this is not a picture");
-        drop(program.path() + name, window.Shape1, QPoint(100, 75));
+        drop(program.path() + name, window.frameOutline1, QPoint(100, 75));
         EXPECT_EQ(prompts.messages().size(), 1) << name.toStdString();
         EXPECT_EQ(readAll(frameFile), original);
         EXPECT_FALSE(window.history()->stack()->canUndo());
@@ -112,14 +112,14 @@ TEST_F(DropTest, AFileThatIsNoReadablePictureChangesNothing)
 TEST_F(DropTest, ACardOrCardFolderDroppedOnTheWindowOpensIt)
 {
     const QString second = makeCard(QStringLiteral("Second"));
-    ASSERT_TRUE(drop(second + QStringLiteral("Card.crd"), window.Card_Edit1, QPoint(5, 5)));
-    EXPECT_EQ(window.CurrentCardPath, second + QStringLiteral("template.bmp"));
+    ASSERT_TRUE(drop(second + QStringLiteral("Card.crd"), window.canvas, QPoint(5, 5)));
+    EXPECT_EQ(window.currentCardPath, second + QStringLiteral("template.bmp"));
     EXPECT_TRUE(prompts.shown().empty()) << "nothing unsaved, nothing asked";
 
     window.textBoxes().first()->insertPlainText(QStringLiteral("changed "));
     prompts.answerQuestion(true);
-    ASSERT_TRUE(drop(folder.chopped(1), window.Card_Edit1, QPoint(5, 5)));
-    EXPECT_EQ(window.CurrentCardPath, folder + QStringLiteral("template.bmp"));
+    ASSERT_TRUE(drop(folder.chopped(1), window.canvas, QPoint(5, 5)));
+    EXPECT_EQ(window.currentCardPath, folder + QStringLiteral("template.bmp"));
     ASSERT_EQ(prompts.texts().value(0), QStringLiteral("Save the Card?"));
     EXPECT_TRUE(readAll(second + QStringLiteral("0.rtf")).contains("changed"));
 }

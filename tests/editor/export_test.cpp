@@ -1,12 +1,12 @@
-#include "editor/Card_Edit.h"
+#include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "editor/frm_main.h"
+#include "editor/main_window.h"
 #include "formats/little_endian.h"
 #include "jpeg_decode.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
-#include "widgets/mover.h"
+#include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
@@ -32,9 +32,9 @@ protected:
     void SetUp() override
     {
         card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
-        window = std::make_unique<Tfrmmain>();
-        window->CurrentCardPath = card.folder + QStringLiteral("template.bmp");
-        ASSERT_TRUE(window->LoadCurrentCard());
+        window = std::make_unique<MainWindow>();
+        window->currentCardPath = card.folder + QStringLiteral("template.bmp");
+        ASSERT_TRUE(window->loadCurrentCard());
         ASSERT_EQ(window->textBoxes().size(), 2);
         exportDir = programFolder.path() + QStringLiteral("exports/");
         QDir().mkpath(exportDir);
@@ -45,17 +45,17 @@ protected:
     void saveAs(const QString& typed, int filterIndex)
     {
         prompts.answerSaveFile(Prompts::SaveChoice{typed, filterIndex});
-        window->BitBtn4Click();
+        window->saveAs();
     }
 
     QStringList exported() const { return QDir(exportDir).entryList(QDir::Files, QDir::Name); }
 
-    QImage canvas() const { return window->Card_Edit1->picture().convertToFormat(QImage::Format_RGB32); }
+    QImage canvas() const { return window->canvas->picture().convertToFormat(QImage::Format_RGB32); }
 
     TempProgramFolder programFolder;
     ScriptedPrompts prompts;
     GreetingCard card;
-    std::unique_ptr<Tfrmmain> window;
+    std::unique_ptr<MainWindow> window;
     QString exportDir;
 };
 
@@ -108,7 +108,7 @@ TEST_F(SaveAs, DialogOffersTheFourFiltersAndRemembersTheLastChoice)
     EXPECT_EQ(prompts.lastSaveFilterIndex(), 2);
     saveAs(exportDir + QStringLiteral("c"), 1);
     prompts.answerSaveFile(std::nullopt); // cancelled: nothing written, no message
-    window->BitBtn4Click();
+    window->saveAs();
     EXPECT_EQ(prompts.lastSaveFilterIndex(), 1);
     EXPECT_EQ(exported(), QStringList({"a.jpg", "b.jpg", "c.bmp"}));
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -118,9 +118,9 @@ TEST_F(SaveAs, BmpIsTheCanvasPictureWithTheTextsInsideTheirBoxes)
 {
     // Something selected and frame 1's outline and picture button showing:
     // none of it may reach the picture.
-    ASSERT_TRUE(window->Shape1->isVisibleTo(window.get()));
-    window->TextBoxClick(window->textBoxes().first());
-    ASSERT_EQ(window->mover()->SelectedControl(), window->textBoxes().first());
+    ASSERT_TRUE(window->frameOutline1->isVisibleTo(window.get()));
+    window->selectTextBox(window->textBoxes().first());
+    ASSERT_EQ(window->selectionHandles()->selected(), window->textBoxes().first());
 
     saveAs(exportDir + QStringLiteral("card"), 1);
     const QByteArray bytes = readAll(exportDir + QStringLiteral("card.bmp"));
@@ -147,14 +147,14 @@ TEST_F(SaveAs, BmpIsTheCanvasPictureWithTheTextsInsideTheirBoxes)
     EXPECT_EQ(countPixels(picture, picture.rect(), isBlueText), 0);
 
     // The same picture with nothing selected.
-    window->mover()->UnSelect();
+    window->selectionHandles()->unselect();
     saveAs(exportDir + QStringLiteral("unselected"), 1);
     EXPECT_EQ(readAll(exportDir + QStringLiteral("unselected.bmp")), bytes);
 }
 
 TEST_F(SaveAs, JpegGoesThroughTempBmpInTheProgramFolder)
 {
-    window->Shape1MouseDown(); // frame 1 selected
+    window->selectFrame(); // frame 1 selected
     saveAs(exportDir + QStringLiteral("card"), 1);
     saveAs(exportDir + QStringLiteral("card"), 2);
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -212,8 +212,8 @@ TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
 
 TEST_F(SaveAs, NoCardOpenShowsTheMessageAndNoDialog)
 {
-    Tfrmmain empty;
-    empty.BitBtn4Click();
+    MainWindow empty;
+    empty.saveAs();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
     EXPECT_FALSE(QFile::exists(programFolder.path() + QStringLiteral("Temp.bmp")));
 }
@@ -223,24 +223,24 @@ TEST_F(SaveAs, RenderCardPutsTheScrollPositionsBack)
     window->resize(420, 320);
     window->show();
     QApplication::processEvents();
-    window->ScrollBox1->setHorzPosition(120);
-    window->ScrollBox1->setVertPosition(90);
-    ASSERT_EQ(window->ScrollBox1->horzPosition(), 120) << "the card must be larger than the view";
-    ASSERT_EQ(window->ScrollBox1->vertPosition(), 90);
+    window->cardScroll->setHorzPosition(120);
+    window->cardScroll->setVertPosition(90);
+    ASSERT_EQ(window->cardScroll->horzPosition(), 120) << "the card must be larger than the view";
+    ASSERT_EQ(window->cardScroll->vertPosition(), 90);
 
-    EXPECT_TRUE(window->RenderCard(exportDir + QStringLiteral("scrolled.bmp")));
-    EXPECT_EQ(window->ScrollBox1->horzPosition(), 120);
-    EXPECT_EQ(window->ScrollBox1->vertPosition(), 90);
+    EXPECT_TRUE(window->renderCard(exportDir + QStringLiteral("scrolled.bmp")));
+    EXPECT_EQ(window->cardScroll->horzPosition(), 120);
+    EXPECT_EQ(window->cardScroll->vertPosition(), 90);
 
     writeFile(exportDir + QStringLiteral("blocker"), "x");
-    EXPECT_FALSE(window->RenderCard(exportDir + QStringLiteral("blocker/x.bmp")));
-    EXPECT_EQ(window->ScrollBox1->horzPosition(), 120);
-    EXPECT_EQ(window->ScrollBox1->vertPosition(), 90);
+    EXPECT_FALSE(window->renderCard(exportDir + QStringLiteral("blocker/x.bmp")));
+    EXPECT_EQ(window->cardScroll->horzPosition(), 120);
+    EXPECT_EQ(window->cardScroll->vertPosition(), 90);
 
     // Scrolled or not, the picture is the same.
-    window->ScrollBox1->setHorzPosition(0);
-    window->ScrollBox1->setVertPosition(0);
-    EXPECT_TRUE(window->RenderCard(exportDir + QStringLiteral("unscrolled.bmp")));
+    window->cardScroll->setHorzPosition(0);
+    window->cardScroll->setVertPosition(0);
+    EXPECT_TRUE(window->renderCard(exportDir + QStringLiteral("unscrolled.bmp")));
     EXPECT_EQ(readAll(exportDir + QStringLiteral("scrolled.bmp")), readAll(exportDir + QStringLiteral("unscrolled.bmp")));
 }
 
@@ -248,7 +248,7 @@ TEST_F(SaveAs, TypedGreetingReachesTheJpeg)
 {
     // The whole path a user takes: open the card, type, press Save As.
     prompts.answerOpenFile(card.folder + QStringLiteral("Card.crd"));
-    window->BitBtn2Click();
+    window->open();
     RichTextBox* box = window->textBoxes().first();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -257,13 +257,13 @@ TEST_F(SaveAs, TypedGreetingReachesTheJpeg)
     QTest::keyClicks(box, QStringLiteral("Happy Birthday"));
     ASSERT_TRUE(box->toPlainText().contains(QStringLiteral("Happy Birthday")));
     prompts.answerSaveFile(Prompts::SaveChoice{exportDir + QStringLiteral("card"), 2});
-    QTest::mouseClick(window->BitBtn4, Qt::LeftButton);
+    QTest::mouseClick(window->saveAsButton, Qt::LeftButton);
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     const DecodedJpeg typed = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("card.jpg")));
     const DecodedJpeg blank = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("empty.jpg")));
     ASSERT_TRUE(typed.ok && blank.ok);
-    ASSERT_EQ(typed.image.size(), window->Card_Edit1->size());
+    ASSERT_EQ(typed.image.size(), window->canvas->size());
     EXPECT_LT(compareImages(blank.image.copy(card.box0), canvas().copy(card.box0)).max, 16) << "the emptied box draws nothing";
     EXPECT_GT(compareImages(typed.image.copy(card.box0), canvas().copy(card.box0)).max, 100) << "the greeting is drawn";
     const QRect outside(card.box0.right() + 1, 0, 60, 40);

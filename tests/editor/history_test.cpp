@@ -1,13 +1,13 @@
 // Undo and redo of the card's changes in the main window.
 #include "card_builder.h"
 #include "card/paper_catalogue.h"
-#include "dialogs/frm_select_edit_image.h"
-#include "editor/Card_Edit.h"
+#include "dialogs/frame_picture_dialog.h"
+#include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "editor/frm_main.h"
+#include "editor/main_window.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
-#include "widgets/mover.h"
+#include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
@@ -47,12 +47,12 @@ protected:
     void open(const QString& cardFolder)
     {
         prompts.answerOpenFile(cardFolder + QStringLiteral("Card.crd"));
-        window->BitBtn2Click();
+        window->open();
     }
 
     Screen screen()
     {
-        Screen s{window->Card_Edit1->cardRecord().bytes(), {window->Shape1->geometry()}};
+        Screen s{window->canvas->cardRecord().bytes(), {window->frameOutline1->geometry()}};
         for (RichTextBox* box : window->textBoxes())
             s.geometry << box->geometry();
         return s;
@@ -61,13 +61,13 @@ protected:
     // Keys go to the invisible button, as after a click on the card.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        window->Button2->setFocus();
-        QTest::keyClick(window->Button2, k, modifiers);
+        window->focusSink->setFocus();
+        QTest::keyClick(window->focusSink, k, modifiers);
     }
 
     void dragMoverFrame(QPoint by)
     {
-        QWidget* frame = window->ScrollBox1->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
         ASSERT_NE(frame, nullptr);
         QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(frame, QPoint(2, 2) + by);
@@ -76,7 +76,7 @@ protected:
 
     void dragHandle(const char* name, QPoint by)
     {
-        QWidget* handle = window->ScrollBox1->content()->findChild<QWidget*>(QLatin1String(name));
+        QWidget* handle = window->cardScroll->content()->findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(handle, nullptr);
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseMove(handle, QPoint(3, 3) + by);
@@ -87,7 +87,7 @@ protected:
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
-    std::unique_ptr<Tfrmmain> window = std::make_unique<Tfrmmain>();
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
     QString folder;
 };
 
@@ -103,17 +103,17 @@ TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
     } steps[] = {
         {"dragging frame 1",
          [&] {
-             window->Shape1MouseDown();
+             window->selectFrame();
              dragMoverFrame({17, -8});
          }},
         {"resizing a text box",
          [&] {
-             window->TextBoxClick(window->textBoxes().first());
-             dragHandle("altsag", {25, 12});
+             window->selectTextBox(window->textBoxes().first());
+             dragHandle("bottomRight", {25, 12});
          }},
         {"a run of nudges",
          [&] {
-             window->Shape1MouseDown();
+             window->selectFrame();
              key(Qt::Key_Right);
              key(Qt::Key_Right);
              key(Qt::Key_Down, Qt::ShiftModifier);
@@ -122,12 +122,12 @@ TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
          [&] {
              std::optional<PaperConfig> paper = PaperRows::paperConfig(2, true);
              ASSERT_TRUE(paper);
-             window->ChangePaper(*paper);
+             window->changePaper(*paper);
          }},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        window->Card_Edit1Click();
+        window->clearSelection();
         const Screen before = screen();
         const int count = stack()->count();
         step.change();
@@ -147,7 +147,7 @@ TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
     const QByteArray opened = readAll(folder + QStringLiteral("Card.crd"));
     while (stack()->canUndo())
         key(Qt::Key_Z, Qt::ControlModifier);
-    window->BitBtn3Click();
+    window->save();
     EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), opened);
 }
 
@@ -159,17 +159,17 @@ TEST_F(CardHistoryTest, PictureStepRestoresTheFileBytes)
     const QByteArray original = readAll(frameFile);
     const QString photo = program.path() + QStringLiteral("photo.bmp");
     writeBmp(photo, solidImage(30, 20, Qt::red));
-    ASSERT_TRUE(window->ReplaceFramePicture(photo));
+    ASSERT_TRUE(window->replaceFramePicture(photo));
     const QByteArray replaced = readAll(frameFile);
-    EXPECT_EQ(replaced, PictureFileAsBitmap(photo));
-    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(replaced, pictureFileAsBitmap(photo));
+    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
 
     window->undoAction()->trigger();
     EXPECT_EQ(readAll(frameFile), original);
-    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(0, 0, 255));
     window->redoAction()->trigger();
     EXPECT_EQ(readAll(frameFile), replaced);
-    EXPECT_EQ(window->Card_Edit1->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
 }
 
 // A formatting command of the right-click menu is one card step; typing in
@@ -184,9 +184,9 @@ TEST_F(CardHistoryTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
     ASSERT_NE(bold, plain);
     EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Formatting"));
 
-    window->Shape1MouseDown();
+    window->selectFrame();
     key(Qt::Key_Right);
-    const CardRect moved = window->Card_Edit1->cardRecord().PicRect(1);
+    const CardRect moved = window->canvas->cardRecord().PicRect(1);
 
     // Typing, then Ctrl+Z inside the box: the typing goes, the frame stays.
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -195,11 +195,11 @@ TEST_F(CardHistoryTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
     ASSERT_TRUE(box->toPlainText().contains(QStringLiteral("xyz")));
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("xyz")));
-    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), moved);
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), moved);
 
     // Outside the box, Ctrl+Z undoes the card's steps: the nudge, then the bold.
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{40, 30, 240, 180}));
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{40, 30, 240, 180}));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box->rtf(), plain);
     key(Qt::Key_Y, Qt::ControlModifier);
@@ -208,7 +208,7 @@ TEST_F(CardHistoryTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
 
 TEST_F(CardHistoryTest, MenusOfferUndoAndRedoWithTheirKeys)
 {
-    window->Shape1MouseDown();
+    window->selectFrame();
     key(Qt::Key_Left);
     RichTextBox* box = window->textBoxes().first();
     std::unique_ptr<QMenu> menu(box->createFormatMenu());
@@ -217,7 +217,7 @@ TEST_F(CardHistoryTest, MenusOfferUndoAndRedoWithTheirKeys)
     EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Move"));
     EXPECT_EQ(window->undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_TRUE(window->redoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
-    for (QWidget* widget : {static_cast<QWidget*>(window->Card_Edit1), static_cast<QWidget*>(window->Shape1)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(window->canvas), static_cast<QWidget*>(window->frameOutline1)}) {
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
         EXPECT_TRUE(widget->actions().contains(window->undoAction()));
     }
@@ -230,23 +230,23 @@ TEST_F(CardHistoryTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
     RichTextBox* box = window->textBoxes().first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(box->hasFocus());
-    const CardRect before = window->ControlRectOnCard(box);
+    const CardRect before = window->controlRectOnCard(box);
     QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    EXPECT_EQ(window->selectionHandles()->selected(), box);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, box);
     QTest::keyClick(focused, Qt::Key_Up);
-    EXPECT_EQ(window->ControlRectOnCard(box).Top, before.Top - 1);
+    EXPECT_EQ(window->controlRectOnCard(box).Top, before.Top - 1);
     QTest::keyClick(focused, Qt::Key_Escape);
-    EXPECT_EQ(window->mover()->SelectedControl(), nullptr);
+    EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
 }
 
 TEST_F(CardHistoryTest, HistoryIsClearedOnLoadAndBounded)
 {
-    window->Shape1MouseDown();
+    window->selectFrame();
     for (int i = 0; i < CardHistory::kMaxSteps + 20; ++i) {
-        window->Card_Edit1Click(); // each nudge its own run
-        window->Shape1MouseDown();
+        window->clearSelection(); // each nudge its own run
+        window->selectFrame();
         key(i % 2 ? Qt::Key_Left : Qt::Key_Right);
     }
     EXPECT_EQ(stack()->count(), CardHistory::kMaxSteps);

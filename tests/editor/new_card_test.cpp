@@ -1,7 +1,7 @@
 #include "card_builder.h"
-#include "dialogs/Frm_New.h"
-#include "editor/Card_Edit.h"
-#include "editor/frm_main.h"
+#include "dialogs/new_card_dialog.h"
+#include "editor/card_canvas.h"
+#include "editor/main_window.h"
 #include "scripted_prompts.h"
 #include "system/install_registry.h"
 #include "temp_program_folder.h"
@@ -21,11 +21,11 @@ namespace {
 void createFromFirstTemplateWhenShown()
 {
     QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TFrmNew*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<NewCardDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->ListBox1->setCurrentRow(0);
-        dialog->ListBox1Click();
-        dialog->BitBtn1Click();
+        dialog->templateList->setCurrentRow(0);
+        dialog->showSelectedTemplate();
+        dialog->createCard();
         if (dialog->isVisible())
             dialog->reject();
     });
@@ -42,11 +42,11 @@ void writeGreenTemplate(const TempProgramFolder& program, TestCard& greeting)
 }
 
 // New, from the first template, named Default1.
-void createDefault1(Tfrmmain& window, ScriptedPrompts& prompts)
+void createDefault1(MainWindow& window, ScriptedPrompts& prompts)
 {
     prompts.answerInput(QStringLiteral("Default1"));
     createFromFirstTemplateWhenShown();
-    window.BitBtn1Click();
+    window.newCard();
 }
 
 TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
@@ -60,12 +60,12 @@ TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
     writeGreenTemplate(program, greeting);
 
     ScriptedPrompts prompts;
-    Tfrmmain window;
+    MainWindow window;
     createDefault1(window, prompts);
 
     const QString card = program.myCard() + QStringLiteral("Default1/");
-    EXPECT_EQ(QDir::cleanPath(window.CurrentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
-    EXPECT_EQ(window.Card_Edit1->picture().pixel(10, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(QDir::cleanPath(window.currentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
+    EXPECT_EQ(window.canvas->picture().pixel(10, 10), qRgb(0, 255, 0));
     ASSERT_EQ(window.textBoxes().size(), 1);
     EXPECT_EQ(window.textBoxes().at(0)->toPlainText(), QStringLiteral("Happy Birthday!"));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
@@ -90,23 +90,23 @@ TEST(NewCommand, AReadOnlyProgramFolderKeepsTheCardsInTheUsersDataFolder)
     } restore{program.path(), writable};
 
     ScriptedPrompts prompts;
-    Tfrmmain window;
+    MainWindow window;
     createDefault1(window, prompts);
 
     const QString myCard = program.userData() + QStringLiteral("/Quillo Card/MyCard/");
     const QString card = myCard + QStringLiteral("Default1/");
-    EXPECT_EQ(QDir::cleanPath(window.CurrentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
-    EXPECT_EQ(window.Card_Edit1->picture().pixel(10, 10), qRgb(0, 255, 0));
-    window.BitBtn3Click();
+    EXPECT_EQ(QDir::cleanPath(window.currentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
+    EXPECT_EQ(window.canvas->picture().pixel(10, 10), qRgb(0, 255, 0));
+    window.save();
     EXPECT_TRUE(QFileInfo::exists(card + QStringLiteral("Card.crd")));
 
     prompts.answerSaveFile(Prompts::SaveChoice{program.userData() + QStringLiteral("/card.jpg"), 2});
-    window.BitBtn4Click();
+    window.saveAs();
     EXPECT_EQ(QImage(program.userCache() + QStringLiteral("/Quillo Card/Temp.bmp")).size(), QSize(793, 559));
     EXPECT_EQ(QImage(program.userData() + QStringLiteral("/card.jpg")).size(), QSize(793, 559));
 
     prompts.answerOpenFile(QString());
-    window.BitBtn2Click();
+    window.open();
     EXPECT_EQ(QDir::cleanPath(prompts.lastDialogFolder()), QDir::cleanPath(myCard));
 
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
@@ -125,9 +125,9 @@ TEST(NewCommand, ATemplateWithoutBackgroundIsRefused)
     note.close();
 
     ScriptedPrompts prompts;
-    Tfrmmain window;
+    MainWindow window;
     createDefault1(window, prompts);
-    EXPECT_TRUE(window.CurrentCardPath.isEmpty());
+    EXPECT_TRUE(window.currentCardPath.isEmpty());
     EXPECT_TRUE(prompts.messages().contains(QStringLiteral("Sorry, the Card File is error!")))
         << prompts.messages().join(QLatin1Char('|')).toStdString();
 }

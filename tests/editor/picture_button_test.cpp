@@ -1,11 +1,11 @@
 #include "card_builder.h"
-#include "dialogs/frm_select_edit_image.h"
-#include "editor/Card_Edit.h"
+#include "dialogs/frame_picture_dialog.h"
+#include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "editor/frm_main.h"
+#include "editor/main_window.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
-#include "widgets/mover.h"
+#include "widgets/selection_handles.h"
 #include "widgets/scroll_box.h"
 
 #include <QApplication>
@@ -66,33 +66,33 @@ protected:
         openCard(*window);
     }
 
-    void openCard(Tfrmmain& w)
+    void openCard(MainWindow& w)
     {
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        w.BitBtn2Click();
-        ASSERT_FALSE(w.SpeedButton1->isHidden());
+        w.open();
+        ASSERT_FALSE(w.changePictureButton->isHidden());
     }
 
     // Presses the picture button and runs steps on the modal picture dialog.
-    void runPictureDialog(const std::function<void(TFrmselectImage&)>& steps)
+    void runPictureDialog(const std::function<void(FramePictureDialog&)>& steps)
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TFrmselectImage*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<FramePictureDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             ran = true;
             steps(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
         });
-        QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(window->changePictureButton, Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
 
     // Drags the mover's frame about the selected control by delta.
     void dragFrame(QPoint local, QPoint delta)
     {
-        QWidget* frame = window->ScrollBox1->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
         ASSERT_NE(frame, nullptr);
         QWindow* handle = window->windowHandle();
         const QPoint start = frame->mapTo(window.get(), local);
@@ -104,15 +104,15 @@ protected:
 
     void selectFrameOne()
     {
-        QTest::mousePress(window->Shape1, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseRelease(window->Shape1, Qt::LeftButton, {}, QPoint(3, 3));
-        ASSERT_EQ(window->mover()->SelectedControl(), window->Shape1);
+        QTest::mousePress(window->frameOutline1, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(window->frameOutline1, Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
     }
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
     QString folder;
-    std::unique_ptr<Tfrmmain> window = std::make_unique<Tfrmmain>();
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
 };
 
 } // namespace
@@ -123,77 +123,77 @@ TEST_F(PictureButton, ACroppedPhotoFillsTheFrameFollowsItAndSurvivesSaving)
     const QString photos = program.path() + QStringLiteral("photos/");
     ASSERT_TRUE(quarters(400, 300).save(photos + QStringLiteral("photo.jpg"), "JPEG", 95));
 
-    runPictureDialog([&](TFrmselectImage& dialog) {
-        EXPECT_EQ(dialog.ImageFile, folder + QStringLiteral("pic1.bmp"));
+    runPictureDialog([&](FramePictureDialog& dialog) {
+        EXPECT_EQ(dialog.pictureFile, folder + QStringLiteral("pic1.bmp"));
         EXPECT_EQ(dialog.picture().size(), QSize(20, 20)); // the frame's present picture
         prompts.answerOpenFile(photos + QStringLiteral("photo.jpg"));
-        dialog.Button1->click();
-        ASSERT_EQ(dialog.Image1->geometry(), QRect(89, 144, 400, 300));
+        dialog.ownPictureButton->click();
+        ASSERT_EQ(dialog.pictureLabel->geometry(), QRect(89, 144, 400, 300));
         // Crop to the green quarter.
-        dialog.BitBtn1->click();
-        dialog.Shape1->setGeometry(89 + 200, 144, 200, 150);
-        dialog.Button2->click();
+        dialog.cropButton->click();
+        dialog.cropShape->setGeometry(89 + 200, 144, 200, 150);
+        dialog.applyCropButton->click();
         prompts.answerQuestion(true);
-        dialog.Button4->click();
+        dialog.okButton->click();
     });
-    EXPECT_EQ(window->PictureFolder, photos);
-    EXPECT_EQ(window->Card_Edit1->cardRecord().PicFile(1), QStringLiteral("pic1.bmp"));
+    EXPECT_EQ(window->pictureFolder, photos);
+    EXPECT_EQ(window->canvas->cardRecord().PicFile(1), QStringLiteral("pic1.bmp"));
     QImageReader reader(folder + QStringLiteral("pic1.bmp"), "BMP");
     const QImage written = reader.read();
     ASSERT_EQ(written.size(), QSize(200, 150));
     EXPECT_TRUE(near(written.pixel(100, 75), qRgb(0, 255, 0)));
     // The canvas composed again: the frame shows the green crop.
     for (const QPoint& p : {QPoint(45, 35), QPoint(140, 105), QPoint(235, 175)})
-        EXPECT_TRUE(near(window->Card_Edit1->picture().pixel(p), qRgb(0, 255, 0))) << p.x() << "," << p.y();
+        EXPECT_TRUE(near(window->canvas->picture().pixel(p), qRgb(0, 255, 0))) << p.x() << "," << p.y();
 
     // The photo follows the outline.
     selectFrameOne();
     dragFrame(QPoint(2, 2), QPoint(15, -10));
-    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
-    EXPECT_EQ(window->Card_Edit1->picture().pixel(45, 100), qRgb(255, 255, 255));
-    EXPECT_TRUE(near(window->Card_Edit1->picture().pixel(60, 100), qRgb(0, 255, 0)));
-    const QImage shown = window->Card_Edit1->picture();
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(window->canvas->picture().pixel(45, 100), qRgb(255, 255, 255));
+    EXPECT_TRUE(near(window->canvas->picture().pixel(60, 100), qRgb(0, 255, 0)));
+    const QImage shown = window->canvas->picture();
 
     prompts.clear();
-    window->BitBtn3Click();
+    window->save();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
-    Tfrmmain reopened;
+    MainWindow reopened;
     openCard(reopened);
-    EXPECT_EQ(reopened.Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
-    EXPECT_EQ(reopened.Card_Edit1->picture(), shown);
+    EXPECT_EQ(reopened.canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(reopened.canvas->picture(), shown);
 }
 
 TEST_F(PictureButton, CancellingTheDialogChangesNothing)
 {
-    window->PictureFolder = QStringLiteral("/remembered/");
+    window->pictureFolder = QStringLiteral("/remembered/");
     const QByteArray before = readAll(folder + QStringLiteral("pic1.bmp"));
-    const QImage shown = window->Card_Edit1->picture();
+    const QImage shown = window->canvas->picture();
     writeBmp(program.path() + QStringLiteral("other.bmp"), solidImage(300, 200, Qt::red));
-    runPictureDialog([&](TFrmselectImage& dialog) {
-        EXPECT_EQ(dialog.ImageFolder, QStringLiteral("/remembered/"));
+    runPictureDialog([&](FramePictureDialog& dialog) {
+        EXPECT_EQ(dialog.pictureFolder, QStringLiteral("/remembered/"));
         prompts.answerOpenFile(program.path() + QStringLiteral("other.bmp"));
-        dialog.Button1->click();
-        dialog.BitBtn1->click();
-        dialog.Button2->click();
-        dialog.Button5->click();
+        dialog.ownPictureButton->click();
+        dialog.cropButton->click();
+        dialog.applyCropButton->click();
+        dialog.cancelButton->click();
     });
-    EXPECT_EQ(window->PictureFolder, QStringLiteral("/remembered/"));
+    EXPECT_EQ(window->pictureFolder, QStringLiteral("/remembered/"));
     EXPECT_EQ(readAll(folder + QStringLiteral("pic1.bmp")), before);
-    EXPECT_EQ(window->Card_Edit1->picture(), shown);
+    EXPECT_EQ(window->canvas->picture(), shown);
 }
 
 TEST_F(PictureButton, MovingFrameOneWhileScrolledStoresTheSameRectangle)
 {
     window->resize(300, 260);
     QApplication::processEvents();
-    ScrollBox* box = window->ScrollBox1;
+    ScrollBox* box = window->cardScroll;
     box->setHorzPosition(30);
     box->setVertPosition(20);
     ASSERT_EQ(box->horzPosition(), 30);
     ASSERT_EQ(box->vertPosition(), 20);
     selectFrameOne();
     dragFrame(QPoint(20, 20), QPoint(15, -10));
-    EXPECT_EQ(window->Card_Edit1->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
 }
 
 TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
@@ -202,9 +202,9 @@ TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
     const QString outside = program.myCard() + QStringLiteral("outside.bmp");
     writeBmp(outside, solidImage(20, 20, Qt::red));
     const QByteArray before = readAll(outside);
-    CardRecord escaping = window->Card_Edit1->cardRecord();
+    CardRecord escaping = window->canvas->cardRecord();
     escaping.setPicFile(1, QStringLiteral("../outside.bmp"));
-    window->Card_Edit1->SetCardRecord(escaping);
+    window->canvas->setCardRecord(escaping);
 
     bool dialogShown = false;
     QTimer::singleShot(0, [&] {
@@ -214,7 +214,7 @@ TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
         }
     });
     prompts.clear();
-    QTest::mouseClick(window->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(window->changePictureButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(dialogShown);
     ASSERT_EQ(prompts.shown().size(), 1u);

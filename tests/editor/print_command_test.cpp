@@ -1,7 +1,7 @@
 #include "card_builder.h"
-#include "editor/Card_Edit.h"
-#include "editor/frm_main.h"
-#include "printing/frm_preview.h"
+#include "editor/card_canvas.h"
+#include "editor/main_window.h"
+#include "printing/print_preview_window.h"
 #include "card/report_page.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         ReportPage::setScreenPixelsPerInchForTesting(96);
-        window = std::make_unique<Tfrmmain>();
+        window = std::make_unique<MainWindow>();
     }
     void TearDown() override
     {
@@ -78,29 +78,29 @@ protected:
                                    .rtf(0, rtfLine("\\b WWWWWW", 36))
                                    .writeTo(program.myCard() + QStringLiteral("Card1"));
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window->BitBtn2Click();
-        ASSERT_FALSE(window->CurrentCardPath.isEmpty());
+        window->open();
+        ASSERT_FALSE(window->currentCardPath.isEmpty());
         cardFile = folder + QStringLiteral("Card.crd");
     }
 
     // Presses Print; while the preview is open, runs steps on it and closes
     // it. Returns whether a preview was shown.
-    bool print(const std::function<void(TFrmPreview&)>& steps)
+    bool print(const std::function<void(PrintPreviewWindow&)>& steps)
     {
         bool shown = false;
         std::function<void()> watch = [&] {
-            auto* preview = qobject_cast<TFrmPreview*>(QApplication::activeModalWidget());
+            auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
             if (!preview) {
                 QTimer::singleShot(10, watch);
                 return;
             }
             shown = true;
-            if (QTest::qWaitFor([&] { return preview->QRPreview1 && preview->QRPreview1->pageCount() == 1; }))
+            if (QTest::qWaitFor([&] { return preview->pageView && preview->pageView->pageCount() == 1; }))
                 steps(*preview);
-            preview->BitBtn5->click();
+            preview->closeButton->click();
         };
         QTimer::singleShot(0, watch);
-        window->BitBtn6Click();
+        window->print();
         // Let a watcher that found nothing stop looking.
         watch = [] {};
         QCoreApplication::processEvents();
@@ -108,7 +108,7 @@ protected:
     }
 
     TempProgramFolder program;
-    std::unique_ptr<Tfrmmain> window;
+    std::unique_ptr<MainWindow> window;
     QString cardFile;
 };
 
@@ -117,15 +117,15 @@ TEST_F(PrintCommand, PrintsTheOpenCardWithItsTextsOnItsPaper)
     PdfPrinterPrompts prompts;
     prompts.pdfFile = program.path() + QStringLiteral("card.pdf");
     openCard(prompts);
-    const bool shown = print([&](TFrmPreview& preview) {
-        EXPECT_EQ(preview.Zoom(), 100);
-        auto* view = preview.QRPreview1->findChild<QGraphicsView*>();
+    const bool shown = print([&](PrintPreviewWindow& preview) {
+        EXPECT_EQ(preview.zoom(), 100);
+        auto* view = preview.pageView->findChild<QGraphicsView*>();
         ASSERT_NE(view, nullptr);
         QWidget* viewport = view->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
-        EXPECT_EQ(preview.zoomState(), TFrmPreview::ZoomState::ZoomToFit);
-        preview.BitBtn3->click();
-        preview.BitBtn4->click();
+        EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::WholePage);
+        preview.printerSetupButton->click();
+        preview.printButton->click();
     });
     ASSERT_TRUE(shown);
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
@@ -178,8 +178,8 @@ TEST_F(PrintCommand, WithoutACardShowsTheMessageAndLeavesTempBmp)
             writeBmp(temp, solidImage(3, 2, Qt::red));
         const QByteArray before = readAll(temp);
         prompts.clear();
-        EXPECT_FALSE(print([](TFrmPreview&) {}));
-        EXPECT_EQ(prompts.messages(), QStringList{Tfrmmain::noCardMessage()});
+        EXPECT_FALSE(print([](PrintPreviewWindow&) {}));
+        EXPECT_EQ(prompts.messages(), QStringList{MainWindow::noCardMessage()});
         EXPECT_EQ(QFile::exists(temp), existing);
         EXPECT_EQ(readAll(temp), before);
     }
@@ -192,7 +192,7 @@ TEST_F(PrintCommand, CardThatCannotBeRenderedShowsNoPreview)
     // Temp.bmp cannot be written where a folder of that name stands.
     ASSERT_TRUE(QDir(program.path()).mkdir(QStringLiteral("Temp.bmp")));
     prompts.clear();
-    EXPECT_FALSE(print([](TFrmPreview&) {}));
+    EXPECT_FALSE(print([](PrintPreviewWindow&) {}));
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("Save Error, Please contact technical support or retry later!")});
 }
@@ -201,14 +201,14 @@ TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
 {
     ScriptedPrompts prompts;
     openCard(prompts);
-    const QByteArray record = window->Card_Edit1->cardRecord().bytes();
+    const QByteArray record = window->canvas->cardRecord().bytes();
     const QByteArray file = readAll(cardFile);
     prompts.clear();
-    EXPECT_TRUE(print([](TFrmPreview& preview) { EXPECT_EQ(preview.Zoom(), 100); }));
+    EXPECT_TRUE(print([](PrintPreviewWindow& preview) { EXPECT_EQ(preview.zoom(), 100); }));
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(window->Card_Edit1->cardRecord().bytes(), record);
+    EXPECT_EQ(window->canvas->cardRecord().bytes(), record);
     EXPECT_EQ(readAll(cardFile), file);
-    EXPECT_EQ(window->CurrentCardPath, QFileInfo(cardFile).path() + QStringLiteral("/template.bmp"));
+    EXPECT_EQ(window->currentCardPath, QFileInfo(cardFile).path() + QStringLiteral("/template.bmp"));
     EXPECT_TRUE(QDir(program.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
@@ -221,9 +221,9 @@ TEST_F(PrintCommand, PrintsTextsAsTextAndPicturesLosslessly)
     PdfPrinterPrompts prompts;
     prompts.pdfFile = program.path() + QStringLiteral("card.pdf");
     openCard(prompts);
-    ASSERT_TRUE(print([&](TFrmPreview& preview) {
-        preview.BitBtn3->click();
-        preview.BitBtn4->click();
+    ASSERT_TRUE(print([&](PrintPreviewWindow& preview) {
+        preview.printerSetupButton->click();
+        preview.printButton->click();
     }));
     // The box shows the first line of its text; the wrapped rest, hidden by
     // the box, is not in the PDF either.

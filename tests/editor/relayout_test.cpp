@@ -1,13 +1,13 @@
 #include "editor/relayout.h"
 
-#include "editor/Card_Edit.h"
+#include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "editor/frm_main.h"
-#include "printing/frm_print_image.h"
+#include "editor/main_window.h"
+#include "printing/paper_dialog.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
-#include "widgets/mover.h"
+#include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
@@ -81,12 +81,12 @@ protected:
         box.resize(300, 200);
         canvas = new QWidget(box.content());
         canvas->setGeometry(0, 0, 793, 559);
-        mover = new TMover(&box);
-        mover->SetContainer(box.content());
+        mover = new SelectionHandles(&box);
+        mover->setContainer(box.content());
         text0 = addControl("AEdit0", QRect(100, 50, 300, 250));
         text3 = addControl("AEdit3", QRect(15, 25, 30, 30));
         lowercase = addControl("aEdit1", QRect(100, 50, 300, 250));
-        shape = addControl("Shape1", QRect(100, 50, 300, 250));
+        shape = addControl("frameOutline1", QRect(100, 50, 300, 250));
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
 
@@ -113,7 +113,7 @@ protected:
 
     ScrollBox box;
     QWidget* canvas = nullptr;
-    TMover* mover = nullptr;
+    SelectionHandles* mover = nullptr;
     QWidget* text0 = nullptr;
     QWidget* text3 = nullptr;
     QWidget* lowercase = nullptr;
@@ -123,11 +123,11 @@ protected:
 
 TEST_F(RelayoutCardTest, ScalesUsedFramesSlotsAndTextBoxesOnly)
 {
-    ASSERT_TRUE(mover->Select(text0));
+    ASSERT_TRUE(mover->select(text0));
     const QByteArray before = record.bytes();
     RelayoutCard(record, &box, mover, 793, 559, 1056, 816);
 
-    EXPECT_EQ(mover->SelectedControl(), nullptr);
+    EXPECT_EQ(mover->selected(), nullptr);
     EXPECT_EQ(record.PicRect(1), (CardRect{133, 73, 533, 438}));
     EXPECT_EQ(record.PicRect(2), ScaleRect({15, 25, 45, 55}, 793, 559, 1056, 816));
     EXPECT_EQ(record.TextSlotRect(0), (CardRect{133, 73, 533, 438}));
@@ -187,72 +187,72 @@ protected:
 
     void openCard()
     {
-        window = std::make_unique<Tfrmmain>(nullptr, false);
+        window = std::make_unique<MainWindow>(nullptr, false);
         window->resize(500, 400);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->CurrentCardPath = cardFolder + QStringLiteral("template.bmp");
-        ASSERT_TRUE(window->LoadCurrentCard());
+        window->currentCardPath = cardFolder + QStringLiteral("template.bmp");
+        ASSERT_TRUE(window->loadCurrentCard());
         ASSERT_EQ(window->textBoxes().size(), 1);
     }
 
     // Runs the command; act works the dialog while it is shown modally.
-    void runPaperSet(const std::function<void(TFrmprint&)>& act)
+    void runPaperSet(const std::function<void(PaperDialog&)>& act)
     {
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<TFrmprint*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<PaperDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             shown = true;
-            EXPECT_FALSE(dialog->PageControl1->isTabVisible(1)) << "the Report tab is hidden";
+            EXPECT_FALSE(dialog->tabs->isTabVisible(1)) << "the Report tab is hidden";
             act(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window->BitBtn5Click();
+        window->paperSetup();
         EXPECT_TRUE(shown);
     }
 
-    static void clickRow(TFrmprint& dialog, int row)
+    static void clickRow(PaperDialog& dialog, int row)
     {
-        QListWidget* list = dialog.ListBox1;
+        QListWidget* list = dialog.paperList;
         list->scrollToItem(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
-    const CardRecord& record() const { return window->Card_Edit1->cardRecord(); }
+    const CardRecord& record() const { return window->canvas->cardRecord(); }
 
     TempProgramFolder folder;
     ScriptedPrompts prompts;
     QString cardFolder;
-    std::unique_ptr<Tfrmmain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
 {
     RichTextBox* box = window->textBoxes().front();
     const QRect boxBefore = box->geometry();
-    runPaperSet([](TFrmprint& dialog) {
-        EXPECT_EQ(dialog.ListBox1->currentRow(), 0);
-        EXPECT_EQ(dialog.OrientationCB->currentIndex(), 1);
+    runPaperSet([](PaperDialog& dialog) {
+        EXPECT_EQ(dialog.paperList->currentRow(), 0);
+        EXPECT_EQ(dialog.directionBox->currentIndex(), 1);
         clickRow(dialog, 1);
-        EXPECT_EQ(dialog.PageWidth->text(), QStringLiteral("279.40"));
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        EXPECT_EQ(dialog.widthField->text(), QStringLiteral("279.40"));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     EXPECT_EQ(record().CardWidth(), 1056);
     EXPECT_EQ(record().CardHeight(), 816);
-    EXPECT_EQ(window->Card_Edit1->size(), QSize(1056, 816));
-    EXPECT_EQ(window->Card_Edit1->picture().size(), QSize(1056, 816));
+    EXPECT_EQ(window->canvas->size(), QSize(1056, 816));
+    EXPECT_EQ(window->canvas->picture().size(), QSize(1056, 816));
     EXPECT_EQ(record().PicRect(1), (CardRect{133, 73, 533, 438}));
     EXPECT_EQ(record().TextSlotRect(0), (CardRect{133, 73, 533, 438}));
     EXPECT_EQ(record().TextSlotRect(2), (CardRect{15, 25, 45, 55}));
     const double fx = 1056.0 / 793, fy = 816.0 / 559;
     EXPECT_EQ(box->geometry(), QRect(qRound(boxBefore.x() * fx), qRound(boxBefore.y() * fy),
                                      qRound(boxBefore.width() * fx), qRound(boxBefore.height() * fy)));
-    EXPECT_EQ(window->ControlRectOnCard(window->Shape1).Right, 533) << "the frame outline follows the record";
+    EXPECT_EQ(window->controlRectOnCard(window->frameOutline1).Right, 533) << "the frame outline follows the record";
     EXPECT_TRUE(prompts.shown().empty());
 
-    window->BitBtn3Click();
+    window->save();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Saved OK!")});
     window.reset();
     openCard();
@@ -265,16 +265,16 @@ TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
     EXPECT_EQ(record().PicRect(1), (CardRect{133, 73, 533, 438}));
     // Saving takes the slot from the box, whose width was scaled, not its right edge.
     EXPECT_EQ(record().TextSlotRect(0), (CardRect{133, 73, 532, 438}));
-    EXPECT_EQ(window->Card_Edit1->size(), QSize(1056, 816));
+    EXPECT_EQ(window->canvas->size(), QSize(1056, 816));
 }
 
 TEST_F(PaperSetCommand, CancelLeavesTheRecordByteForByte)
 {
     const QByteArray before = record().bytes();
     const QRect boxBefore = window->textBoxes().front()->geometry();
-    runPaperSet([](TFrmprint& dialog) {
+    runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 2);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     });
     EXPECT_EQ(record().bytes(), before);
     EXPECT_EQ(window->textBoxes().front()->geometry(), boxBefore);
@@ -284,28 +284,28 @@ TEST_F(PaperSetCommand, CancelLeavesTheRecordByteForByte)
 TEST_F(PaperSetCommand, SameCardSizeStoresThePaperAndScalesNothing)
 {
     RichTextBox* box = window->textBoxes().front();
-    ASSERT_TRUE(window->mover()->Select(box));
+    ASSERT_TRUE(window->selectionHandles()->select(box));
     const QRect boxBefore = box->geometry();
-    const QImage pictureBefore = window->Card_Edit1->picture();
-    runPaperSet([](TFrmprint& dialog) {
+    const QImage pictureBefore = window->canvas->picture();
+    runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 4); // A5 as row 0, same orientation
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     EXPECT_EQ(record().paperConfig().PaperIndex(), 4);
     EXPECT_EQ(record().CardWidth(), 793);
-    EXPECT_EQ(window->mover()->SelectedControl(), box);
+    EXPECT_EQ(window->selectionHandles()->selected(), box);
     EXPECT_EQ(box->geometry(), boxBefore);
     EXPECT_EQ(record().PicRect(1), (CardRect{100, 50, 400, 300}));
-    EXPECT_EQ(window->Card_Edit1->picture().cacheKey(), pictureBefore.cacheKey()) << "not composed again";
+    EXPECT_EQ(window->canvas->picture().cacheKey(), pictureBefore.cacheKey()) << "not composed again";
 }
 
 TEST_F(PaperSetCommand, UnreadableWidthOnOkLeavesTheCard)
 {
     const QByteArray before = record().bytes();
-    runPaperSet([](TFrmprint& dialog) {
+    runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 10);
-        dialog.PageWidth->setText(QStringLiteral("."));
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        dialog.widthField->setText(QStringLiteral("."));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("'.' is not a valid floating point value")});
     EXPECT_EQ(record().bytes(), before);
@@ -317,7 +317,7 @@ TEST_F(PaperSetCommand, CardOfZeroSizeTakesTheNewSizeUnscaled)
     PaperConfig paper = damaged.paperConfig();
     paper.setCardWidth(0);
     damaged.setPaperConfig(paper);
-    window->Card_Edit1->SetCardRecord(damaged);
+    window->canvas->setCardRecord(damaged);
     ApplyPaperConfig(*window, DefaultPaperConfig());
     EXPECT_EQ(record().CardWidth(), 793);
     EXPECT_EQ(record().PicRect(1), (CardRect{100, 50, 400, 300}));
@@ -326,9 +326,9 @@ TEST_F(PaperSetCommand, CardOfZeroSizeTakesTheNewSizeUnscaled)
 TEST(PaperSetNoCard, ShowsTheMessage)
 {
     ScriptedPrompts prompts;
-    Tfrmmain window(nullptr, false);
-    window.BitBtn5Click();
-    EXPECT_EQ(prompts.texts(), QStringList{Tfrmmain::noCardMessage()});
+    MainWindow window(nullptr, false);
+    window.paperSetup();
+    EXPECT_EQ(prompts.texts(), QStringList{MainWindow::noCardMessage()});
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // unsaved and brings it back after a crash.
 #include "card_builder.h"
 #include "card/card_recovery.h"
-#include "editor/Card_Edit.h"
+#include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "editor/frm_main.h"
+#include "editor/main_window.h"
 #include "editor/recovery_keeper.h"
 #include "scripted_prompts.h"
 #include "system/file_set_writer.h"
@@ -28,22 +28,22 @@ QString makeGreeting(const TempProgramFolder& program, const QString& name)
     return writeEditingCard(program.myCard() + name);
 }
 
-void openCard(Tfrmmain& window, ScriptedPrompts& prompts, const QString& folder)
+void openCard(MainWindow& window, ScriptedPrompts& prompts, const QString& folder)
 {
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    window.BitBtn2Click();
+    window.open();
 }
 
 // Some edits of every kind Save writes: a text, a box's place, frame 1's place.
-void edit(Tfrmmain& window, const QString& text)
+void edit(MainWindow& window, const QString& text)
 {
     RichTextBox* box = window.textBoxes().first();
     box->moveCursor(QTextCursor::End);
     box->insertPlainText(text);
-    window.TextBoxClick(window.textBoxes().last());
-    window.NudgeSelection({0, -7});
-    window.Shape1MouseDown();
-    window.NudgeSelection({5, 0});
+    window.selectTextBox(window.textBoxes().last());
+    window.nudgeSelection({0, -7});
+    window.selectFrame();
+    window.nudgeSelection({5, 0});
 }
 
 // The files of the card folder that Save writes.
@@ -82,10 +82,10 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
         const QMap<QString, QByteArray> oldFiles = savedFiles(folder);
         QMap<QString, QByteArray> newFiles;
         {
-            Tfrmmain window;
+            MainWindow window;
             openCard(window, prompts, folder);
             edit(window, QStringLiteral(" and many more"));
-            CardRecord record = window.Card_Edit1->cardRecord();
+            CardRecord record = window.canvas->cardRecord();
             newFiles = asMap(window.cardFiles(record));
             setFileSetStepHook([crashAt](int step) {
                 if (step == crashAt)
@@ -93,7 +93,7 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
             });
             bool crashed = false;
             try {
-                window.BitBtn3Click();
+                window.save();
             } catch (const Crash&) {
                 crashed = true;
             }
@@ -103,9 +103,9 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
         }
         ASSERT_NE(oldFiles, newFiles);
 
-        Tfrmmain reopened;
+        MainWindow reopened;
         openCard(reopened, prompts, folder);
-        ASSERT_EQ(reopened.CurrentCardPath, folder + QStringLiteral("template.bmp"));
+        ASSERT_EQ(reopened.currentCardPath, folder + QStringLiteral("template.bmp"));
         const QMap<QString, QByteArray> found = savedFiles(folder);
         // Once the list of new files is written (step 3) the new card stands.
         EXPECT_EQ(found, crashAt > 3 ? newFiles : oldFiles);
@@ -126,7 +126,7 @@ TEST_F(RecoveryTest, ACopyIsKeptWhileUnsavedAndDroppedBySaveAndByNo)
 {
     const QString folder = makeGreeting(program, QStringLiteral("Kept"));
     const QString copyFile = CardRecovery::copyFileOf(folder);
-    auto window = std::make_unique<Tfrmmain>();
+    auto window = std::make_unique<MainWindow>();
     window->recoveryKeeper()->setInterval(50);
     openCard(*window, prompts, folder);
     EXPECT_FALSE(QFile::exists(copyFile)) << "nothing unsaved, nothing kept";
@@ -134,12 +134,12 @@ TEST_F(RecoveryTest, ACopyIsKeptWhileUnsavedAndDroppedBySaveAndByNo)
     edit(*window, QStringLiteral(" to you"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copyFile); }, 5000));
     const RecoveryCopy copy = CardRecovery::read(copyFile);
-    CardRecord record = window->Card_Edit1->cardRecord();
+    CardRecord record = window->canvas->cardRecord();
     QMap<QString, QByteArray> onScreen = asMap(window->cardFiles(record));
     EXPECT_EQ(asMap(copy.files), onScreen);
     EXPECT_EQ(QDir(copy.cardFolder).absolutePath(), QDir(folder).absolutePath());
 
-    window->BitBtn3Click();
+    window->save();
     EXPECT_FALSE(QFile::exists(copyFile));
 
     edit(*window, QStringLiteral("!"));
@@ -157,14 +157,14 @@ TEST_F(RecoveryTest, RestoringBringsTheCardBackAsItWasAtTheCopy)
     const QMap<QString, QByteArray> saved = savedFiles(folder);
     QMap<QString, QByteArray> onScreen;
     {
-        Tfrmmain crashed;
+        MainWindow crashed;
         openCard(crashed, prompts, folder);
         edit(crashed, QStringLiteral(" from all of us"));
         const QString photo = program.path() + QStringLiteral("photo.bmp");
         writeBmp(photo, solidImage(30, 20, Qt::red));
-        ASSERT_TRUE(crashed.ReplaceFramePicture(photo));
+        ASSERT_TRUE(crashed.replaceFramePicture(photo));
         crashed.recoveryKeeper()->writeNow();
-        CardRecord record = crashed.Card_Edit1->cardRecord();
+        CardRecord record = crashed.canvas->cardRecord();
         onScreen = asMap(crashed.cardFiles(record));
         onScreen.insert(QStringLiteral("pic1.bmp"), readAll(folder + QStringLiteral("pic1.bmp")));
         // Gone without closeEvent, as in a crash; the frame picture is put
@@ -173,19 +173,19 @@ TEST_F(RecoveryTest, RestoringBringsTheCardBackAsItWasAtTheCopy)
     }
     EXPECT_EQ(savedFiles(folder), saved) << "nothing was saved";
 
-    Tfrmmain restarted;
+    MainWindow restarted;
     prompts.clear();
     prompts.answerQuestion(true);
     restarted.offerRecovery();
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].byDefault, Prompts::Answer::Yes);
     EXPECT_TRUE(prompts.shown()[0].text.contains(QDir::toNativeSeparators(QDir(folder).absolutePath())));
-    ASSERT_EQ(restarted.CurrentCardPath, folder + QStringLiteral("template.bmp"));
-    CardRecord record = restarted.Card_Edit1->cardRecord();
+    ASSERT_EQ(restarted.currentCardPath, folder + QStringLiteral("template.bmp"));
+    CardRecord record = restarted.canvas->cardRecord();
     QMap<QString, QByteArray> restored = asMap(restarted.cardFiles(record));
     restored.insert(QStringLiteral("pic1.bmp"), readAll(folder + QStringLiteral("pic1.bmp")));
     EXPECT_EQ(restored, onScreen);
-    EXPECT_EQ(restarted.Card_Edit1->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(restarted.canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
     EXPECT_TRUE(restarted.isCardModified());
     EXPECT_TRUE(QFile::exists(CardRecovery::copyFileOf(folder))) << "kept until saved";
 }
@@ -203,7 +203,7 @@ TEST_F(RecoveryTest, DamagedCopiesAndCopiesOfMissingFoldersAreNeverLoaded)
     bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
     writeFile(CardRecovery::copyFileOf(folder), bytes);
 
-    Tfrmmain window;
+    MainWindow window;
     prompts.answerQuestion(true); // delete the copy of the missing folder
     window.offerRecovery();
     ASSERT_EQ(prompts.shown().size(), 2u);
@@ -214,7 +214,7 @@ TEST_F(RecoveryTest, DamagedCopiesAndCopiesOfMissingFoldersAreNeverLoaded)
     }
     EXPECT_TRUE(reported);
     EXPECT_TRUE(offeredForDeletion);
-    EXPECT_TRUE(window.CurrentCardPath.isEmpty());
+    EXPECT_TRUE(window.currentCardPath.isEmpty());
     EXPECT_TRUE(CardRecovery::copyFiles().isEmpty());
     EXPECT_TRUE(QFile::exists(CardRecovery::copyFileOf(folder) + QStringLiteral(".damaged")));
 }
@@ -228,7 +228,7 @@ TEST(RecoveryChild, DISABLED_EditAndWaitToBeKilled)
     ASSERT_FALSE(folder.isEmpty());
     setProgramFolder(qEnvironmentVariable("QC_CRASH_PROGRAM"));
     ScriptedPrompts prompts;
-    Tfrmmain window;
+    MainWindow window;
     window.recoveryKeeper()->setInterval(100);
     window.show();
     window.activateWindow();
@@ -237,12 +237,12 @@ TEST(RecoveryChild, DISABLED_EditAndWaitToBeKilled)
     RichTextBox* box = window.textBoxes().first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClicks(box, "Typed before the crash ");
-    window.Shape1MouseDown();
-    window.Button2->setFocus();
-    QTest::keyClick(window.Button2, Qt::Key_Right, Qt::ShiftModifier);
+    window.selectFrame();
+    window.focusSink->setFocus();
+    QTest::keyClick(window.focusSink, Qt::Key_Right, Qt::ShiftModifier);
     QSignalSpy written(window.recoveryKeeper(), &RecoveryKeeper::written);
     ASSERT_TRUE(written.wait(10000));
-    CardRecord record = window.Card_Edit1->cardRecord();
+    CardRecord record = window.canvas->cardRecord();
     QByteArray state;
     QDataStream stream(&state, QIODevice::WriteOnly);
     stream << asMap(window.cardFiles(record));
@@ -281,11 +281,11 @@ TEST_F(RecoveryTest, ADesignerKilledAfterEditsOffersItsChangesAtTheNextStart)
     stream >> onScreen;
     ASSERT_TRUE(onScreen.value(QStringLiteral("0.rtf")).contains("Typed before the crash"));
 
-    Tfrmmain restarted;
+    MainWindow restarted;
     prompts.answerQuestion(true);
     restarted.offerRecovery();
-    ASSERT_EQ(restarted.CurrentCardPath, folder + QStringLiteral("template.bmp"));
-    CardRecord record = restarted.Card_Edit1->cardRecord();
+    ASSERT_EQ(restarted.currentCardPath, folder + QStringLiteral("template.bmp"));
+    CardRecord record = restarted.canvas->cardRecord();
     EXPECT_EQ(asMap(restarted.cardFiles(record)), onScreen);
-    EXPECT_EQ(restarted.Card_Edit1->cardRecord().PicRect(1), (CardRect{50, 30, 250, 180}));
+    EXPECT_EQ(restarted.canvas->cardRecord().PicRect(1), (CardRect{50, 30, 250, 180}));
 }

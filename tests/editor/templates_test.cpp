@@ -2,11 +2,11 @@
 // compose, show its texts and save, as a card made from it would.
 
 #include "card/card_record.h"
-#include "common/diroper.h"
-#include "editor/Card_Edit.h"
-#include "editor/frm_main.h"
+#include "common/folder_tree.h"
+#include "editor/card_canvas.h"
+#include "editor/main_window.h"
 #include "formats/rtf_reader.h"
-#include "printing/frm_print_image.h"
+#include "printing/paper_dialog.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
@@ -79,10 +79,10 @@ TEST(ShippedTemplates, CoverThePapersFramesAndTextSlotsOfTheRange)
     // Set with the same paper changes nothing.
     for (const QString& name : names) {
         const CardRecord record = readRecord(builtTemplateFolder() + name + QStringLiteral("/Card.crd"));
-        TFrmprint dialog;
-        dialog.LoadPaperConfig(record.paperConfig());
+        PaperDialog dialog;
+        dialog.loadPaperConfig(record.paperConfig());
         PaperConfig saved;
-        dialog.SavePaperConfig(saved);
+        dialog.savePaperConfig(saved);
         EXPECT_EQ(saved.CardWidth(), record.CardWidth()) << name.toStdString();
         EXPECT_EQ(saved.CardHeight(), record.CardHeight()) << name.toStdString();
     }
@@ -102,13 +102,13 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
     ASSERT_FALSE(names.isEmpty());
     TempProgramFolder program;
     ScriptedPrompts prompts;
-    Tfrmmain window;
+    MainWindow window;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString source = builtTemplateFolder() + name + QLatin1Char('/');
         const QString folder = program.myCard() + name + QLatin1Char('/');
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(CopyFolder(source, folder));
+        ASSERT_TRUE(copyFolder(source, folder));
         const QByteArray originalCard = readAll(folder + QStringLiteral("Card.crd"));
         const CardRecord record = readRecord(folder + QStringLiteral("Card.crd"));
         const QRect card(0, 0, record.CardWidth(), record.CardHeight());
@@ -121,10 +121,10 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         EXPECT_EQ(preview.width() * 280, preview.height() * 400);
         EXPECT_GT(distinctColors(preview), 50);
 
-        window.CurrentCardPath = folder + QStringLiteral("template.bmp");
-        ASSERT_TRUE(window.LoadCurrentCard()) << prompts.messages().join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(window.Card_Edit1->cardRecord(), record);
-        const QImage composed = window.Card_Edit1->picture();
+        window.currentCardPath = folder + QStringLiteral("template.bmp");
+        ASSERT_TRUE(window.loadCurrentCard()) << prompts.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(window.canvas->cardRecord(), record);
+        const QImage composed = window.canvas->picture();
         ASSERT_EQ(composed.size(), card.size());
         EXPECT_GT(distinctColors(composed), 50);
 
@@ -197,7 +197,7 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         // Save without an edit: the card file comes back byte for byte and the
         // texts read back the same.
         prompts.clear();
-        window.BitBtn3Click();
+        window.save();
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
         EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), originalCard);
         QStringList savedTexts;

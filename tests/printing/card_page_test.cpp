@@ -2,7 +2,7 @@
 // PDF) is the page the dialog makes from the same paper configuration.
 
 #include "card/report_page.h"
-#include "printing/frm_print_image.h"
+#include "printing/paper_dialog.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
 
@@ -36,9 +36,9 @@ TEST(CardPage, IsThePageThePaperDialogMakes)
         SCOPED_TRACE(testing::Message() << "row " << config.PaperIndex() << ", orientation " << config.Orientation()
                                         << ", units " << config.UnitsIndex() << ", " << config.PaperWidth() << " x "
                                         << config.PaperLength());
-        TFrmprint dialog;
-        dialog.LoadPaperConfig(config);
-        const ReportPage& fromDialog = dialog.QuickRep1().page();
+        PaperDialog dialog;
+        dialog.loadPaperConfig(config);
+        const ReportPage& fromDialog = dialog.report().page();
         const ReportPage page = cardPage(config);
         EXPECT_EQ(page.paperSize(), fromDialog.paperSize());
         EXPECT_EQ(page.orientation(), fromDialog.orientation());

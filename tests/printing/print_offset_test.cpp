@@ -1,5 +1,5 @@
 #include "printing/calibration_page.h"
-#include "printing/frm_preview.h"
+#include "printing/print_preview_window.h"
 #include "printing/print_offset.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
@@ -167,13 +167,13 @@ protected:
     void SetUp() override
     {
         OffsetFixture::SetUp();
-        TFrmPreview::setPrinterIdentityForTesting([this](const QPrinter&) {
-            return TFrmPreview::PrinterIdentity{printerName, true};
+        PrintPreviewWindow::setPrinterIdentityForTesting([this](const QPrinter&) {
+            return PrintPreviewWindow::PrinterIdentity{printerName, true};
         });
     }
     void TearDown() override
     {
-        TFrmPreview::setPrinterIdentityForTesting({});
+        PrintPreviewWindow::setPrinterIdentityForTesting({});
         OffsetFixture::TearDown();
     }
 
@@ -195,30 +195,30 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
     ScriptedPrompts prompts;
     {
         printerName = QStringLiteral("Office Laser/2nd floor\\A");
-        TFrmPreview preview;
-        preview.SetReport(report.get());
+        PrintPreviewWindow preview;
+        preview.setReport(report.get());
         preview.show();
-        EXPECT_TRUE(preview.OffsetX->isEnabled());
-        EXPECT_EQ(preview.OffsetX->value(), 0.0);
-        preview.BitBtn1->click();
-        const int fit = preview.Zoom();
-        type(preview.OffsetX, QStringLiteral("1.5"));
-        type(preview.OffsetY, QStringLiteral("-2.3"));
+        EXPECT_TRUE(preview.offsetX->isEnabled());
+        EXPECT_EQ(preview.offsetX->value(), 0.0);
+        preview.wholePageButton->click();
+        const int fit = preview.zoom();
+        type(preview.offsetX, QStringLiteral("1.5"));
+        type(preview.offsetY, QStringLiteral("-2.3"));
         EXPECT_EQ(report->printOffset(), QPointF(1.5, -2.3));
         // The page is drawn again for the shift, but the view keeps its zoom.
-        EXPECT_EQ(preview.Zoom(), fit);
-        EXPECT_EQ(preview.zoomState(), TFrmPreview::ZoomState::ZoomToFit);
+        EXPECT_EQ(preview.zoom(), fit);
+        EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::WholePage);
 
         // Another printer chosen in the set-up starts at no shift and keeps its own.
         printerName = QStringLiteral("Label Printer");
         prompts.answerPrinterSetup(true);
-        preview.BitBtn3->click();
+        preview.printerSetupButton->click();
         EXPECT_EQ(preview.offsetPrinter().name, printerName);
-        EXPECT_EQ(preview.OffsetX->value(), 0.0);
-        EXPECT_EQ(preview.OffsetY->value(), 0.0);
+        EXPECT_EQ(preview.offsetX->value(), 0.0);
+        EXPECT_EQ(preview.offsetY->value(), 0.0);
         EXPECT_EQ(report->printOffset(), QPointF(0, 0));
-        type(preview.OffsetX, QStringLiteral("-0.4"));
-        type(preview.OffsetY, QStringLiteral("0.7"));
+        type(preview.offsetX, QStringLiteral("-0.4"));
+        type(preview.offsetY, QStringLiteral("0.7"));
     }
 
     // A new run: new report, new window.
@@ -230,10 +230,10 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
         SCOPED_TRACE(e.name);
         printerName = QString::fromUtf8(e.name);
         PrintReport fresh(*page);
-        TFrmPreview preview;
-        preview.SetReport(&fresh);
-        EXPECT_DOUBLE_EQ(preview.OffsetX->value(), e.offset.x());
-        EXPECT_DOUBLE_EQ(preview.OffsetY->value(), e.offset.y());
+        PrintPreviewWindow preview;
+        preview.setReport(&fresh);
+        EXPECT_DOUBLE_EQ(preview.offsetX->value(), e.offset.x());
+        EXPECT_DOUBLE_EQ(preview.offsetY->value(), e.offset.y());
         EXPECT_EQ(fresh.printOffset(), e.offset);
     }
 
@@ -248,10 +248,10 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
 TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
 {
     printerName = QStringLiteral("Office Laser");
-    TFrmPreview preview;
-    preview.SetReport(report.get());
+    PrintPreviewWindow preview;
+    preview.setReport(report.get());
     preview.show();
-    for (QDoubleSpinBox* box : {preview.OffsetX, preview.OffsetY}) {
+    for (QDoubleSpinBox* box : {preview.offsetX, preview.offsetY}) {
         EXPECT_EQ(box->minimum(), -20.0);
         EXPECT_EQ(box->maximum(), 20.0);
         EXPECT_DOUBLE_EQ(box->singleStep(), 0.1);
@@ -263,15 +263,15 @@ TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
     } cases[] = {{"20", 20.0}, {"-20", -20.0}, {"25", 2.0}, {"-21", -2.0}, {"3.14", 3.1}, {"99.9", 9.9}, {"abc", 9.9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        type(preview.OffsetX, QString::fromLatin1(c.typed));
-        EXPECT_DOUBLE_EQ(preview.OffsetX->value(), c.value);
+        type(preview.offsetX, QString::fromLatin1(c.typed));
+        EXPECT_DOUBLE_EQ(preview.offsetX->value(), c.value);
         EXPECT_DOUBLE_EQ(report->printOffset().x(), c.value);
     }
     // Stepping stops at the ends.
-    preview.OffsetY->setValue(19.95);
-    QTest::keyClick(preview.OffsetY, Qt::Key_Up);
-    QTest::keyClick(preview.OffsetY, Qt::Key_Up);
-    EXPECT_DOUBLE_EQ(preview.OffsetY->value(), 20.0);
+    preview.offsetY->setValue(19.95);
+    QTest::keyClick(preview.offsetY, Qt::Key_Up);
+    QTest::keyClick(preview.offsetY, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(preview.offsetY->value(), 20.0);
     EXPECT_DOUBLE_EQ(PrintOffset::load(printerName).y(), 20.0);
     // Values stored out of range by hand load clamped.
     {
@@ -285,12 +285,12 @@ TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
 TEST_F(OffsetFixture, PdfPrinterShowsTheOffsetIsNotInEffect)
 {
     TempProgramFolder program;
-    TFrmPreview preview;
-    preview.SetReport(report.get());
+    PrintPreviewWindow preview;
+    preview.setReport(report.get());
     ASSERT_TRUE(PrintOffset::isFilePrinter(report->printer()));
-    EXPECT_FALSE(preview.OffsetX->isEnabled());
-    EXPECT_FALSE(preview.OffsetY->isEnabled());
-    EXPECT_TRUE(preview.OffsetX->toolTip().contains(QStringLiteral("not shifted")));
+    EXPECT_FALSE(preview.offsetX->isEnabled());
+    EXPECT_FALSE(preview.offsetY->isEnabled());
+    EXPECT_TRUE(preview.offsetX->toolTip().contains(QStringLiteral("not shifted")));
     EXPECT_EQ(report->printOffset(), QPointF());
 }
 
@@ -359,10 +359,10 @@ TEST_F(OffsetFixture, CalibrationButtonPrintsOnePageOfThePaperUnshiftedOnAPdfPri
     TempProgramFolder program;
     ScriptedPrompts prompts;
     report->setPrintOffset(QPointF(3, 3)); // left over; the PDF printer ignores it
-    TFrmPreview preview;
-    preview.SetReport(report.get());
+    PrintPreviewWindow preview;
+    preview.setReport(report.get());
     report->printer().setOutputFileName(dir.filePath(QStringLiteral("calibration.pdf")));
-    preview.BtnCalibration->click();
+    preview.calibrationButton->click();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {report->printer().outputFileName()});

@@ -1,6 +1,6 @@
 #include "card/paper_config.h"
-#include "printing/frm_preview.h"
-#include "printing/frm_print_image.h"
+#include "printing/print_preview_window.h"
+#include "printing/paper_dialog.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
@@ -148,15 +148,15 @@ protected:
         return file;
     }
 
-    // Runs PrintPicture; once the preview has its page, runs steps on it and
+    // Runs printPicture; once the preview has its page, runs steps on it and
     // closes it with its Close button.
-    void printPicture(TFrmprint& dialog, const QString& file, const std::function<void(TFrmPreview&)>& steps)
+    void printPicture(PaperDialog& dialog, const QString& file, const std::function<void(PrintPreviewWindow&)>& steps)
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            TFrmPreview* preview = dialog.PreviewWindow();
+            PrintPreviewWindow* preview = dialog.previewWindow();
             if (preview && QTest::qWaitFor([&] {
-                    return preview->isVisible() && preview->QRPreview1 && preview->QRPreview1->pageCount() == 1;
+                    return preview->isVisible() && preview->pageView && preview->pageView->pageCount() == 1;
                 })) {
                 // The window opens maximised; let it take the screen first.
                 (void)QTest::qWaitFor([&] { return preview->size() != QSize(870, 500); }, 1000);
@@ -165,9 +165,9 @@ protected:
                 steps(*preview);
             }
             if (preview)
-                preview->BitBtn5->click();
+                preview->closeButton->click();
         });
-        dialog.PrintPicture(file);
+        dialog.printPicture(file);
         EXPECT_TRUE(ran) << "the preview did not show a page";
     }
 
@@ -193,19 +193,19 @@ TEST_F(Printing, PrintsTheCardOnOnePageOfItsPaperAtTrueSize)
         prompts.pdfFile = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.name)).replace(' ', '_'));
         const QString file = writeCard(c.config.CardWidth(), c.config.CardHeight());
 
-        TFrmprint dialog;
-        dialog.LoadPaperConfig(c.config);
-        printPicture(dialog, file, [&](TFrmPreview& preview) {
+        PaperDialog dialog;
+        dialog.loadPaperConfig(c.config);
+        printPicture(dialog, file, [&](PrintPreviewWindow& preview) {
             EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview"));
             EXPECT_TRUE(preview.isMaximized());
-            EXPECT_EQ(preview.Zoom(), 100);
-            preview.BitBtn3->click(); // Printer Setup: the PDF printer
-            preview.BitBtn4->click(); // Print
+            EXPECT_EQ(preview.zoom(), 100);
+            preview.printerSetupButton->click(); // Printer Setup: the PDF printer
+            preview.printButton->click(); // Print
         });
         EXPECT_EQ(prompts.setups, 1);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
-        EXPECT_EQ(dialog.QuickRep1Page().topMargin(), 0);
-        EXPECT_EQ(dialog.QuickRep1Page().leftMargin(), 0);
+        EXPECT_EQ(dialog.reportPage().topMargin(), 0);
+        EXPECT_EQ(dialog.reportPage().leftMargin(), 0);
 
         const PdfInfo info = pdfInfo(prompts.pdfFile);
         EXPECT_EQ(info.pages, 1);
@@ -229,12 +229,12 @@ TEST_F(Printing, PrintsTheCardOnOnePageOfItsPaperAtTrueSize)
 TEST_F(Printing, PreviewOpensAt100AndAClickOnThePageTogglesFit)
 {
     ScriptedPrompts prompts;
-    TFrmprint dialog;
-    dialog.LoadPaperConfig(paper(0, 210, 148, 1, 793, 559));
+    PaperDialog dialog;
+    dialog.loadPaperConfig(paper(0, 210, 148, 1, 793, 559));
     const QString file = writeCard(793, 559);
-    printPicture(dialog, file, [&](TFrmPreview& preview) {
-        EXPECT_EQ(preview.Zoom(), 100);
-        auto* view = preview.QRPreview1->findChild<QGraphicsView*>();
+    printPicture(dialog, file, [&](PrintPreviewWindow& preview) {
+        EXPECT_EQ(preview.zoom(), 100);
+        auto* view = preview.pageView->findChild<QGraphicsView*>();
         ASSERT_NE(view, nullptr);
         QWidget* viewport = view->viewport();
         // At 100 % the page has its size on screen, 210 x 148 mm at 96 dpi.
@@ -244,28 +244,28 @@ TEST_F(Printing, PreviewOpensAt100AndAClickOnThePageTogglesFit)
         EXPECT_GE(shown.width(), 793);
 
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
-        EXPECT_EQ(preview.zoomState(), TFrmPreview::ZoomState::ZoomToFit);
+        EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::WholePage);
         const QSizeF page = preview.pageSizeOnScreen();
-        const int expected = int(std::min(std::lround(95.0 * preview.QRPreview1->width() / page.width()),
-                                          std::lround(95.0 * preview.QRPreview1->height() / page.height())));
-        EXPECT_EQ(preview.Zoom(), expected);
-        EXPECT_LT(preview.Zoom(), 100);
+        const int expected = int(std::min(std::lround(95.0 * preview.pageView->width() / page.width()),
+                                          std::lround(95.0 * preview.pageView->height() / page.height())));
+        EXPECT_EQ(preview.zoom(), expected);
+        EXPECT_LT(preview.zoom(), 100);
         QCoreApplication::processEvents();
         // The whole page shows: no scroll bar is needed.
         EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
         EXPECT_FALSE(view->verticalScrollBar()->isVisible());
 
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
-        EXPECT_EQ(preview.Zoom(), 100);
-        EXPECT_EQ(preview.zoomState(), TFrmPreview::ZoomState::ZoomOther);
+        EXPECT_EQ(preview.zoom(), 100);
+        EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::Other);
 
-        preview.BitBtn1->click();
-        EXPECT_EQ(preview.Zoom(), expected);
-        preview.SetZoom(1);
-        preview.SetZoom(2001);
-        EXPECT_EQ(preview.Zoom(), expected);
-        preview.BitBtn2->click();
-        EXPECT_EQ(preview.Zoom(), 100);
+        preview.wholePageButton->click();
+        EXPECT_EQ(preview.zoom(), expected);
+        preview.setZoom(1);
+        preview.setZoom(2001);
+        EXPECT_EQ(preview.zoom(), expected);
+        preview.actualSizeButton->click();
+        EXPECT_EQ(preview.zoom(), 100);
     });
     EXPECT_TRUE(prompts.shown().empty());
     // Closing the preview prints nothing.
@@ -282,20 +282,20 @@ TEST_F(Printing, PrinterSetupChoicesLastForTheNextPrint)
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setCopyCount(2);
     };
-    TFrmprint dialog;
-    dialog.LoadPaperConfig(paper(0, 210, 148, 1, 793, 559));
-    printPicture(dialog, writeCard(793, 559), [&](TFrmPreview& preview) {
-        preview.BitBtn1->click();
-        preview.BitBtn3->click();
-        EXPECT_EQ(dialog.QuickRep1Page().orientation(), PageOrientation::Portrait);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return preview.Zoom() == 100; }));
-        preview.BitBtn4->click();
+    PaperDialog dialog;
+    dialog.loadPaperConfig(paper(0, 210, 148, 1, 793, 559));
+    printPicture(dialog, writeCard(793, 559), [&](PrintPreviewWindow& preview) {
+        preview.wholePageButton->click();
+        preview.printerSetupButton->click();
+        EXPECT_EQ(dialog.reportPage().orientation(), PageOrientation::Portrait);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return preview.zoom() == 100; }));
+        preview.printButton->click();
         const PdfInfo first = pdfInfo(prompts.pdfFile);
         EXPECT_EQ(first.pages, 2);
         EXPECT_NEAR(first.points.width(), 419.53, 0.5);
         EXPECT_NEAR(first.points.height(), 595.28, 0.5);
         QFile::remove(prompts.pdfFile);
-        preview.BitBtn4->click();
+        preview.printButton->click();
         EXPECT_EQ(pdfInfo(prompts.pdfFile).pages, 2);
     });
     EXPECT_EQ(prompts.setups, 1);
@@ -305,11 +305,11 @@ TEST_F(Printing, PrintThatCannotStartIsReported)
 {
     PdfPrinterPrompts prompts;
     prompts.pdfFile = dir.filePath(QStringLiteral("no/such/folder/card.pdf"));
-    TFrmprint dialog;
-    dialog.LoadPaperConfig(paper(0, 210, 148, 1, 793, 559));
-    printPicture(dialog, writeCard(793, 559), [&](TFrmPreview& preview) {
-        preview.BitBtn3->click();
-        preview.BitBtn4->click();
+    PaperDialog dialog;
+    dialog.loadPaperConfig(paper(0, 210, 148, 1, 793, 559));
+    printPicture(dialog, writeCard(793, 559), [&](PrintPreviewWindow& preview) {
+        preview.printerSetupButton->click();
+        preview.printButton->click();
     });
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("could not print")));
@@ -334,9 +334,9 @@ TEST_F(Printing, UnreadablePictureShowsNoPreview)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("BM not a picture");
     broken.close();
-    TFrmprint dialog;
-    EXPECT_THROW(dialog.PrintPicture(file), FileError);
-    EXPECT_FALSE(dialog.PreviewWindow()->isVisible());
+    PaperDialog dialog;
+    EXPECT_THROW(dialog.printPicture(file), FileError);
+    EXPECT_FALSE(dialog.previewWindow()->isVisible());
 }
 
 TEST_F(Printing, StandardPapersUseQtPageSizes)

@@ -1,0 +1,116 @@
+#pragma once
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ScrollBox;
+class SelectionHandles;
+
+// The crop rectangle of the picture dialog: no fill, a red pen two pixels wide.
+class CropShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit CropShape(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The picture dialog "Select a Image": shows the picture of a picture frame at
+// its own size, lets the user open a picture of their own (BMP, JPEG, icon,
+// WMF or EMF) and crop it to a rectangle placed with a control cropHandles, and on
+// OK writes the picture over the frame's picture file as a Windows bitmap.
+//
+// The caller calls showFramePicture, shows the dialog modally and then reads
+// pictureUsed; when it is true the file has been written and pictureFolder holds
+// the folder the user last browsed.
+class FramePictureDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FramePictureDialog(QWidget* parent = nullptr);
+    ~FramePictureDialog() override;
+
+    // The frame's picture file, which OK overwrites.
+    QString pictureFile;
+    // Where the open-picture dialog starts; after a picture was opened, that
+    // picture's folder, ending in the separator.
+    QString pictureFolder;
+    // True once the user answered Yes to "Use the Image?".
+    bool pictureUsed = false;
+
+    ScrollBox* pictureArea;   // the picture area
+    QLabel* pictureLabel;          // the picture, one screen pixel per picture pixel
+    CropShape* cropShape;       // the crop rectangle
+    QGroupBox* pictureGroup;    // "Select Image and Process"
+    QLabel* cropHint;          // the hint about cropping
+    QPushButton* ownPictureButton;    // "Select My Own Image"
+    QGroupBox* cropGroup;    // "Crop Image"
+    QPushButton* cropButton;    // the crop button
+    QPushButton* applyCropButton;    // "Apply"
+    QPushButton* cancelCropButton;    // "Cancel" of the crop
+    QFrame* separator;          // separator
+    QPushButton* okButton;    // "OK"
+    QPushButton* cancelButton;    // "Cancel"
+
+    SelectionHandles* cropHandles() const { return m_cropHandles; }
+
+    // The picture shown; null while the dialog holds none.
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+    void showFramePicture(const QString& Folder, const QString& File);
+    // The picture of FileName chosen by the end of its name, or a null image
+    // for a missing file or a name of another kind. An icon that cannot be
+    // read is reported here and gives a null image; other unreadable pictures
+    // throw FileError.
+    static QImage readPicture(const QString& FileName);
+    // Runs the open-picture dialog and loads the chosen file. Throws FileError
+    // when the file cannot be read; the picture then stays as it was.
+    void openPicture();
+    void centerPicture();
+
+    // The file name the open-picture dialog holds: the last one chosen in it.
+    QString OpenedFileName() const { return m_openedFileName; }
+
+    static const QString pictureFilter;
+
+public slots:
+    void chooseOwnPicture(); // "Select My Own Image"
+    void startCrop(); // crop button
+    void applyCrop(); // "Apply"
+    void cancelCrop(); // "Cancel" of the crop
+    void usePicture(); // "OK"
+    void cancel(); // "Cancel"
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setCropping(bool cropping);
+    // Reads fileName into the picture, noting a bitmap file's bits per pixel.
+    void loadPicture(const QString& fileName);
+
+    SelectionHandles* m_cropHandles = nullptr;
+    QImage m_picture;
+    QString m_openedFileName;
+    QString m_dialogFolder;
+    // Bits per pixel of the bitmap file the picture was read from; 0 otherwise.
+    int m_sourceBits = 0;
+};
+
+// Copies the W x H rectangle at (left, top) of picture into a new 24-bit
+// picture without scaling; pixels outside the picture come out white.
+QImage cropPicture(const QImage& picture, int left, int top, int width, int height);
+
+// The picture as a Windows bitmap file in its own pixel format: palette
+// pictures keep their palette (with sourceBits 8, an 8-bit file stays 8-bit
+// however few colours it uses), everything else is written with 24 bits.
+QByteArray bitmapFileBytes(const QImage& picture, int sourceBits = 0);
+
+// A picture file (BMP, JPEG, icon, WMF or EMF) as the bitmap file the
+// dialog's OK writes for it. Throws FileError with the reader's message.
+QByteArray pictureFileAsBitmap(const QString& fileName);

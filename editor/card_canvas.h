@@ -1,0 +1,58 @@
+#pragma once
+#include "card/card_record.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The card canvas: shows the composed card picture stretched to its bounds,
+// holds the record of the open card and the folder of its files, reads and
+// writes Card.crd. Failures throw FileError, which the window reports.
+class CardCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardCanvas(QWidget* parent = nullptr);
+
+    const CardRecord& cardRecord() const { return m_record; }
+    // Stores the record; composes again only when the composition differs.
+    void setCardRecord(const CardRecord& record);
+
+    QString picturePath() const { return m_picPath; }
+    // Stored without leading and trailing blanks and control characters.
+    void setPicturePath(const QString& path);
+
+    // Reads the Card.crd beside picturePath (or creates it from the new card
+    // record and the picture's file name), then composes.
+    void loadCard(const QString& picturePath);
+    // Writes the record as Card.crd beside picturePath, atomically.
+    void saveCard(const QString& picturePath) const;
+    // White, frame 1, frame 2, then the background (transparent in
+    // TransparentColor when a frame is used), all stretched.
+    void compose();
+
+    // The picture shown, at the canvas's size; null before the first compose.
+    const QImage& picture() const { return m_picture; }
+
+    // Everything a load changes, so that a failed load can put the previous card back.
+    struct State {
+        CardRecord record;
+        QString picPath;
+        QImage picture;
+        QSize size;
+    };
+    State saveState() const { return State{m_record, m_picPath, m_picture, size()}; }
+    void restoreState(const State& state);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    CardRecord m_record;
+    QString m_picPath;
+    QImage m_picture;
+    bool m_pressed = false;
+};

@@ -1,0 +1,347 @@
+#include "editor/main_window.h"
+
+#include "card/card_folder.h"
+#include "dialogs/new_card_dialog.h"
+#include "editor/card_canvas.h"
+#include "editor/command_icons.h"
+#include "editor/frame_outline.h"
+#include "editor/recovery_keeper.h"
+#include "system/file_names.h"
+#include "system/install_registry.h"
+#include "system/program_folder.h"
+#include "system/user_places.h"
+#include "widgets/selection_handles.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kHelpFile = "quillo_card.html";
+
+QToolButton* commandButton(QWidget* bar, const char* name, const QRect& geometry, const QString& caption,
+                           const QString& hint, CommandIcon icon)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setIcon(commandIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return button;
+}
+}
+
+MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("Quillo Card"));
+    resize(1288, 778);
+    createCommandBar();
+    createCardArea();
+
+    setWindowTitle(windowTitle() + QStringLiteral("(Ver2.55)"));
+
+    // Only a program folder that keeps this user's cards is one the uninstaller
+    // may remove; a shared, read-only one (a system package) is never recorded.
+    QString registryError;
+    if (recordInstallPath && UserPlaces::inProgramFolder()
+        && !InstallRegistry::writeInstallPath(programFolder(), &registryError))
+        prompts().message(registryError, QString(), Prompts::Icon::Warning);
+
+    m_handles = new SelectionHandles(this);
+    m_handles->setContainer(cardScroll->content());
+    m_handles->onEndMove = [this](QWidget* control, bool moved, QPoint xy) { selectionMoved(control, moved, xy); };
+    m_handles->onEndResize = [this](QWidget* control) { selectionResized(control); };
+
+    createHistory();
+    createRecovery();
+    setAcceptDrops(true);
+
+    currentCardPath.clear();
+}
+
+MainWindow::~MainWindow()
+{
+    // The history's stack signals as it is cleared; by the time the children
+    // are freed this is no longer a MainWindow, so it goes first, unheard.
+    disconnect(m_history->stack(), nullptr, this, nullptr);
+    delete m_history;
+}
+
+void MainWindow::createCommandBar()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    commandBar = new QWidget(central);
+    commandBar->setObjectName(QStringLiteral("commandBar"));
+    commandBar->setFixedHeight(73);
+    layout->addWidget(commandBar);
+
+    newCardButton = commandButton(commandBar, "newCardButton", QRect(8, 7, 62, 57), QStringLiteral("New"),
+                            QStringLiteral("Create a new card"), CommandIcon::New);
+    openButton = commandButton(commandBar, "openButton", QRect(80, 8, 75, 57), QStringLiteral("Open"),
+                            QStringLiteral("Open existing card"), CommandIcon::Open);
+    saveButton = commandButton(commandBar, "saveButton", QRect(168, 8, 75, 57), QStringLiteral("Save"),
+                            QStringLiteral("Save Card"), CommandIcon::Save);
+    saveAsButton = commandButton(commandBar, "saveAsButton", QRect(248, 8, 75, 57), QStringLiteral("Save As"),
+                            QStringLiteral("Save as bitmap or jpg"), CommandIcon::SaveAs);
+    paperButton = commandButton(commandBar, "paperButton", QRect(328, 8, 75, 57), QStringLiteral("Paper Set"),
+                            QStringLiteral("Paper Set"), CommandIcon::PaperSet);
+    printButton = commandButton(commandBar, "printButton", QRect(416, 8, 75, 57), QStringLiteral("Print"),
+                            QStringLiteral("Print"), CommandIcon::Print);
+    exitButton = commandButton(commandBar, "exitButton", QRect(504, 8, 75, 57), QStringLiteral("Exit"),
+                            QStringLiteral("Exit"), CommandIcon::Exit);
+    helpButton = commandButton(commandBar, "helpButton", QRect(592, 8, 75, 57), QStringLiteral("Help"),
+                            QStringLiteral("Need Help?"), CommandIcon::Help);
+
+    focusSink = new QPushButton(commandBar);
+    focusSink->setObjectName(QStringLiteral("focusSink"));
+    focusSink->setGeometry(671, 59, 0, 1);
+    focusSink->setFlat(true);
+
+    connect(newCardButton, &QToolButton::clicked, this, &MainWindow::newCard);
+    connect(openButton, &QToolButton::clicked, this, &MainWindow::open);
+    connect(saveButton, &QToolButton::clicked, this, &MainWindow::save);
+    connect(saveAsButton, &QToolButton::clicked, this, &MainWindow::saveAs);
+    connect(paperButton, &QToolButton::clicked, this, &MainWindow::paperSetup);
+    connect(printButton, &QToolButton::clicked, this, &MainWindow::print);
+    connect(exitButton, &QToolButton::clicked, this, &MainWindow::exit);
+    connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
+
+    createShortcuts();
+
+    cardArea = new QWidget(central);
+    cardArea->setObjectName(QStringLiteral("cardArea"));
+    layout->addWidget(cardArea, 1);
+}
+
+void MainWindow::createShortcuts()
+{
+    // Each command's keys, named in its button's hint; they work wherever the
+    // focus is in the window, a text box included.
+    const struct {
+        QToolButton* button;
+        QKeySequence keys;
+        void (MainWindow::*command)();
+    } commands[] = {
+        {newCardButton, QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newCard},
+        {openButton, QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open},
+        {saveButton, QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
+        {saveAsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveAs},
+        {printButton, QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print},
+        {helpButton, QKeySequence(Qt::Key_F1), &MainWindow::showHelp},
+    };
+    for (const auto& command : commands) {
+        auto* shortcut = new QShortcut(command.keys, this);
+        connect(shortcut, &QShortcut::activated, this, command.command);
+        command.button->setToolTip(QStringLiteral("%1 (%2)").arg(command.button->toolTip(),
+                                                                  command.keys.toString(QKeySequence::NativeText)));
+    }
+    // Escape in a selected text box leaves the typing and keeps the box
+    // selected, so that the arrow keys move it; otherwise it ends the
+    // selection, as a click on the card does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        QWidget* selected = m_handles ? m_handles->selected() : nullptr;
+        if (selected && selected->hasFocus() && qobject_cast<RichTextBox*>(selected))
+            focusSink->setFocus();
+        else
+            clearSelection();
+    });
+
+    // The arrow keys move the selection a pixel, with Shift ten. A text box
+    // that has the focus keeps them for its cursor.
+    const struct {
+        Qt::Key key;
+        QPoint step;
+    } arrows[] = {{Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
+    for (const auto& arrow : arrows) {
+        for (const int times : {1, 10}) {
+            const QKeySequence keys(times == 1 ? QKeyCombination(arrow.key) : QKeyCombination(Qt::SHIFT, arrow.key));
+            connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                    [this, step = arrow.step * times] { nudgeSelection(step); });
+        }
+    }
+}
+
+void MainWindow::createCardArea()
+{
+    auto* layout = new QVBoxLayout(cardArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cardScroll = new ScrollBox(cardArea);
+    cardScroll->setObjectName(QStringLiteral("cardScroll"));
+    layout->addWidget(cardScroll);
+    QWidget* content = cardScroll->content();
+
+    canvas = new CardCanvas(content);
+    canvas->move(0, 0);
+    connect(canvas, &CardCanvas::clicked, this, &MainWindow::clearSelection);
+
+    frameOutline1 = new FrameOutline(content);
+    frameOutline1->setObjectName(QStringLiteral("frameOutline1"));
+    connect(frameOutline1, &FrameOutline::pressed, this, [this] { selectFrame(); });
+    frameOutline2 = new FrameOutline(content);
+    frameOutline2->setObjectName(QStringLiteral("frameOutline2"));
+
+    changePictureButton = new QToolButton(content);
+    changePictureButton->setObjectName(QStringLiteral("changePictureButton"));
+    changePictureButton->setText(QStringLiteral("Click Here to change  Picture "));
+    changePictureButton->resize(169, 25);
+    // The caption was laid out for a narrow 8-point font; wider fonts would cut
+    // it off, so the font shrinks until the caption fits the button.
+    QFont captionFont = changePictureButton->font();
+    for (int points = qMin(captionFont.pointSize(), 8); points >= 6; --points) {
+        captionFont.setPointSize(points);
+        changePictureButton->setFont(captionFont);
+        if (changePictureButton->sizeHint().width() <= changePictureButton->width())
+            break;
+    }
+    changePictureButton->setFocusPolicy(Qt::NoFocus);
+    changePictureButton->setAutoRaise(false);
+    changePictureButton->hide();
+    connect(changePictureButton, &QToolButton::clicked, this, &MainWindow::changePicture);
+}
+
+QString MainWindow::noCardMessage()
+{
+    return QStringLiteral("Please Create a new card or open a card first!");
+}
+
+bool MainWindow::requireCard()
+{
+    if (!currentCardPath.isEmpty())
+        return true;
+    prompts().message(noCardMessage());
+    return false;
+}
+
+bool MainWindow::loadCurrentCard()
+{
+    cardScroll->setHorzPosition(0);
+    cardScroll->setVertPosition(0);
+
+    // The previous card's boxes are set aside, not freed, until the new card is
+    // whole: a failed load puts the previous card back as it was.
+    if (m_handles && m_handles->selected())
+        m_handles->unselect();
+    const QList<RichTextBox*> previousBoxes = textBoxes();
+    for (RichTextBox* box : previousBoxes) {
+        box->hide();
+        box->setProperty("setAsideName", box->objectName());
+        box->setObjectName(QString());
+    }
+    const CardCanvas::State previousCanvas = canvas->saveState();
+
+    const bool loaded = reportingErrors([this] {
+        canvas->setPicturePath(folderPart(currentCardPath));
+        canvas->loadCard(currentCardPath);
+        createTextBoxes();
+        showPictureFrames();
+    });
+
+    if (loaded) {
+        qDeleteAll(previousBoxes);
+        m_loadedCardPath = currentCardPath;
+        startHistory();
+        return true;
+    }
+    qDeleteAll(textBoxes());
+    for (RichTextBox* box : previousBoxes) {
+        box->setObjectName(box->property("setAsideName").toString());
+        box->show();
+    }
+    canvas->restoreState(previousCanvas);
+    currentCardPath = m_loadedCardPath;
+    showPictureFrames();
+    return false;
+}
+
+void MainWindow::newCard()
+{
+    NewCardDialog dialog(this);
+    dialog.exec();
+    if (!dialog.created)
+        return;
+    const QString picturePath = CardFolder::backgroundFile(withTrailingSeparator(dialog.newCardFolder));
+    if (!QFile::exists(picturePath)) {
+        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        return;
+    }
+    offerToSaveChanges();
+    currentCardPath = picturePath;
+    loadCurrentCard();
+}
+
+void MainWindow::open()
+{
+    const QString chosen = prompts().openFile(QStringLiteral("Open"), UserPlaces::myCardFolder(),
+                                              QStringLiteral("Quillo Card (*.crd)"));
+    if (chosen.isEmpty() || fileExtension(chosen) != QLatin1String(".crd"))
+        return;
+    openCardFolder(folderPart(chosen));
+}
+
+bool MainWindow::openCardFolder(const QString& folder)
+{
+    const QString picturePath = CardFolder::backgroundFile(folder);
+    if (!QFile::exists(picturePath)) {
+        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        return false;
+    }
+    offerToSaveChanges();
+    currentCardPath = picturePath;
+    return loadCurrentCard();
+}
+
+void MainWindow::exit()
+{
+    if (prompts().question(QStringLiteral("Are you sure to Exit?"), QStringLiteral("Are you sure?")))
+        close();
+}
+
+void MainWindow::showHelp()
+{
+    prompts().openWithShell(programFolder() + QLatin1String(kHelpFile));
+}
+
+void MainWindow::clearSelection()
+{
+    if (!m_handles)
+        return;
+    if (m_handles->selected())
+        m_handles->unselect();
+    endNudgeRun();
+    focusSink->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        if (!currentCardPath.isEmpty()) {
+            if (prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."),
+                                   Prompts::Answer::Yes))
+                save();
+            else
+                m_recovery->discard(canvas->picturePath());
+        }
+        delete m_handles;
+        m_handles = nullptr;
+    }
+    event->accept();
+}

@@ -1,0 +1,154 @@
+// Save As: rendering the card with its texts into a BMP or JPEG file.
+#include "editor/main_window.h"
+
+#include "card/card_export.h"
+#include "card/card_renderer.h"
+#include "editor/card_canvas.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_convert.h"
+#include "system/reporting_errors.h"
+#include "system/file_names.h"
+#include "system/user_places.h"
+#include "widgets/rich_text_box.h"
+
+#include <QPainter>
+
+#include <memory>
+
+#include <new>
+
+namespace {
+const QString kSaveErrorMessage = QStringLiteral("Save Error, Please contact technical support or retry later!");
+}
+
+QList<CardText> MainWindow::cardTexts()
+{
+    QList<CardText> texts;
+    for (RichTextBox* box : textBoxes())
+        texts << CardText{box->document(), controlRectOnCard(box)};
+    return texts;
+}
+
+bool MainWindow::drawTextBox(RichTextBox* Box, QImage& Bitmap)
+{
+    if (!Box || Bitmap.isNull())
+        return false;
+    try {
+        QPainter painter(&Bitmap);
+        if (!painter.isActive())
+            return false;
+        CardRenderer::drawText(painter, CardText{Box->document(), controlRectOnCard(Box)}, Bitmap.logicalDpiX(),
+                               Bitmap.logicalDpiY(), Box->palette());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool MainWindow::renderCard(const QString& FileName)
+{
+    try {
+        // The canvas's picture when it shows the whole card; white otherwise.
+        QImage bitmap = canvas->picture();
+        if (bitmap.size() != canvas->size()) {
+            bitmap = QImage(canvas->size(), QImage::Format_RGB32);
+            bitmap.fill(Qt::white);
+        }
+        if (bitmap.isNull())
+            return false;
+        // Text is measured at the resolution of the screen the boxes show on.
+        bitmap.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
+        bitmap.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
+        // Only the picture and the texts: frame outlines, the picture button
+        // and the selectionHandles's shapes are widgets that are never drawn here.
+        CardRenderer::drawTexts(bitmap, cardTexts(), textPalette());
+        return WriteBmp24(bitmap, FileName);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void MainWindow::saveAs()
+{
+    if (!requireCard())
+        return;
+    Prompts::SaveChoice choice;
+    choice.filterIndex = m_savePictureFilterIndex;
+    if (!prompts().saveFile(QStringLiteral("Save As"), QString(),
+                            QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;"
+                                           "PNG picture (*.png)"),
+                            choice)
+        || choice.fileName.isEmpty())
+        return;
+    m_savePictureFilterIndex = choice.filterIndex;
+
+    QString name = choice.fileName;
+    const QString ext = asciiUpper(fileExtension(name));
+    if (choice.filterIndex == 1) {
+        if (ext != QLatin1String(".BMP"))
+            name += QStringLiteral(".bmp");
+        if (!renderCard(name))
+            prompts().message(kSaveErrorMessage);
+        return;
+    }
+    if (choice.filterIndex == 3) {
+        saveAsPdf(ext == QLatin1String(".PDF") ? name : name + QStringLiteral(".pdf"));
+        return;
+    }
+    if (choice.filterIndex == 4) {
+        saveAsPng(ext == QLatin1String(".PNG") ? name : name + QStringLiteral(".png"));
+        return;
+    }
+    if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
+        name += QStringLiteral(".jpg");
+    const QString temp = UserPlaces::tempBitmapFile();
+    if (!renderCard(temp)) {
+        prompts().message(kSaveErrorMessage);
+        return;
+    }
+    if (!ConvertBmpToJpeg(temp, name, kFinestJpegQuality))
+        prompts().message(kSaveErrorMessage);
+}
+
+QPalette MainWindow::textPalette() const
+{
+    const QList<RichTextBox*> boxes = textBoxes();
+    return boxes.isEmpty() ? QPalette() : boxes.first()->palette();
+}
+
+CardExport::CardDrawing MainWindow::cardDrawing()
+{
+    const auto painting = std::make_shared<CardPainting>(canvas->cardRecord(), canvas->picturePath());
+    const QList<CardText> texts = cardTexts();
+    const QPalette palette = textPalette();
+    // Text is measured at the resolution of the screen the boxes show on.
+    const int textDpi = canvas->logicalDpiX();
+    return [painting, texts, textDpi, palette](QPainter& painter) { painting->paint(painter, texts, textDpi, palette); };
+}
+
+void MainWindow::saveAsPdf(const QString& FileName)
+{
+    reportingErrors([&] {
+        QString error;
+        if (!CardExport::writeCardPdf(canvas->cardRecord().paperConfig(), canvas->size(), cardDrawing(),
+                                      FileName, &error))
+            throw FileError(error);
+    });
+}
+
+void MainWindow::saveAsPng(const QString& FileName)
+{
+    QStringList resolutions;
+    for (int dpi : CardExport::pngResolutions())
+        resolutions << QString::number(dpi);
+    int chosen = int(CardExport::pngResolutions().indexOf(CardExport::kProposedPngResolution));
+    if (!prompts().chooseItem(QStringLiteral("Save As"), QStringLiteral("Resolution of the PNG picture (pixels per inch):"),
+                              resolutions, chosen))
+        return;
+    const int dpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);
+    reportingErrors([&] {
+        QString error;
+        if (!CardExport::writePng(canvas->size(), cardDrawing(), dpi, FileName, &error))
+            throw FileError(error);
+    });
+}

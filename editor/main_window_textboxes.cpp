@@ -1,0 +1,91 @@
+// The text boxes laid over the card: one rich-text box per used text slot,
+// named "AEdit" followed by its slot number.
+#include "editor/main_window.h"
+
+#include "card/card_folder.h"
+#include "editor/card_canvas.h"
+#include "widgets/selection_handles.h"
+#include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
+
+#include <algorithm>
+
+QList<RichTextBox*> MainWindow::textBoxes() const
+{
+    QList<RichTextBox*> boxes;
+    for (QObject* child : cardScroll->content()->children()) {
+        auto* box = qobject_cast<RichTextBox*>(child);
+        if (box && CardFolder::isTextBoxName(box->objectName()))
+            boxes << box;
+    }
+    // Raising a widget reorders its parent's children; creation order is slot order.
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](RichTextBox* a, RichTextBox* b) { return a->objectName() < b->objectName(); });
+    return boxes;
+}
+
+void MainWindow::createTextBoxes()
+{
+    const CardRecord& record = canvas->cardRecord();
+    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
+        if (!record.TextSlotUsed(slot))
+            continue;
+        RichTextBox* box = createTextBox(slot, record.TextSlotRect(slot));
+        box->loadFromFile(canvas->picturePath() + CardFolder::rtfFileName(slot));
+        watchTextBox(box);
+    }
+}
+
+RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
+{
+    auto* box = new RichTextBox(cardScroll->content());
+    placeOnCard(rect, box);
+    box->show();
+    box->raise();
+    box->setObjectName(CardFolder::textBoxName(slot));
+    connect(box, &RichTextBox::clicked, this, [this, box] { selectTextBox(box); });
+    return box;
+}
+
+void MainWindow::removeTextBoxes()
+{
+    if (m_handles && m_handles->selected())
+        m_handles->unselect();
+    const QList<RichTextBox*> boxes = textBoxes();
+    for (auto it = boxes.crbegin(); it != boxes.crend(); ++it) {
+        (*it)->hide();
+        delete *it;
+    }
+}
+
+void MainWindow::selectTextBox(RichTextBox* box)
+{
+    if (m_handles && m_handles->selected() != box)
+        endNudgeRun();
+    if (m_handles)
+        m_handles->select(box);
+}
+
+void MainWindow::placeOnCard(const CardRect& rect, QWidget* control)
+{
+    // A damaged record may hold any 32-bit numbers; widgets take what fits.
+    auto fit = [](qint64 v, qint64 low) { return int(std::clamp<qint64>(v, low, QWIDGETSIZE_MAX)); };
+    control->move(fit(qint64(rect.Left) + canvas->x(), -QWIDGETSIZE_MAX), fit(qint64(rect.Top) + canvas->y(), -QWIDGETSIZE_MAX));
+    control->resize(fit(rect.width(), 0), fit(rect.height(), 0));
+}
+
+CardRect MainWindow::controlRectOnCard(QWidget* control)
+{
+    const int horz = cardScroll->horzPosition();
+    const int vert = cardScroll->vertPosition();
+    cardScroll->setHorzPosition(0);
+    cardScroll->setVertPosition(0);
+    CardRect rect;
+    rect.Left = control->x() - canvas->x();
+    rect.Top = control->y() - canvas->y();
+    rect.Right = rect.Left + control->width();
+    rect.Bottom = rect.Top + control->height();
+    cardScroll->setHorzPosition(horz);
+    cardScroll->setVertPosition(vert);
+    return rect;
+}

@@ -1,0 +1,543 @@
+#include "printing/paper_dialog.h"
+
+#include "card/rounding.h"
+
+#include "card/card_record.h"
+#include "printing/print_preview_window.h"
+#include "printing/print_report.h"
+#include "system/file_error.h"
+#include "system/prompts.h"
+#include "system/reporting_errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const QStringList kUnitTexts = {QStringLiteral("MM"), QStringLiteral("Inches"), QStringLiteral("Pixes"),
+                                QStringLiteral("Characters"), QStringLiteral("Native")};
+
+QLocale numberLocale()
+{
+    QLocale locale; // the user's locale, or what QLocale::setDefault chose
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+qint32 floorToInt32(double value)
+{
+    const double floored = std::floor(value);
+    if (!(floored > double(std::numeric_limits<qint32>::min())))
+        return std::numeric_limits<qint32>::min();
+    if (floored >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    return qint32(floored);
+}
+}
+
+PaperList::PaperList(QWidget* parent)
+    : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, &PaperList::rowChosen);
+}
+
+void PaperList::keyPressEvent(QKeyEvent* event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit rowChosen();
+}
+
+void PaperList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    m_rowAtPress = currentRow();
+}
+
+void PaperList::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A release on the pressed row is a click; one on another row, after the
+    // selection followed the mouse there, chooses that row all the same.
+    QListWidget::mouseReleaseEvent(event);
+    if (currentRow() != m_rowAtPress && currentRow() >= 0)
+        emit rowChosen();
+    m_rowAtPress = -1;
+}
+
+PaperDialog::PaperDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_report(std::make_unique<PrintReport>(m_page))
+{
+    createControls();
+    setUp();
+}
+
+PaperDialog::~PaperDialog()
+{
+    // The preview refers to the report's printer: it goes first.
+    destroyPreviewWindow();
+}
+
+void PaperDialog::destroyPreviewWindow()
+{
+    delete m_previewWindow;
+    m_previewWindow = nullptr;
+}
+
+void PaperDialog::done(int result)
+{
+    QDialog::done(result);
+    destroyPreviewWindow();
+}
+
+QStringList PaperDialog::paperListTexts()
+{
+    QStringList texts;
+    for (int row = 0; row < PaperRows::Count; ++row) {
+        const QString text = PaperRows::row(row).text;
+        if (row <= 8)
+            texts << text.leftJustified(33, QLatin1Char(' '));
+        else if (row == 9)
+            texts << text + QLatin1Char(' ');
+        else
+            texts << text;
+    }
+    return texts;
+}
+
+QString PaperDialog::paperSizeName(int row)
+{
+    if (!PaperRows::isRow(row))
+        return QString();
+    return PaperSizes::displayName(PaperRows::row(row).paperSize);
+}
+
+QString PaperDialog::cardSizeMessage()
+{
+    return QStringLiteral("The card must be at least 1 pixel and at most 3000 mm wide and long, "
+                          "and small enough to draw on this screen. Please enter another width or length.");
+}
+
+QString PaperDialog::formatLength(double value)
+{
+    return numberLocale().toString(std::isfinite(value) ? roundToHundredths(value) : value, 'f', 2);
+}
+
+double PaperDialog::readNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = numberLocale().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        throw FileError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+void PaperDialog::createControls()
+{
+    setObjectName(QStringLiteral("paperDialog"));
+    setWindowTitle(QStringLiteral("Paper Set"));
+    setFixedSize(440, 382);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setGeometry(0, 0, 440, 289);
+
+    paperTab = new QWidget;
+    paperTab->setObjectName(QStringLiteral("paperTab"));
+    tabs->addTab(paperTab, QStringLiteral(" Paper Set"));
+    reportTab = new QWidget;
+    reportTab->setObjectName(QStringLiteral("reportTab"));
+    tabs->addTab(reportTab, QStringLiteral("Report"));
+
+    paperSizeGroup = new QGroupBox(QStringLiteral("Paper size"), paperTab);
+    paperSizeGroup->setObjectName(QStringLiteral("paperSizeGroup"));
+    paperSizeGroup->setGeometry(16, 8, 385, 197);
+
+    paperList = new PaperList(paperSizeGroup);
+    paperList->setObjectName(QStringLiteral("paperList"));
+    paperList->setGeometry(12, 24, 177, 156);
+    paperList->addItems(paperListTexts());
+
+    auto label = [this](const char* name, const QString& text, int top) {
+        auto* l = new QLabel(text, paperSizeGroup);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(204, top + 3, 60, 16);
+        return l;
+    };
+    auto edit = [](QWidget* parent, const char* name, const QRect& geometry) {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(geometry);
+        return e;
+    };
+    widthLabel = label("widthLabel", QStringLiteral("Width"), 28);
+    widthField = edit(paperSizeGroup, "widthField", QRect(268, 28, 100, 21));
+    lengthLabel = label("lengthLabel", QStringLiteral("Length"), 64);
+    lengthField = edit(paperSizeGroup, "lengthField", QRect(268, 64, 100, 21));
+    unitsLabel = label("unitsLabel", QStringLiteral("Units"), 100);
+    unitsBox = new QComboBox(paperSizeGroup);
+    unitsBox->setObjectName(QStringLiteral("unitsBox"));
+    unitsBox->setGeometry(268, 100, 100, 21);
+    unitsBox->addItems(kUnitTexts);
+    unitsBox->setCurrentIndex(0);
+    directionLabel = label("directionLabel", QStringLiteral("Direction"), 136);
+    directionBox = new QComboBox(paperSizeGroup);
+    directionBox->setObjectName(QStringLiteral("directionBox"));
+    directionBox->setGeometry(268, 136, 100, 21);
+    directionBox->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    directionBox->setCurrentIndex(0);
+
+    // The margins take part in every transfer between fields and page, but
+    // are never shown: all four stay 0.
+    marginsGroup = new QGroupBox(QStringLiteral("Margins"), paperTab);
+    marginsGroup->setObjectName(QStringLiteral("marginsGroup"));
+    marginsGroup->setGeometry(16, 208, 385, 50);
+    marginsGroup->hide();
+    const char* marginNames[] = {"Topmargin", "BottomMargin", "LeftMargin", "RightMargin"};
+    const char* marginLabels[] = {"Top", "Bottom", "Left", "Right"};
+    QLineEdit** marginFields[] = {&topMargin, &bottomMargin, &leftMargin, &rightMargin};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(QLatin1String(marginLabels[i]), marginsGroup);
+        l->setGeometry(8 + 94 * i, 22, 36, 16);
+        *marginFields[i] = edit(marginsGroup, marginNames[i], QRect(44 + 94 * i, 20, 50, 21));
+        (*marginFields[i])->setText(QStringLiteral("0"));
+    }
+
+    autoAdjustBox = new QCheckBox(QStringLiteral("Auto Adjust to fit the new Paper Size"), paperTab);
+    autoAdjustBox->setObjectName(QStringLiteral("autoAdjustBox"));
+    autoAdjustBox->setGeometry(24, 216, 360, 20);
+    autoAdjustBox->setChecked(true);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(112, 316, 75, 25);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(248, 316, 75, 25);
+    // The Enter key formats a field and must not close the dialog.
+    okButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+
+    for (QLineEdit* field : numericFields())
+        field->installEventFilter(this);
+    connect(paperList, &PaperList::rowChosen, this, [this] { paperRowChosen(); });
+    connect(unitsBox, &QComboBox::activated, this, [this] { unitsChanged(); });
+    connect(okButton, &QPushButton::clicked, this, &PaperDialog::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &PaperDialog::cancel);
+}
+
+QList<QLineEdit*> PaperDialog::numericFields() const
+{
+    return {widthField, lengthField, topMargin, bottomMargin, leftMargin, rightMargin};
+}
+
+void PaperDialog::setUp()
+{
+    m_previewWindow = new PrintPreviewWindow;
+    m_report->clearPicture();
+    selectRow(0);
+    paperRowChosen();
+    m_accepted = false;
+    m_busy = false;
+}
+
+void PaperDialog::setReportTabVisible(bool visible)
+{
+    tabs->setTabVisible(tabs->indexOf(reportTab), visible);
+}
+
+int PaperDialog::selectedRow() const
+{
+    const int row = paperList->currentRow();
+    return PaperRows::isRow(row) ? row : 0;
+}
+
+void PaperDialog::selectRow(int row)
+{
+    const QSignalBlocker blocker(paperList);
+    paperList->setCurrentRow(row);
+}
+
+void PaperDialog::fieldsToPage()
+{
+    m_page.setPaperSize(PaperRows::row(selectedRow()).paperSize);
+    if (m_page.paperSize() == PaperSizes::Custom) {
+        m_page.setWidth(readNumber(widthField->text()));
+        m_page.setLength(readNumber(lengthField->text()));
+    }
+    m_page.setOrientation(directionBox->currentIndex() == 0 ? PageOrientation::Portrait
+                                                              : PageOrientation::Landscape);
+    m_page.setTopMargin(readNumber(topMargin->text()));
+    m_page.setBottomMargin(readNumber(bottomMargin->text()));
+    m_page.setLeftMargin(readNumber(leftMargin->text()));
+    m_page.setRightMargin(readNumber(rightMargin->text()));
+    const int units = unitsBox->currentIndex();
+    if (units >= 0 && units < ReportUnitCount)
+        m_page.setUnits(ReportUnit(units));
+}
+
+void PaperDialog::pageToFields()
+{
+    widthField->setText(formatLength(m_page.width()));
+    lengthField->setText(formatLength(m_page.length()));
+    directionBox->setCurrentIndex(m_page.orientation() == PageOrientation::Landscape ? 1 : 0);
+    topMargin->setText(formatLength(m_page.topMargin()));
+    bottomMargin->setText(formatLength(m_page.bottomMargin()));
+    leftMargin->setText(formatLength(m_page.leftMargin()));
+    rightMargin->setText(formatLength(m_page.rightMargin()));
+    unitsBox->setCurrentIndex(int(m_page.units()));
+}
+
+void PaperDialog::loadPaperConfig(const PaperConfig& Config)
+{
+    // A damaged Card.crd may hold values that the lists cannot show; those
+    // fields fall back to the default paper's.
+    const PaperConfig defaults = DefaultPaperConfig();
+    const int row = PaperRows::isRow(Config.PaperIndex()) ? Config.PaperIndex() : defaults.PaperIndex();
+    const int units = Config.UnitsIndex() >= 0 && Config.UnitsIndex() < ReportUnitCount ? Config.UnitsIndex()
+                                                                                        : defaults.UnitsIndex();
+    const int orientation = Config.Orientation() == 0 || Config.Orientation() == 1 ? Config.Orientation()
+                                                                                   : defaults.Orientation();
+    const double width = std::isfinite(Config.PaperWidth()) ? Config.PaperWidth() : defaults.PaperWidth();
+    const double length = std::isfinite(Config.PaperLength()) ? Config.PaperLength() : defaults.PaperLength();
+
+    // Twice: the first pass reads the numbers in the units the page had and
+    // switches it to the configuration's; the second reads them in those.
+    for (int pass = 0; pass < 2; ++pass) {
+        selectRow(row);
+        widthField->setText(formatLength(width));
+        lengthField->setText(formatLength(length));
+        directionBox->setCurrentIndex(orientation);
+        for (QLineEdit* margin : {topMargin, bottomMargin, leftMargin, rightMargin})
+            margin->setText(QStringLiteral("0"));
+        unitsBox->setCurrentIndex(units);
+        fieldsToPage();
+    }
+}
+
+void PaperDialog::savePaperConfig(PaperConfig& Config)
+{
+    fieldsToPage();
+    pageToFields();
+
+    PaperConfig result; // every byte 0: margins, PaperReserved and padding
+    result.setPaperIndex(selectedRow());
+    result.setPaperWidth(readNumber(widthField->text()));
+    result.setPaperLength(readNumber(lengthField->text()));
+    result.setOrientation(directionBox->currentIndex());
+    result.setUnitsIndex(unitsBox->currentIndex());
+
+    // The same page in screen pixels gives the card's size.
+    unitsBox->setCurrentIndex(int(ReportUnit::Pixels));
+    fieldsToPage();
+    pageToFields();
+    const double across = readNumber(widthField->text());
+    const double down = readNumber(lengthField->text());
+    // A custom paper in landscape keeps its width and length as typed; the
+    // card takes them exchanged. Standard sizes are exchanged by the page.
+    if (directionBox->currentIndex() == 1 && PaperRows::row(selectedRow()).custom) {
+        result.setCardWidth(floorToInt32(down));
+        result.setCardHeight(floorToInt32(across));
+    } else {
+        result.setCardWidth(floorToInt32(across));
+        result.setCardHeight(floorToInt32(down));
+    }
+    Config = result;
+}
+
+void PaperDialog::paperRowChosen()
+{
+    reportingErrors([this] {
+        for (int pass = 0; pass < 2; ++pass) {
+            m_busy = true;
+            // A half-fold row shows its own size in millimetres.
+            const PaperRows::Row row = PaperRows::row(selectedRow());
+            if (row.custom && !row.millimetres.isEmpty()) {
+                unitsBox->setCurrentIndex(int(ReportUnit::MM));
+                widthField->setText(formatLength(row.millimetres.width()));
+                lengthField->setText(formatLength(row.millimetres.height()));
+            }
+            m_busy = false;
+            fieldsToPage();
+            pageToFields();
+        }
+    });
+}
+
+void PaperDialog::unitsChanged()
+{
+    if (m_busy)
+        return;
+    reportingErrors([this] {
+        fieldsToPage();
+        pageToFields();
+    });
+}
+
+void PaperDialog::fieldEntered(QLineEdit* Sender)
+{
+    m_savedText = Sender->text();
+}
+
+void PaperDialog::fieldLeft(QLineEdit* Sender)
+{
+    const QString text = Sender->text();
+    if (text.isEmpty())
+        return;
+    double value = 0;
+    try {
+        value = readNumber(text);
+    } catch (const FileError& error) {
+        prompts().error(error.message()); // the text stays as typed
+        return;
+    }
+    if (value > MaxFieldValue) {
+        prompts().message(QStringLiteral("the value is too big!"));
+        Sender->setText(m_savedText);
+    } else {
+        Sender->setText(formatLength(value));
+    }
+}
+
+void PaperDialog::fieldKeyPress(QLineEdit* Sender, QChar& Key)
+{
+    if (Key == QChar(13)) {
+        fieldLeft(Sender);
+        return;
+    }
+    if (Key == QChar(8) || (Key >= QLatin1Char('0') && Key <= QLatin1Char('9')))
+        return;
+    if (QString(Key) == numberLocale().decimalPoint())
+        return;
+    Key = QChar(0);
+}
+
+bool PaperDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (!field || !numericFields().contains(field))
+        return QDialog::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Only focus moving between the dialog's controls counts; another
+        // window (a message box) taking the focus does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        if (event->type() == QEvent::FocusIn)
+            fieldEntered(field);
+        else
+            fieldLeft(field);
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QChar character;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            character = QChar(13);
+        else if (key->key() == Qt::Key_Backspace)
+            character = QChar(8);
+        else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            character = key->text().at(0);
+        else
+            break; // keys without a character: arrows, Delete, shortcuts
+        fieldKeyPress(field, character);
+        if (character.isNull())
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+PaperDialog::State PaperDialog::saveState() const
+{
+    State state{m_page, {}, unitsBox->currentIndex(), directionBox->currentIndex(), paperList->currentRow()};
+    for (QLineEdit* field : numericFields())
+        state.texts << field->text();
+    return state;
+}
+
+void PaperDialog::restoreState(const State& state)
+{
+    m_page = state.page;
+    const QList<QLineEdit*> fields = numericFields();
+    for (int i = 0; i < fields.size(); ++i)
+        fields[i]->setText(state.texts.value(i));
+    unitsBox->setCurrentIndex(state.units);
+    directionBox->setCurrentIndex(state.orientation);
+    selectRow(state.row);
+}
+
+void PaperDialog::ok()
+{
+    // Try the configuration that OK would give, and put the dialog back. A
+    // card size of less than a pixel, or more paper than any printer takes,
+    // keeps the dialog open; a field that is not a number is reported by the
+    // caller's savePaperConfig.
+    const State state = saveState();
+    bool refused = false;
+    try {
+        PaperConfig config;
+        savePaperConfig(config);
+        const QSizeF paper = m_page.sizeMillimetres();
+        refused = config.CardWidth() < 1 || config.CardHeight() < 1 || paper.width() > MaxCardMillimetres + 1e-6
+            || paper.height() > MaxCardMillimetres + 1e-6 || !CardSizeDrawable(config.CardWidth(), config.CardHeight());
+    } catch (const FileError&) {
+    }
+    restoreState(state);
+    if (refused) {
+        prompts().message(cardSizeMessage(), QString(), Prompts::Icon::Warning);
+        return;
+    }
+    m_accepted = true;
+    accept();
+}
+
+void PaperDialog::cancel()
+{
+    m_accepted = false;
+    reject();
+}
+
+void PaperDialog::printPicture(const QString& FileName)
+{
+    m_page.setTopMargin(0);
+    m_page.setBottomMargin(0);
+    m_page.setLeftMargin(0);
+    m_page.setRightMargin(0);
+    m_report->setBandHeight(m_page.length() - m_page.topMargin() - m_page.bottomMargin());
+    m_report->setImagePos(QPoint(0, 0));
+    m_report->loadPicture(FileName);
+    m_report->setAutoSize(true);
+    // The report has one page, made when the preview asks for it.
+    showPreview();
+}
+
+void PaperDialog::showPreview()
+{
+    if (!m_previewWindow)
+        return;
+    m_previewWindow->setReport(m_report.get());
+    m_previewWindow->setWindowState(m_previewWindow->windowState() | Qt::WindowMaximized);
+    m_previewWindow->exec();
+    m_previewWindow->setReport(nullptr);
+}

@@ -1,0 +1,163 @@
+#pragma once
+#include "card/paper_config.h"
+#include "card/report_page.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QStringList>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class PrintReport;
+class PrintPreviewWindow;
+
+// The paper list: a list whose click handler also runs when the selected row
+// is changed with the keyboard or by dragging the mouse over the rows, but
+// never when it is set from code.
+class PaperList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit PaperList(QWidget* parent = nullptr);
+
+signals:
+    void rowChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int m_rowAtPress = -1;
+};
+
+// The paper-set dialog: the paper list, width, length, units and direction of
+// a card's paper, and the page of the print report, which converts units and
+// knows the standard paper sizes. loadPaperConfig fills it from a card's paper
+// configuration; after OK, savePaperConfig gives the new configuration with
+// the card's size in screen pixels.
+//
+// Conversions that fail (a width that is not a number) throw FileError with
+// the conversion message; the handlers that the user's actions run show it in
+// the error box.
+class PaperDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PaperDialog(QWidget* parent = nullptr);
+    ~PaperDialog() override;
+
+    // The list texts of the paper rows (PaperRows in card/paper_catalogue.h),
+    // and for each row the display name of its paper size.
+    static QStringList paperListTexts();
+    static QString paperSizeName(int row);
+    // Fields above this number (in the present unit) are refused.
+    static constexpr double MaxFieldValue = 3000.0;
+
+    void loadPaperConfig(const PaperConfig& Config);
+    // Throws FileError when a width or length cannot be read.
+    void savePaperConfig(PaperConfig& Config);
+    bool wasAccepted() const { return m_accepted; }
+    // Hides or shows the tab page "Report".
+    void setReportTabVisible(bool visible);
+
+    // The report's page.
+    ReportPage& reportPage() { return m_page; }
+    const ReportPage& reportPage() const { return m_page; }
+    // The print report on that page, and the preview window that shows it
+    // (null once the dialog was closed).
+    PrintReport& report() { return *m_report; }
+    PrintPreviewWindow* previewWindow() const { return m_previewWindow; }
+
+    // Puts the picture of FileName on the report at one picture pixel per
+    // 1/P inch from the corner of the page, and shows the report in the
+    // preview window; returns when that window is closed. Throws FileError
+    // when the picture cannot be read.
+    void printPicture(const QString& FileName);
+    // Hands the report to the preview window and shows it modally.
+    void showPreview();
+
+    // The card sizes OK accepts: at least 1 pixel each way, and no side
+    // beyond MaxCardMillimetres of paper.
+    static constexpr double MaxCardMillimetres = 3000.0;
+    static QString cardSizeMessage();
+
+    // Steps, named as the form's handlers.
+    void fieldsToPage();
+    void pageToFields();
+    void paperRowChosen();
+    void unitsChanged();
+    void fieldEntered(QLineEdit* Sender);
+    void fieldLeft(QLineEdit* Sender);
+    // Key is set to 0 when the character is to be discarded.
+    void fieldKeyPress(QLineEdit* Sender, QChar& Key);
+    void ok();
+    void cancel();
+
+    // "##0.00" in the user's locale, and reading a number the same way.
+    static QString formatLength(double value);
+    // Throws FileError with the conversion message.
+    static double readNumber(const QString& text);
+
+    // Controls, named as designed.
+    QTabWidget* tabs = nullptr;
+    QWidget* paperTab = nullptr;
+    QWidget* reportTab = nullptr;
+    QGroupBox* paperSizeGroup = nullptr;
+    PaperList* paperList = nullptr;
+    QLabel* widthLabel = nullptr; // "Width"
+    QLabel* lengthLabel = nullptr; // "Length"
+    QLabel* unitsLabel = nullptr; // "Units"
+    QLabel* directionLabel = nullptr; // "Direction"
+    QLineEdit* widthField = nullptr;
+    QLineEdit* lengthField = nullptr;
+    QComboBox* unitsBox = nullptr;
+    QComboBox* directionBox = nullptr;
+    QGroupBox* marginsGroup = nullptr;
+    QLineEdit* topMargin = nullptr;
+    QLineEdit* bottomMargin = nullptr;
+    QLineEdit* leftMargin = nullptr;
+    QLineEdit* rightMargin = nullptr;
+    QCheckBox* autoAdjustBox = nullptr;
+    QPushButton* okButton = nullptr; // OK
+    QPushButton* cancelButton = nullptr; // Cancel
+
+    // Closing the dialog also frees its preview window.
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setUp();
+    void createControls();
+    QList<QLineEdit*> numericFields() const;
+    int selectedRow() const;
+    void selectRow(int row);
+
+    // Everything savePaperConfig changes, so OK can try it and put it back.
+    struct State {
+        ReportPage page;
+        QStringList texts;
+        int units = 0;
+        int orientation = 0;
+        int row = 0;
+    };
+    State saveState() const;
+    void restoreState(const State& state);
+
+    void destroyPreviewWindow();
+
+    ReportPage m_page;
+    std::unique_ptr<PrintReport> m_report;
+    PrintPreviewWindow* m_previewWindow = nullptr;
+    QString m_savedText;
+    bool m_busy = false;
+    bool m_accepted = false;
+};

@@ -1,0 +1,358 @@
+#include "printing/print_preview_window.h"
+
+#include "printing/calibration_page.h"
+#include "printing/print_offset.h"
+#include "printing/print_report.h"
+#include "system/prompts.h"
+
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::function<PrintPreviewWindow::PrinterIdentity(const QPrinter&)>& identityForTesting()
+{
+    static std::function<PrintPreviewWindow::PrinterIdentity(const QPrinter&)> identity;
+    return identity;
+}
+
+}
+
+PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("printPreviewWindow"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(870, 500);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    buttonBar = new QWidget(this);
+    buttonBar->setObjectName(QStringLiteral("buttonBar"));
+    buttonBar->setFixedHeight(73);
+    layout->addWidget(buttonBar);
+
+    auto button = [this](const char* name, const QString& text, int left) {
+        auto* b = new QPushButton(text, buttonBar);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(left, 8, 89, 50);
+        b->setAutoDefault(false);
+        return b;
+    };
+    wholePageButton = button("wholePageButton", QStringLiteral("Zoom to Fit"), 8);
+    wholePageButton->setToolTip(QStringLiteral("Zoom to Fit"));
+    actualSizeButton = button("actualSizeButton", QStringLiteral("Zoom to 100%"), 108);
+    printerSetupButton = button("printerSetupButton", QStringLiteral("Printer Setup"), 240);
+    printButton = button("printButton", QStringLiteral("Print"), 340);
+    closeButton = button("closeButton", QStringLiteral("Close"), 512);
+    connect(wholePageButton, &QPushButton::clicked, this, &PrintPreviewWindow::showWholePage);
+    connect(actualSizeButton, &QPushButton::clicked, this, &PrintPreviewWindow::showActualSize);
+    connect(printerSetupButton, &QPushButton::clicked, this, &PrintPreviewWindow::printerSetup);
+    connect(printButton, &QPushButton::clicked, this, &PrintPreviewWindow::print);
+    connect(closeButton, &QPushButton::clicked, this, &PrintPreviewWindow::closePreview);
+    createOffsetControls();
+
+    setUp();
+}
+
+void PrintPreviewWindow::createOffsetControls()
+{
+    calibrationButton = new QPushButton(QStringLiteral("Calibration Page"), buttonBar);
+    calibrationButton->setObjectName(QStringLiteral("calibrationButton"));
+    calibrationButton->setGeometry(612, 8, 89, 50);
+    calibrationButton->setAutoDefault(false);
+    calibrationButton->setToolTip(QStringLiteral("Print a page with crosshairs and rulers to measure the shift"));
+    connect(calibrationButton, &QPushButton::clicked, this, &PrintPreviewWindow::printCalibration);
+
+    auto spin = [this](const char* name, const char* labelName, const QString& label, int top, QLabel*& labelOut) {
+        labelOut = new QLabel(label, buttonBar);
+        labelOut->setObjectName(QLatin1String(labelName));
+        labelOut->setGeometry(710, top, 62, 24);
+        auto* box = new QDoubleSpinBox(buttonBar);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(774, top, 88, 24);
+        box->setRange(PrintOffset::Minimum, PrintOffset::Maximum);
+        box->setDecimals(PrintOffset::Decimals);
+        box->setSingleStep(PrintOffset::Step);
+        box->setSuffix(QStringLiteral(" mm"));
+        box->setKeyboardTracking(false);
+        labelOut->setBuddy(box);
+        connect(box, &QDoubleSpinBox::valueChanged, this, &PrintPreviewWindow::offsetChanged);
+        return box;
+    };
+    offsetX = spin("offsetX", "LabelOffsetX", QStringLiteral("Shift &right:"), 8, offsetXLabel);
+    offsetY = spin("offsetY", "LabelOffsetY", QStringLiteral("Shift &down:"), 34, offsetYLabel);
+    loadOffsets();
+}
+
+PrintPreviewWindow::PrinterIdentity PrintPreviewWindow::identify(const QPrinter& printer)
+{
+    if (identityForTesting())
+        return identityForTesting()(printer);
+    return {printer.printerName(), !PrintOffset::isFilePrinter(printer) && !printer.printerName().isEmpty()};
+}
+
+void PrintPreviewWindow::setPrinterIdentityForTesting(std::function<PrinterIdentity(const QPrinter&)> identity)
+{
+    identityForTesting() = std::move(identity);
+}
+
+void PrintPreviewWindow::loadOffsets()
+{
+    m_offsetPrinter = m_report ? identify(m_report->printer()) : PrinterIdentity();
+    const bool takes = m_offsetPrinter.takesOffset;
+    const QPointF offset = takes ? PrintOffset::load(m_offsetPrinter.name) : QPointF();
+    for (QDoubleSpinBox* box : {offsetX, offsetY}) {
+        const QSignalBlocker blocker(box);
+        box->setValue(box == offsetX ? offset.x() : offset.y());
+        box->setEnabled(takes);
+        box->setToolTip(!m_report ? QString()
+                            : takes ? QStringLiteral("Shift of the printed page on %1, in millimetres; "
+                                                     "print the calibration page to measure it")
+                                          .arg(m_offsetPrinter.name)
+                                    : QStringLiteral("Printing to a file: the page is not shifted"));
+    }
+    if (m_report)
+        m_report->setPrintOffset(offset);
+}
+
+void PrintPreviewWindow::offsetChanged()
+{
+    if (!m_report || !m_offsetPrinter.takesOffset)
+        return;
+    const QPointF offset(offsetX->value(), offsetY->value());
+    m_report->setPrintOffset(offset);
+    PrintOffset::save(m_offsetPrinter.name, offset);
+    if (pageView) {
+        m_keepZoom = true;
+        pageView->updatePreview();
+        m_keepZoom = false;
+    }
+}
+
+PrintPreviewWindow::~PrintPreviewWindow() = default;
+
+void PrintPreviewWindow::setUp()
+{
+    // Qt widgets draw through a back buffer already; nothing to switch on.
+}
+
+void PrintPreviewWindow::setReport(PrintReport* report)
+{
+    m_report = report;
+    delete pageView;
+    pageView = nullptr;
+    if (!m_report) {
+        loadOffsets();
+        return;
+    }
+    m_report->applyPageTo(m_report->printer());
+    loadOffsets();
+    createPreviewArea();
+}
+
+void PrintPreviewWindow::createPreviewArea()
+{
+    pageView = new QPrintPreviewWidget(&m_report->printer(), this);
+    pageView->setObjectName(QStringLiteral("pageView"));
+    pageView->setViewMode(QPrintPreviewWidget::SinglePageView);
+    static_cast<QVBoxLayout*>(layout())->addWidget(pageView, 1);
+
+    // The page is drawn by the report; the preview's printer stands for the
+    // report's own while it records the page.
+    connect(pageView, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        QPainter painter(printer);
+        for (int page = 1; page <= m_report->pageCount(); ++page) {
+            if (page > 1)
+                printer->newPage();
+            m_report->paintPage(painter);
+        }
+    });
+    connect(pageView, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewWindow::pageAvailable);
+
+    if (auto* view = pageView->findChild<QGraphicsView*>()) {
+        view->setDragMode(QGraphicsView::NoDrag);
+        view->viewport()->setCursor(Qt::PointingHandCursor);
+        view->viewport()->installEventFilter(this);
+    }
+    m_zoom = 100;
+    m_zoomState = ZoomState::Other;
+}
+
+void PrintPreviewWindow::setZoom(int zoom)
+{
+    if (zoom < MinZoom || zoom > MaxZoom)
+        return;
+    m_zoom = zoom;
+    m_zoomState = ZoomState::Other;
+    applyZoom();
+}
+
+void PrintPreviewWindow::applyZoom()
+{
+    if (pageView)
+        pageView->setZoomFactor(m_zoom / 100.0);
+}
+
+QSizeF PrintPreviewWindow::pageSizeOnScreen() const
+{
+    if (!m_report || !pageView)
+        return QSizeF();
+    const QSizeF points = m_report->printer().pageLayout().fullRectPoints().size();
+    return QSizeF(points.width() * pageView->logicalDpiX() / 72.0,
+                  points.height() * pageView->logicalDpiY() / 72.0);
+}
+
+int PrintPreviewWindow::fitZoom() const
+{
+    const QSizeF page = pageSizeOnScreen();
+    if (!pageView || page.width() <= 0 || page.height() <= 0)
+        return m_zoom;
+    const long across = std::lround(95.0 * pageView->width() / page.width());
+    const long down = std::lround(95.0 * pageView->height() / page.height());
+    return int(std::clamp<long>(std::min(across, down), MinZoom, MaxZoom));
+}
+
+void PrintPreviewWindow::zoomToFit()
+{
+    m_zoom = fitZoom();
+    applyZoom();
+    m_zoomState = ZoomState::WholePage;
+}
+
+void PrintPreviewWindow::showWholePage()
+{
+    zoomToFit();
+}
+
+void PrintPreviewWindow::showActualSize()
+{
+    setZoom(100);
+}
+
+void PrintPreviewWindow::printerSetup()
+{
+    if (!m_report)
+        return;
+    QPrinter& printer = m_report->printer();
+    m_report->applyPageTo(printer);
+    if (!prompts().printerSetup(printer))
+        return;
+    // The printer keeps the other choices for the next print; the page
+    // takes the orientation, and the paper stays the card's.
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    m_report->page().setOrientation(chosen == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                     : PageOrientation::Portrait);
+    m_report->applyPageTo(printer);
+    loadOffsets();
+    if (pageView)
+        pageView->updatePreview();
+}
+
+void PrintPreviewWindow::print()
+{
+    if (m_report)
+        printTo(m_report->printer());
+}
+
+void PrintPreviewWindow::printCalibration()
+{
+    if (m_report)
+        printCalibrationTo(m_report->printer());
+}
+
+void PrintPreviewWindow::printTo(QPrinter& printer)
+{
+    if (!m_report)
+        return;
+    runWithProgress([this, &printer](const std::function<bool(int, int)>& progress) {
+        return m_report->print(printer, progress) != PrintReport::PrintResult::Failed;
+    });
+}
+
+void PrintPreviewWindow::printCalibrationTo(QPrinter& printer)
+{
+    if (!m_report)
+        return;
+    runWithProgress([this, &printer](const std::function<bool(int, int)>& progress) {
+        return CalibrationPage::print(*m_report, printer, progress) != PrintReport::PrintResult::Failed;
+    });
+}
+
+void PrintPreviewWindow::runWithProgress(const PrintJob& job)
+{
+    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1, this);
+    progress.setWindowTitle(QStringLiteral("Print"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const bool printed = job([&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setLabelText(QStringLiteral("Printing page %1 of %2").arg(std::min(done + 1, total)).arg(total));
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    progress.close();
+    if (!printed)
+        prompts().error(QStringLiteral("The printer could not print the card. Please check the printer and try again."));
+}
+
+void PrintPreviewWindow::closePreview()
+{
+    close();
+}
+
+void PrintPreviewWindow::toggleZoom()
+{
+    if (m_zoom == 100)
+        zoomToFit();
+    else
+        showActualSize();
+}
+
+void PrintPreviewWindow::pageAvailable()
+{
+    // The view scrolls over the page itself, without the wide border the
+    // preview widget lays around it, so a page that fits needs no scroll bar.
+    if (auto* view = pageView ? pageView->findChild<QGraphicsView*>() : nullptr) {
+        if (view->scene() && m_report) {
+            // The page item is the sheet with a border for its shadow around
+            // it; the sheet lies in its middle.
+            QPrinter& printer = m_report->printer();
+            const QSizeF sheet = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+            QRectF rect(QPointF(0, 0), sheet);
+            rect.moveCenter(view->scene()->itemsBoundingRect().center());
+            view->setSceneRect(rect);
+        }
+    }
+    if (!m_keepZoom)
+        actualSizeButton->click();
+}
+
+bool PrintPreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        toggleZoom();
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,508 @@
+#include "dialogs/frame_picture_dialog.h"
+#include "formats/little_endian.h"
+#include "formats/picture_reader.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_program_folder.h"
+#include "system/file_error.h"
+#include "widgets/selection_handles.h"
+#include "widgets/scroll_box.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every pixel tells its own place: red = x, green = y (both mod 256).
+QImage coordinateImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+    return image;
+}
+
+// An 8-bit Windows bitmap with a four-colour palette, written by hand: Qt
+// itself would write so short a palette with 4 bits per pixel.
+QByteArray eightBitBmp(int width, int height)
+{
+    const QRgb palette[4] = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    const int stride = (width + 3) / 4 * 4;
+    const int offset = 14 + 40 + 4 * 4;
+    QByteArray data("BM");
+    auto u16 = [&](int v) { LittleEndian::append16(data, quint16(v)); };
+    auto u32 = [&](qint64 v) { LittleEndian::append32(data, quint32(v)); };
+    u32(offset + stride * height);
+    u32(0);
+    u32(offset);
+    u32(40);
+    u32(width);
+    u32(height);
+    u16(1);
+    u16(8);
+    u32(0);
+    u32(stride * height);
+    u32(2835);
+    u32(2835);
+    u32(4);
+    u32(4);
+    for (QRgb c : palette) {
+        const char entry[4] = {char(qBlue(c)), char(qGreen(c)), char(qRed(c)), 0};
+        data.append(entry, 4);
+    }
+    for (int row = 0; row < height; ++row) {
+        QByteArray line(stride, 0);
+        for (int x = 0; x < width; ++x)
+            line[x] = char((x + row) % 4);
+        data.append(line);
+    }
+    return data;
+}
+
+int bmpBits(const QByteArray& file)
+{
+    if (file.size() < 30 || !file.startsWith("BM"))
+        return -1;
+    return LittleEndian::read16(file.constData() + 28);
+}
+
+QImage decodeBmp(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "BMP");
+    reader.setDecideFormatFromContent(false);
+    return reader.read();
+}
+
+class PictureDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    QString file(const QString& name) const { return program.path() + name; }
+
+    // Chooses fileName in the open-picture dialog of "Select My Own Image".
+    void open(const QString& fileName)
+    {
+        prompts.answerOpenFile(fileName);
+        dialog.ownPictureButton->click();
+    }
+
+    void cropTo(const QRect& rect)
+    {
+        dialog.cropButton->click();
+        dialog.cropShape->setGeometry(rect);
+        dialog.applyCropButton->click();
+    }
+
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    FramePictureDialog dialog;
+};
+
+} // namespace
+
+TEST_F(PictureDialog, StartsBrowsingWithTheDesignedLayout)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select a Image"));
+    EXPECT_EQ(dialog.size(), QSize(771, 589));
+    EXPECT_EQ(dialog.pictureArea->geometry(), QRect(0, 0, 578, 589));
+    EXPECT_EQ(dialog.pictureGroup->geometry(), QRect(578, 0, 193, 589));
+    EXPECT_EQ(dialog.pictureGroup->title(), QStringLiteral("Select Image and Process"));
+    EXPECT_EQ(dialog.cropGroup->title(), QStringLiteral("Crop Image"));
+    EXPECT_EQ(dialog.cropGroup->geometry(), QRect(16, 118, 160, 107));
+    EXPECT_EQ(dialog.cropHint->text(), QStringLiteral("If Your just want to use a part of your picture, use Crop"));
+    EXPECT_EQ(dialog.cropHint->geometry().topLeft(), QPoint(16, 79));
+    EXPECT_EQ(dialog.cropHint->width(), 153);
+    EXPECT_GE(dialog.cropHint->height(), 26);
+    EXPECT_GE(dialog.cropHint->height(), dialog.cropHint->heightForWidth(153)); // the whole hint shows
+    EXPECT_EQ(dialog.separator->geometry(), QRect(17, 272, 159, 18));
+    struct Button {
+        QPushButton* button;
+        const char* caption;
+        QRect geometry;
+        bool enabled;
+    };
+    const Button buttons[] = {
+        {dialog.ownPictureButton, "Select My Own Image", QRect(14, 36, 155, 25), true},
+        {dialog.cropButton, "", QRect(8, 32, 57, 57), true},
+        {dialog.applyCropButton, "Apply", QRect(80, 30, 65, 25), false},
+        {dialog.cancelCropButton, "Cancel", QRect(80, 64, 65, 25), false},
+        {dialog.okButton, "OK", QRect(16, 308, 153, 25), true},
+        {dialog.cancelButton, "Cancel", QRect(16, 348, 153, 25), true},
+    };
+    for (const Button& b : buttons) {
+        EXPECT_EQ(b.button->text(), QLatin1String(b.caption)) << b.caption;
+        EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
+        EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.caption;
+    }
+    EXPECT_EQ(dialog.cropButton->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(dialog.cropButton->icon().isNull());
+    EXPECT_TRUE(dialog.cropShape->isHidden());
+    EXPECT_EQ(dialog.cropShape->geometry(), QRect(177, 157, 152, 108));
+    EXPECT_FALSE(dialog.pictureUsed);
+    EXPECT_TRUE(dialog.picture().isNull());
+    ASSERT_NE(dialog.cropHandles(), nullptr);
+    EXPECT_EQ(dialog.cropHandles()->container(), dialog.pictureArea->content());
+    EXPECT_EQ(dialog.cropHandles()->selected(), nullptr);
+}
+
+TEST_F(PictureDialog, InitImageShowsTheFramePictureOrNothing)
+{
+    // Missing: an empty picture and no message.
+    dialog.showFramePicture(QStringLiteral("/some/folder/"), file(QStringLiteral("missing.bmp")));
+    EXPECT_EQ(dialog.pictureFolder, QStringLiteral("/some/folder/"));
+    EXPECT_EQ(dialog.pictureFile, file(QStringLiteral("missing.bmp")));
+    EXPECT_TRUE(dialog.picture().isNull());
+    EXPECT_TRUE(prompts.shown().empty());
+
+    // Bitmap content under a JPEG name, as OK writes it: read as the canvas reads it.
+    writeBmp(file(QStringLiteral("pic1.jpg")), coordinateImage(30, 20));
+    FramePictureDialog second;
+    second.showFramePicture(QString(), file(QStringLiteral("pic1.jpg")));
+    EXPECT_EQ(second.picture().convertToFormat(QImage::Format_RGB32), coordinateImage(30, 20));
+    EXPECT_TRUE(prompts.shown().empty());
+
+    // Neither: the error is shown and the dialog opens empty.
+    writeFile(file(QStringLiteral("broken.bmp")), "not a picture");
+    FramePictureDialog third;
+    third.showFramePicture(QString(), file(QStringLiteral("broken.bmp")));
+    EXPECT_TRUE(third.picture().isNull());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("error"));
+}
+
+TEST_F(PictureDialog, ReadImageChoosesTheReaderByTheEndOfTheName)
+{
+    const QImage picture = coordinateImage(40, 30);
+    writeBmp(file(QStringLiteral("upper.BMP")), picture);
+    ASSERT_TRUE(picture.save(file(QStringLiteral("photo.JPG")), "JPEG", 100));
+    ASSERT_TRUE(QFile::copy(file(QStringLiteral("photo.JPG")), file(QStringLiteral("photo.jpeg"))));
+    ASSERT_TRUE(picture.save(file(QStringLiteral("icon.ico")), "ICO"));
+    writeBmp(file(QStringLiteral("other.png")), picture);
+
+    EXPECT_EQ(FramePictureDialog::readPicture(file(QStringLiteral("upper.BMP"))).convertToFormat(QImage::Format_RGB32), picture);
+    const QImage jpeg = FramePictureDialog::readPicture(file(QStringLiteral("photo.JPG")));
+    EXPECT_EQ(jpeg.size(), picture.size());
+    EXPECT_NEAR(qRed(jpeg.pixel(30, 5)), 30, 8);
+    EXPECT_EQ(FramePictureDialog::readPicture(file(QStringLiteral("photo.jpeg"))), jpeg);
+    EXPECT_EQ(FramePictureDialog::readPicture(file(QStringLiteral("icon.ico"))).size(), picture.size());
+    EXPECT_TRUE(FramePictureDialog::readPicture(file(QStringLiteral("other.png"))).isNull());
+    EXPECT_TRUE(FramePictureDialog::readPicture(file(QStringLiteral("missing.bmp"))).isNull());
+    EXPECT_TRUE(prompts.shown().empty());
+
+    // An icon that cannot be read: the message, then an empty picture.
+    const QString badIcon = file(QStringLiteral("bad.ico"));
+    writeFile(badIcon, "no icon here");
+    EXPECT_TRUE(FramePictureDialog::readPicture(badIcon).isNull());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("message"));
+    EXPECT_EQ(prompts.shown().at(0).caption, QStringLiteral("Quit"));
+    EXPECT_TRUE(prompts.shown().at(0).text.startsWith(QStringLiteral("Load Image: ") + badIcon + QStringLiteral("Error:")))
+        << prompts.shown().at(0).text.toStdString();
+
+    // Any other unreadable picture raises the error to the caller.
+    writeFile(file(QStringLiteral("bad.jpg")), "no jpeg here");
+    EXPECT_THROW(FramePictureDialog::readPicture(file(QStringLiteral("bad.jpg"))), FileError);
+}
+
+TEST_F(PictureDialog, OpeningCentresThePictureInThePictureArea)
+{
+    struct Case {
+        QSize size;
+        QPoint place;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {QSize(300, 200), QPoint(139, 194), false},
+        {QSize(1000, 800), QPoint(0, 0), true},
+    };
+    for (const Case& c : cases) {
+        const QString name = file(QStringLiteral("p%1.bmp").arg(c.size.width()));
+        writeBmp(name, coordinateImage(c.size.width(), c.size.height()));
+        open(name);
+        EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(c.place, c.size)) << c.size.width();
+        EXPECT_EQ(dialog.pictureArea->horizontalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
+        EXPECT_EQ(dialog.pictureArea->verticalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
+    }
+    // What is shown is the picture, one screen pixel per picture pixel.
+    const QImage shown = dialog.pictureLabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, coordinateImage(1000, 800));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(PictureDialog, SelectMyOwnImageRemembersTheFolderAndReportsNoChoice)
+{
+    // Cancelled before anything was chosen.
+    prompts.answerOpenFile(QString());
+    dialog.ownPictureButton->click();
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("open"));
+    EXPECT_EQ(prompts.shown().at(1).text, QStringLiteral("No Image select"));
+    EXPECT_EQ(prompts.shown().at(1).caption, QStringLiteral("Please retry!"));
+    EXPECT_EQ(prompts.shown().at(1).icon, Prompts::Icon::Warning);
+    EXPECT_EQ(prompts.lastDialogFilter(), FramePictureDialog::pictureFilter);
+
+    // The remembered folder is where the dialog starts, when it exists.
+    QDir(program.path()).mkpath(QStringLiteral("photos"));
+    const QString photos = program.path() + QStringLiteral("photos/");
+    dialog.pictureFolder = QStringLiteral("  ") + photos + QStringLiteral("  ");
+    const QString chosen = photos + QStringLiteral("sea.bmp");
+    writeBmp(chosen, coordinateImage(50, 40));
+    open(chosen);
+    EXPECT_EQ(prompts.lastDialogFolder(), photos);
+    EXPECT_EQ(dialog.pictureFolder, photos);
+    EXPECT_EQ(dialog.picture().size(), QSize(50, 40));
+
+    // A later cancel keeps the picture and takes the same folder again, silently.
+    prompts.clear();
+    dialog.pictureFolder = QStringLiteral("/no/such/folder/");
+    prompts.answerOpenFile(QString());
+    dialog.ownPictureButton->click();
+    EXPECT_EQ(prompts.lastDialogFolder(), photos);
+    EXPECT_EQ(dialog.pictureFolder, photos);
+    EXPECT_EQ(dialog.picture().size(), QSize(50, 40));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+
+    // An unreadable picture: the error, and the picture stays.
+    writeFile(photos + QStringLiteral("bad.jpg"), "not a jpeg");
+    open(photos + QStringLiteral("bad.jpg"));
+    EXPECT_EQ(prompts.shown().back().kind, QStringLiteral("error"));
+    EXPECT_EQ(dialog.picture().size(), QSize(50, 40));
+
+    // A file of another kind: the picture becomes empty, without a message.
+    prompts.clear();
+    writeFile(photos + QStringLiteral("notes.txt"), "text");
+    open(photos + QStringLiteral("notes.txt"));
+    EXPECT_TRUE(dialog.picture().isNull());
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(PictureDialog, CropCopiesTheRectangleAndFillsOutsideWithWhite)
+{
+    writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
+    open(file(QStringLiteral("p.bmp")));
+    ASSERT_EQ(dialog.pictureLabel->pos(), QPoint(139, 194));
+
+    dialog.cropButton->click();
+    EXPECT_FALSE(dialog.cropShape->isHidden());
+    EXPECT_EQ(dialog.cropShape->geometry(), QRect(177, 157, 152, 108));
+    EXPECT_EQ(dialog.cropHandles()->selected(), dialog.cropShape);
+    EXPECT_EQ(dialog.cropHandles()->frameRect(), SelectionRect::fromBounds(173, 153, 160, 116));
+    EXPECT_FALSE(dialog.ownPictureButton->isEnabled());
+    EXPECT_FALSE(dialog.okButton->isEnabled());
+    EXPECT_FALSE(dialog.cancelButton->isEnabled());
+    EXPECT_TRUE(dialog.applyCropButton->isEnabled());
+    EXPECT_TRUE(dialog.cancelCropButton->isEnabled());
+    EXPECT_TRUE(dialog.cropButton->isEnabled());
+
+    dialog.applyCropButton->click();
+    // Picture pixels (38, -37) to (190, 71): the 37 rows above the picture are white.
+    const QImage cropped = dialog.picture();
+    ASSERT_EQ(cropped.size(), QSize(152, 108));
+    EXPECT_EQ(cropped.format(), QImage::Format_RGB32);
+    EXPECT_EQ(cropped.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(cropped.pixel(151, 36), qRgb(255, 255, 255));
+    EXPECT_EQ(cropped.pixel(0, 37), qRgb(38, 0, 77));
+    EXPECT_EQ(cropped.pixel(151, 107), qRgb(189, 70, 77));
+    EXPECT_EQ(cropped.copy(0, 37, 152, 71), coordinateImage(300, 200).copy(38, 0, 152, 71));
+    // Back to browsing, the picture centred at its new size.
+    EXPECT_TRUE(dialog.cropShape->isHidden());
+    EXPECT_EQ(dialog.cropHandles()->selected(), nullptr);
+    EXPECT_TRUE(dialog.ownPictureButton->isEnabled());
+    EXPECT_TRUE(dialog.okButton->isEnabled());
+    EXPECT_FALSE(dialog.applyCropButton->isEnabled());
+    EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(213, 240, 152, 108));
+
+    // A second crop cuts the cropped picture; the rectangle kept its place.
+    cropTo(QRect(223, 290, 40, 30));
+    EXPECT_EQ(dialog.picture(), cropped.copy(10, 50, 40, 30));
+    EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(269, 279, 40, 30));
+}
+
+TEST_F(PictureDialog, CropRectangleIsPlacedByDraggingTheMoverFrame)
+{
+    writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
+    open(file(QStringLiteral("p.bmp")));
+    dialog.cropButton->click();
+    QWidget* frame = dialog.pictureArea->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->isHidden());
+    // Into the picture: 10 right, 60 down, so the crop starts at picture pixel (48, 23).
+    QWindow* window = dialog.windowHandle();
+    const QPoint start = frame->mapTo(&dialog, QPoint(20, 20));
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + QPoint(5, 30));
+    QTest::mouseMove(window, start + QPoint(10, 60));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(10, 60));
+    EXPECT_EQ(dialog.cropShape->geometry(), QRect(187, 217, 152, 108));
+    dialog.applyCropButton->click();
+    EXPECT_EQ(dialog.picture(), coordinateImage(300, 200).copy(48, 23, 152, 108));
+}
+
+TEST_F(PictureDialog, CropCancelAndEmptyRectangleLeaveThePicture)
+{
+    writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
+    open(file(QStringLiteral("p.bmp")));
+    const QImage before = dialog.picture();
+
+    dialog.cropButton->click();
+    dialog.cancelCropButton->click();
+    EXPECT_EQ(dialog.picture(), before);
+    EXPECT_TRUE(dialog.cropShape->isHidden());
+    EXPECT_EQ(dialog.cropHandles()->selected(), nullptr);
+    EXPECT_TRUE(dialog.cancelButton->isEnabled());
+    EXPECT_FALSE(dialog.cancelCropButton->isEnabled());
+
+    for (const QRect& rect : {QRect(177, 157, 0, 108), QRect(177, 157, 152, 0)}) {
+        cropTo(rect);
+        EXPECT_EQ(dialog.picture(), before);
+        EXPECT_TRUE(dialog.cropShape->isHidden());
+        EXPECT_TRUE(dialog.okButton->isEnabled());
+    }
+}
+
+TEST_F(PictureDialog, OkWritesABitmapInThePicturesOwnFormat)
+{
+    struct Case {
+        const char* source;
+        bool crop;
+        int bits;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"eight.bmp", false, 8, QSize(21, 13)},
+        {"eight.bmp", true, 24, QSize(152, 108)},
+        {"photo.jpg", false, 24, QSize(64, 48)},
+    };
+    writeFile(file(QStringLiteral("eight.bmp")), eightBitBmp(21, 13));
+    ASSERT_TRUE(coordinateImage(64, 48).save(file(QStringLiteral("photo.jpg")), "JPEG", 95));
+    for (const Case& c : cases) {
+        FramePictureDialog dialog;
+        // The frame's file may bear any name: it always gets bitmap content.
+        const QString target = file(QStringLiteral("frame.jpg"));
+        dialog.showFramePicture(QString(), target);
+        prompts.clear();
+        prompts.answerOpenFile(file(QLatin1String(c.source)));
+        dialog.ownPictureButton->click();
+        if (c.crop) {
+            dialog.cropButton->click();
+            dialog.applyCropButton->click();
+        }
+        const QImage picture = dialog.picture();
+        prompts.answerQuestion(true);
+        dialog.okButton->click();
+        EXPECT_TRUE(dialog.pictureUsed) << c.source;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.source;
+        const QByteArray written = readAll(target);
+        EXPECT_EQ(bmpBits(written), c.bits) << c.source << c.crop;
+        const QImage decoded = decodeBmp(written);
+        EXPECT_EQ(decoded.size(), c.size) << c.source;
+        EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32)) << c.source;
+        ASSERT_EQ(prompts.shown().size(), 2u) << c.source;
+        const ScriptedPrompts::Shown& asked = prompts.shown().at(1);
+        EXPECT_EQ(asked.kind, QStringLiteral("question"));
+        EXPECT_EQ(asked.text, QStringLiteral("Use the Image?"));
+        EXPECT_EQ(asked.caption, QStringLiteral("Please make sure"));
+        EXPECT_EQ(asked.byDefault, Prompts::Answer::Yes) << "Enter keeps the image";
+    }
+}
+
+TEST_F(PictureDialog, OkWithNoOrWithoutAPictureLeavesTheFile)
+{
+    const QString target = file(QStringLiteral("pic1.bmp"));
+    writeBmp(target, coordinateImage(20, 10));
+    const QByteArray original = readAll(target);
+    dialog.showFramePicture(QString(), target);
+
+    // No: nothing happens.
+    prompts.answerQuestion(false);
+    dialog.okButton->click();
+    EXPECT_FALSE(dialog.pictureUsed);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(readAll(target), original);
+
+    // Yes with an empty picture: nothing is written, the dialog stays open.
+    writeFile(file(QStringLiteral("notes.txt")), "text");
+    open(file(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(dialog.picture().isNull());
+    prompts.clear();
+    prompts.answerQuestion(true);
+    dialog.okButton->click();
+    EXPECT_FALSE(dialog.pictureUsed);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(readAll(target), original);
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_EQ(prompts.shown().back().caption, QStringLiteral("Please retry!"));
+}
+
+TEST_F(PictureDialog, AFailedWriteIsShownAndTheDialogStaysOpen)
+{
+    const QString target = file(QStringLiteral("no-such-folder/pic1.bmp"));
+    dialog.showFramePicture(QString(), target);
+    writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(20, 10));
+    open(file(QStringLiteral("p.bmp")));
+    prompts.answerQuestion(true);
+    dialog.okButton->click();
+    EXPECT_EQ(prompts.shown().back().kind, QStringLiteral("error"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.pictureUsed);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(PictureDialog, CancelAfterACropLeavesTheFileAndFolder)
+{
+    const QString target = file(QStringLiteral("pic1.bmp"));
+    writeBmp(target, coordinateImage(300, 200));
+    const QByteArray original = readAll(target);
+    dialog.showFramePicture(QStringLiteral("/remembered/"), target);
+    dialog.centerPicture();
+    cropTo(QRect(150, 200, 50, 50));
+    ASSERT_EQ(dialog.picture().size(), QSize(50, 50));
+    dialog.cancelButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.pictureUsed);
+    EXPECT_EQ(dialog.pictureFolder, QStringLiteral("/remembered/"));
+    EXPECT_EQ(readAll(target), original);
+}
+
+TEST_F(PictureDialog, ClosingWhileCroppingCancels)
+{
+    dialog.cropButton->click();
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.pictureUsed);
+}
+
+TEST_F(PictureDialog, MetafileOpensAsThePlayerDrawsItAndIsWrittenAt24Bits)
+{
+    const QString wmf = QStringLiteral(QC_SOURCE_DIR "/tests/fixtures/metafile/shapes.wmf");
+    const QImage drawn = ReadPictureFile(wmf);
+    const QString target = file(QStringLiteral("pic1.bmp"));
+    dialog.showFramePicture(QString(), target);
+    open(wmf);
+    EXPECT_EQ(dialog.picture(), drawn);
+    EXPECT_EQ(dialog.pictureLabel->size(), drawn.size());
+    EXPECT_EQ(dialog.pictureLabel->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+    prompts.answerQuestion(true);
+    dialog.okButton->click();
+    EXPECT_EQ(bmpBits(readAll(target)), 24);
+    EXPECT_EQ(decodeBmp(readAll(target)).convertToFormat(QImage::Format_RGB32), drawn);
+}

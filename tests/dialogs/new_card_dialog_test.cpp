@@ -1,0 +1,343 @@
+#include "dialogs/new_card_dialog.h"
+#include "dialogs/maker_site.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_program_folder.h"
+#include "system/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString NameInUse = QStringLiteral("Sorry, the Card Name is already exists, please use another name");
+const QString AskName = QStringLiteral("Name your Calendar: [%1]");
+
+// A preview picture: left half one colour, right half another.
+void writePreview(const QString& fileName, const QColor& left, const QColor& right)
+{
+    QImage image(100, 50, QImage::Format_RGB32);
+    image.fill(right);
+    QPainter(&image).fillRect(0, 0, 50, 50, left);
+    ASSERT_TRUE(image.save(fileName, "JPEG", 95));
+}
+
+// Relative path -> contents ("<dir>" for a folder) of everything below root.
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = QDir(root).relativeFilePath(it.filePath());
+        tree.insert(name, it.fileInfo().isDir() ? QByteArray("<dir>") : readAll(it.filePath()));
+    }
+    return tree;
+}
+
+bool near(QRgb pixel, const QColor& colour)
+{
+    return qAbs(qRed(pixel) - colour.red()) < 40 && qAbs(qGreen(pixel) - colour.green()) < 40
+        && qAbs(qBlue(pixel) - colour.blue()) < 40;
+}
+
+QStringList listed(const NewCardDialog& dialog)
+{
+    QStringList names;
+    for (int i = 0; i < dialog.templateList->count(); ++i)
+        names << dialog.templateList->item(i)->text();
+    return names;
+}
+
+class FrmNew : public ::testing::Test {
+protected:
+    void SetUp() override { m_cwd = QDir::currentPath(); }
+    void TearDown() override { QDir::setCurrent(m_cwd); }
+
+    // A template folder as shipped: a card folder with a preview and a sub-folder.
+    QString makeTemplate(const QString& name, const QColor& left = Qt::red, const QColor& right = Qt::blue)
+    {
+        const QString folder = m_program.templates() + name + "/";
+        writeFile(folder + "template.bmp", "BM background " + name.toUtf8());
+        writeFile(folder + "Card.crd", QByteArray(1496, 'c'));
+        writeFile(folder + "0.rtf", "{\\rtf1 Hello}");
+        writeFile(folder + "pictures/frame1.bmp", "BM frame");
+        writePreview(folder + "preview.jpg", left, right);
+        return folder;
+    }
+
+    QString m_cwd;
+    TempProgramFolder m_program;
+    ScriptedPrompts m_prompts;
+};
+
+} // namespace
+
+TEST_F(FrmNew, ListsTemplateFoldersInFileSystemOrderAndLeavesTemplateCurrent)
+{
+    for (const char* name : { "Zebra", "apple", "Mango", "birthday card", "Xmas" })
+        makeTemplate(name);
+    writeFile(m_program.templates() + "loose.jpg", "a file, not a template");
+    writeFile(m_program.templates() + ".hidden/preview.jpg", "hidden folder");
+
+    NewCardDialog dialog;
+
+    QStringList expected;
+    QDirIterator it(m_program.templates(), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext())
+        expected << QFileInfo(it.next()).fileName();
+    EXPECT_EQ(listed(dialog), expected);
+    EXPECT_EQ(QSet<QString>(expected.begin(), expected.end()),
+              (QSet<QString> { "Zebra", "apple", "Mango", "birthday card", "Xmas" }));
+    EXPECT_EQ(dialog.templateList->currentRow(), 0);
+    EXPECT_FALSE(dialog.created);
+    EXPECT_EQ(dialog.templateFolder, programFolder() + "Template/");
+    EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(m_program.templates()).canonicalFilePath());
+    EXPECT_TRUE(m_prompts.shown().empty());
+}
+
+TEST_F(FrmNew, ThePreviewIsStretchedOverTheWholePictureAndFollowsTheSelection)
+{
+    makeTemplate("First", Qt::red, Qt::blue);
+    makeTemplate("Second", Qt::green, Qt::yellow);
+    const QString broken = makeTemplate("Broken");
+    writeFile(broken + "preview.jpg", "this is not a JPEG");
+
+    NewCardDialog dialog;
+    dialog.show();
+    ASSERT_EQ(dialog.preview->size(), QSize(400, 280));
+
+    auto showRow = [&](const QString& name) {
+        const auto items = dialog.templateList->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        const QRect rect = dialog.templateList->visualItemRect(items.first());
+        QTest::mouseClick(dialog.templateList->viewport(), Qt::LeftButton, {}, rect.center());
+        ASSERT_EQ(dialog.templateList->currentItem(), items.first());
+    };
+    // The 100 x 50 picture covers all 400 x 280: left half and right half.
+    auto expectPreview = [&](const QColor& left, const QColor& right) {
+        const QImage shown = dialog.preview->grab().toImage();
+        ASSERT_EQ(shown.size(), QSize(400, 280));
+        for (int y : { 5, 140, 274 }) {
+            EXPECT_TRUE(near(shown.pixel(5, y), left)) << y;
+            EXPECT_TRUE(near(shown.pixel(190, y), left)) << y;
+            EXPECT_TRUE(near(shown.pixel(210, y), right)) << y;
+            EXPECT_TRUE(near(shown.pixel(394, y), right)) << y;
+        }
+    };
+
+    showRow("First");
+    expectPreview(Qt::red, Qt::blue);
+    showRow("Second");
+    expectPreview(Qt::green, Qt::yellow);
+    EXPECT_TRUE(m_prompts.shown().empty());
+
+    // An unreadable preview is reported and the previous picture stays.
+    showRow("Broken");
+    ASSERT_EQ(m_prompts.shown().size(), 1u);
+    EXPECT_EQ(m_prompts.shown()[0].kind, "error");
+    EXPECT_TRUE(m_prompts.shown()[0].text.contains("preview.jpg"));
+    expectPreview(Qt::green, Qt::yellow);
+}
+
+TEST_F(FrmNew, CreateCopiesTheTemplateUnderTheFirstFreeDefaultName)
+{
+    const QString source = makeTemplate("Birthday");
+    m_program.makeCard("Default1");
+    m_program.makeCard("Default3");
+    m_prompts.answerInput(std::nullopt); // cancelling accepts the proposal
+
+    NewCardDialog dialog;
+    dialog.createCard();
+
+    EXPECT_EQ(m_prompts.texts(), QStringList { AskName.arg("Default2") });
+    EXPECT_EQ(m_prompts.shown()[0].caption, "Please Enter a Card Name");
+    EXPECT_TRUE(dialog.created);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.cardName, "Default2");
+    EXPECT_EQ(dialog.newCardFolder, programFolder() + "MyCard/Default2/");
+    EXPECT_EQ(snapshot(dialog.newCardFolder), snapshot(source));
+    EXPECT_TRUE(QFileInfo::exists(dialog.newCardFolder + "preview.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(dialog.newCardFolder + "pictures/frame1.bmp"));
+
+    // The next card gets the next free number; a file of that name takes it too.
+    writeFile(m_program.myCard() + "Default4", "not a card");
+    NewCardDialog again;
+    m_prompts.clear();
+    m_prompts.answerInput(QString("My Card"));
+    again.createCard();
+    EXPECT_EQ(m_prompts.texts(), QStringList { AskName.arg("Default5") });
+    EXPECT_EQ(again.newCardFolder, programFolder() + "MyCard/My Card/");
+    EXPECT_EQ(snapshot(again.newCardFolder), snapshot(source));
+}
+
+TEST_F(FrmNew, ANameInUseIsRefusedAndTheProposalOfferedAgain)
+{
+    makeTemplate("Birthday");
+    m_program.makeCard("Mine");
+    const auto mine = snapshot(m_program.myCard() + "Mine");
+    m_prompts.answerInput(QString("Mine"));
+    m_prompts.answerInput(QString("")); // empty names MyCard itself
+    m_prompts.answerInput(std::nullopt);
+
+    NewCardDialog dialog;
+    dialog.createCard();
+
+    EXPECT_EQ(m_prompts.texts(), (QStringList { AskName.arg("Default1"), NameInUse, AskName.arg("Default1"), NameInUse,
+                                                AskName.arg("Default1") }));
+    EXPECT_TRUE(dialog.created);
+    EXPECT_EQ(dialog.cardName, "Default1");
+    EXPECT_TRUE(QFileInfo::exists(m_program.myCard() + "Default1/template.bmp"));
+    EXPECT_EQ(snapshot(m_program.myCard() + "Mine"), mine);
+}
+
+TEST_F(FrmNew, NamesThatLeadOutOfMyCardAreRefused)
+{
+    makeTemplate("Birthday");
+    // The folders around MyCard, where an unsafe name would land.
+    const QString outside = m_program.path() + "outside";
+    QDir().mkpath(outside);
+    const auto before = snapshot(m_program.path());
+
+    const QStringList unsafe { "../Escaped", "..", ".", " .. ", "...", "a/b", "a\\b", "/tmp/escaped", "C:escaped",
+                               "c:\\escaped", "../outside" };
+    for (const QString& name : unsafe) {
+        SCOPED_TRACE(name.toStdString());
+        m_prompts.clear();
+        m_prompts.answerInput(name);
+        m_prompts.answerInput(QString("Safe"));
+
+        NewCardDialog dialog;
+        dialog.createCard();
+
+        ASSERT_EQ(m_prompts.texts().size(), 3);
+        EXPECT_TRUE(m_prompts.texts()[1].startsWith("Sorry, a Card Name cannot hold")) << m_prompts.texts()[1].toStdString();
+        EXPECT_EQ(m_prompts.texts()[2], AskName.arg("Default1"));
+        EXPECT_TRUE(dialog.created);
+        EXPECT_EQ(dialog.newCardFolder, programFolder() + "MyCard/Safe/");
+
+        // Only MyCard/Safe is new; nothing appeared anywhere else.
+        auto after = snapshot(m_program.path());
+        for (auto it = after.begin(); it != after.end();) {
+            if (it.key().startsWith("MyCard/Safe"))
+                it = after.erase(it);
+            else
+                ++it;
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(QFileInfo::exists("/tmp/escaped"));
+        ASSERT_TRUE(QDir(m_program.myCard() + "Safe").removeRecursively());
+    }
+}
+
+TEST_F(FrmNew, AFolderThatCannotBeCreatedIsReportedAndTheDialogStaysOpen)
+{
+    makeTemplate("Birthday");
+    const QString tooLong(300, QLatin1Char('x'));
+    m_prompts.answerInput(tooLong);
+
+    NewCardDialog dialog;
+    dialog.createCard();
+
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.shown().back().kind, "error");
+    EXPECT_TRUE(m_prompts.messages()[0].contains(tooLong));
+    EXPECT_FALSE(dialog.created);
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
+}
+
+TEST_F(FrmNew, WithoutMyCardBesideTheProgramTheCardGoesToTheUsersDataFolder)
+{
+    makeTemplate("Birthday");
+    ASSERT_TRUE(QDir(m_program.myCard()).removeRecursively());
+    m_prompts.answerInput(std::nullopt);
+
+    NewCardDialog dialog;
+    dialog.createCard();
+    EXPECT_EQ(m_prompts.messages(), QStringList());
+    EXPECT_TRUE(dialog.created);
+    EXPECT_EQ(QDir::cleanPath(dialog.newCardFolder), m_program.userData() + "/Quillo Card/MyCard/Default1");
+    EXPECT_TRUE(QFileInfo::exists(dialog.newCardFolder + "template.bmp"));
+    EXPECT_FALSE(QFileInfo::exists(m_program.myCard()));
+}
+
+TEST_F(FrmNew, ATemplateThatVanishedIsReportedAndTheNextTryProposesTheNextNumber)
+{
+    makeTemplate("Birthday");
+    NewCardDialog dialog;
+    ASSERT_TRUE(QDir(m_program.templates() + "Birthday").removeRecursively());
+    m_prompts.answerInput(std::nullopt);
+
+    dialog.createCard();
+
+    ASSERT_EQ(m_prompts.messages().size(), 1);
+    EXPECT_EQ(m_prompts.shown().back().kind, "error");
+    EXPECT_TRUE(m_prompts.messages()[0].contains("Birthday"));
+    EXPECT_FALSE(dialog.created);
+    // The empty card folder stays, so the next try proposes Default2.
+    EXPECT_TRUE(QDir(m_program.myCard() + "Default1").isEmpty());
+    m_prompts.clear();
+    m_prompts.answerInput(std::nullopt);
+    dialog.createCard();
+    EXPECT_EQ(m_prompts.texts().first(), AskName.arg("Default2"));
+}
+
+TEST_F(FrmNew, WithoutTemplatesCreateAsksForOne)
+{
+    // A file lying in Template/ is no template.
+    writeFile(m_program.templates() + "preview.jpg", "loose");
+    {
+        NewCardDialog dialog;
+        EXPECT_EQ(dialog.templateList->count(), 0);
+        EXPECT_TRUE(dialog.preview->pixmap().isNull());
+        dialog.createCard();
+        EXPECT_EQ(m_prompts.texts(), QStringList { "Please select a template!" });
+        EXPECT_FALSE(dialog.created);
+    }
+
+    // Without a Template folder: the system's error, then an empty list.
+    ASSERT_TRUE(QDir(m_program.templates()).removeRecursively());
+    m_prompts.clear();
+    NewCardDialog dialog;
+    ASSERT_EQ(m_prompts.shown().size(), 1u);
+    EXPECT_EQ(m_prompts.shown()[0].kind, "error");
+    EXPECT_TRUE(m_prompts.shown()[0].text.contains("Template"));
+    EXPECT_EQ(dialog.templateList->count(), 0);
+    EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
+}
+
+TEST_F(FrmNew, ButtonsAndTheWebLinkWorkWithTheMouse)
+{
+    makeTemplate("Birthday");
+    m_prompts.answerInput(std::nullopt);
+    NewCardDialog dialog;
+    dialog.show();
+
+    EXPECT_EQ(dialog.webAddress->text(), makerWebSite());
+    EXPECT_TRUE(dialog.webAddress->isReadOnly());
+    QTest::mouseClick(dialog.webLink, Qt::LeftButton, {}, dialog.webLink->rect().center());
+    EXPECT_EQ(m_prompts.shellTargets(), QStringList { makerWebSite() });
+
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    EXPECT_FALSE(dialog.created);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
+
+    dialog.show();
+    QTest::mouseClick(dialog.createButton, Qt::LeftButton);
+    EXPECT_TRUE(dialog.created);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(QFileInfo::exists(m_program.myCard() + "Default1/template.bmp"));
+}

@@ -1,0 +1,211 @@
+#include "card_builder.h"
+#include "editor/card_canvas.h"
+#include "system/file_error.h"
+#include "temp_program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A card folder with a 200 x 100 card: a background of red with a black
+// window, and optionally a blue frame 1 picture behind that window.
+class CardCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = TestCard(200, 100)
+                     .withoutCardFile()
+                     .background(backgroundWithWindow(200, 100, Qt::red, QRect(40, 20, 80, 40)))
+                     .picture(QStringLiteral("frame.bmp"), solidImage(10, 10, Qt::blue))
+                     .writeTo(program.myCard() + QStringLiteral("Card"));
+        canvas.setPicturePath(folder);
+    }
+
+    CardRecord record(bool withFrame) const
+    {
+        TestCard card(200, 100);
+        if (withFrame)
+            card.frame(1, CardRect{0, 0, 200, 100}, QStringLiteral("frame.bmp"));
+        return card.record();
+    }
+
+    void writeCardFile(const QByteArray& bytes) const { writeFile(folder + QStringLiteral("Card.crd"), bytes); }
+
+    QString picturePath() const { return folder + QStringLiteral("template.bmp"); }
+
+    TempProgramFolder program;
+    QString folder;
+    CardCanvas canvas;
+};
+
+}
+
+TEST_F(CardCanvasTest, NewCanvasHoldsTheNewCardRecordAndNoPicture)
+{
+    EXPECT_EQ(canvas.cardRecord().paperConfig(), DefaultPaperConfig());
+    EXPECT_EQ(canvas.size(), QSize(793, 559));
+    EXPECT_TRUE(canvas.picture().isNull());
+}
+
+TEST_F(CardCanvasTest, PicPathIsStoredTrimmed)
+{
+    canvas.setPicturePath(QStringLiteral("  \t/cards/a/ \n"));
+    EXPECT_EQ(canvas.picturePath(), QStringLiteral("/cards/a/"));
+}
+
+TEST_F(CardCanvasTest, MissingCardFileIsCreatedFromTheNewCardRecord)
+{
+    canvas.loadCard(picturePath());
+    const QByteArray bytes = readAll(folder + QStringLiteral("Card.crd"));
+    CardRecord expected = CardRecord::newCard();
+    expected.setBackgroundFile(QStringLiteral("template.bmp"));
+    EXPECT_EQ(bytes, expected.bytes());
+    EXPECT_EQ(canvas.size(), QSize(793, 559));
+    EXPECT_EQ(canvas.picture().pixel(0, 0), qRgb(255, 0, 0));
+
+    // Also after another card was open: its frame and size do not carry over.
+    writeCardFile(record(true).bytes());
+    canvas.loadCard(picturePath());
+    const QString fresh = program.makeCard(QStringLiteral("Fresh"));
+    canvas.setPicturePath(fresh);
+    canvas.loadCard(fresh + QStringLiteral("template.bmp"));
+    EXPECT_EQ(readAll(fresh + QStringLiteral("Card.crd")), expected.bytes());
+    EXPECT_EQ(canvas.cardRecord(), expected);
+    EXPECT_EQ(canvas.size(), QSize(793, 559));
+}
+
+TEST_F(CardCanvasTest, UnknownBytesSurviveLoadAndSave)
+{
+    QByteArray bytes = record(true).bytes();
+    for (int offset : {4, 92, 181, 1491, 496 + 98, 100 + 20})
+        bytes[offset] = char(0xA5);
+    writeCardFile(bytes);
+    canvas.loadCard(picturePath());
+    canvas.saveCard(picturePath());
+    EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), bytes);
+}
+
+TEST_F(CardCanvasTest, ShortAndLongCardFiles)
+{
+    const QByteArray full = record(false).bytes();
+    writeCardFile(full + QByteArray(504, 'x'));
+    canvas.loadCard(picturePath());
+    canvas.saveCard(picturePath());
+    EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), full);
+
+    // A shorter file leaves the tail of the record as it was.
+    QByteArray shorter = full.left(1000);
+    shorter[500] = 'S';
+    writeCardFile(shorter);
+    const QByteArray before = canvas.cardRecord().bytes();
+    canvas.loadCard(picturePath());
+    EXPECT_EQ(canvas.cardRecord().bytes().mid(1000), before.mid(1000));
+    EXPECT_EQ(canvas.cardRecord().bytes().at(500), 'S');
+}
+
+TEST_F(CardCanvasTest, BackgroundIsOpaqueWithoutFramesAndTransparentWithOne)
+{
+    writeCardFile(record(false).bytes());
+    canvas.loadCard(picturePath());
+    ASSERT_EQ(canvas.picture().size(), QSize(200, 100));
+    EXPECT_EQ(canvas.picture().pixel(50, 30), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.picture().pixel(5, 5), qRgb(255, 0, 0));
+
+    writeCardFile(record(true).bytes());
+    canvas.loadCard(picturePath());
+    EXPECT_EQ(canvas.picture().pixel(50, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.picture().pixel(119, 59), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.picture().pixel(120, 60), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.picture().pixel(5, 5), qRgb(255, 0, 0));
+}
+
+TEST_F(CardCanvasTest, TransparentHoleWithoutPictureBehindShowsWhite)
+{
+    CardRecord r = record(true);
+    r.setPicRect(1, CardRect{0, 0, 0, 100}); // zero width: nothing of the frame is drawn
+    writeCardFile(r.bytes());
+    canvas.loadCard(picturePath());
+    EXPECT_EQ(canvas.picture().pixel(50, 30), qRgb(255, 255, 255));
+}
+
+TEST_F(CardCanvasTest, SetCardRecordComposesOnlyWhenTheCompositionChanges)
+{
+    writeCardFile(record(false).bytes());
+    canvas.loadCard(picturePath());
+    QFile::remove(picturePath()); // any compose from now on fails
+
+    CardRecord paperOnly = canvas.cardRecord();
+    PaperConfig paper = paperOnly.paperConfig();
+    paper.setPaperIndex(6);
+    paper.setOrientation(0);
+    paperOnly.setPaperConfig(paper);
+    paperOnly.setTextSlotUsed(3, true);
+    EXPECT_NO_THROW(canvas.setCardRecord(paperOnly));
+    EXPECT_EQ(canvas.cardRecord(), paperOnly);
+
+    CardRecord wider = paperOnly;
+    paper.setCardWidth(300);
+    wider.setPaperConfig(paper);
+    EXPECT_THROW(canvas.setCardRecord(wider), FileError);
+    EXPECT_EQ(canvas.cardRecord(), wider);
+}
+
+TEST_F(CardCanvasTest, BlankBackgroundNameLeavesSizeAndPicture)
+{
+    writeCardFile(record(false).bytes());
+    canvas.loadCard(picturePath());
+    const QImage before = canvas.picture();
+    CardRecord blank = canvas.cardRecord();
+    blank.setBackgroundFile(QStringLiteral("   "));
+    PaperConfig paper = blank.paperConfig();
+    paper.setCardWidth(50);
+    blank.setPaperConfig(paper);
+    canvas.setCardRecord(blank);
+    EXPECT_EQ(canvas.size(), QSize(200, 100));
+    EXPECT_EQ(canvas.picture(), before);
+}
+
+TEST_F(CardCanvasTest, MissingOrBrokenPicturesStopComposeWithTheFileName)
+{
+    CardRecord r = record(true);
+    r.setPicFile(1, QStringLiteral("missing.bmp"));
+    writeCardFile(r.bytes());
+    try {
+        canvas.loadCard(picturePath());
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("missing.bmp")));
+    }
+
+    QFile broken(folder + QStringLiteral("frame.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM not really a bitmap");
+    broken.close();
+    writeCardFile(record(true).bytes());
+    EXPECT_THROW(canvas.loadCard(picturePath()), FileError);
+}
+
+TEST_F(CardCanvasTest, SaveIntoAMissingFolderFails)
+{
+    EXPECT_THROW(canvas.saveCard(folder + QStringLiteral("gone/template.bmp")), FileError);
+}
+
+TEST_F(CardCanvasTest, ACardTooLargeToDrawIsRefusedAndTheOldPictureStays)
+{
+    writeCardFile(record(false).bytes());
+    canvas.loadCard(picturePath());
+    const QImage before = canvas.picture();
+    for (const QSize& size : {QSize(40000, 10), QSize(20000, 20000)}) {
+        CardRecord huge = record(false);
+        PaperConfig paper = huge.paperConfig();
+        paper.setCardWidth(size.width());
+        paper.setCardHeight(size.height());
+        huge.setPaperConfig(paper);
+        writeCardFile(huge.bytes());
+        EXPECT_THROW(canvas.loadCard(picturePath()), FileError);
+        EXPECT_EQ(canvas.picture(), before);
+        EXPECT_EQ(canvas.size(), QSize(200, 100));
+    }
+}

@@ -1,0 +1,544 @@
+#include "widgets/selection_handles.h"
+
+#include "widgets/scroll_box.h"
+
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+// A control that records the presses it receives; it takes the focus like a
+// text box unless told otherwise.
+class PressRecorder : public QWidget {
+public:
+    explicit PressRecorder(QWidget* parent, Qt::FocusPolicy policy = Qt::StrongFocus)
+        : QWidget(parent)
+    {
+        setFocusPolicy(policy);
+    }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+
+QRect bounds(const SelectionRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+struct EndMove {
+    QWidget* control;
+    bool moved;
+    QPoint xy;
+};
+
+// The owner window holds the container at (10, 20); the container holds a
+// control 100 x 50 at (20, 30). All pointer events go through the window, as
+// the platform delivers them, so Qt routes them to the widget under the
+// pointer or to the one that holds the grab.
+class MoverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(600, 400);
+        box = new QWidget(&window);
+        box->setGeometry(10, 20, 580, 370);
+        control = new PressRecorder(box);
+        control->setGeometry(20, 30, 100, 50);
+        mover = new SelectionHandles(&window);
+        mover->setContainer(box);
+        mover->onEndMove = [this](QWidget* c, bool moved, QPoint xy) { endMoves.push_back({c, moved, xy}); };
+        mover->onEndResize = [this](QWidget* c) { endResizes.push_back(c); };
+        mover->clock = [this] {
+            if (clockTimes.empty())
+                return qint64(50'000'000);
+            const qint64 t = clockTimes.front();
+            clockTimes.pop_front();
+            return t;
+        };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    HandleShape* shape(const char* name) const { return box->findChild<HandleShape*>(QLatin1String(name)); }
+    HandleShape* frame() const { return shape("cerceve"); }
+
+    QPoint at(QWidget* w, QPoint local) const { return w->mapTo(&window, local); }
+    void press(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(window.windowHandle(), button, {}, windowPos);
+    }
+    void moveTo(QPoint windowPos) { QTest::mouseMove(window.windowHandle(), windowPos); }
+    void release(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(window.windowHandle(), button, {}, windowPos);
+    }
+    // Presses the shape at local, moves by delta in two steps, releases there.
+    void drag(QWidget* w, QPoint local, QPoint delta)
+    {
+        const QPoint start = at(w, local);
+        press(start);
+        moveTo(start + delta / 2);
+        moveTo(start + delta);
+        release(start + delta);
+    }
+
+    QWidget window;
+    QWidget* box = nullptr;
+    PressRecorder* control = nullptr;
+    SelectionHandles* mover = nullptr;
+    std::vector<EndMove> endMoves;
+    std::vector<QWidget*> endResizes;
+    std::deque<qint64> clockTimes;
+};
+
+const char* const handleNames[] = {"topLeft", "topRight", "topMiddle", "leftMiddle", "rightMiddle", "bottomLeft", "bottomRight", "bottomMiddle"};
+
+TEST_F(MoverTest, ConstructionCreatesTenHiddenShapesOnTheOwner)
+{
+    QWidget owner;
+    auto* fresh = new SelectionHandles(&owner);
+    QStringList names;
+    for (QObject* child : owner.children()) {
+        if (auto* s = qobject_cast<HandleShape*>(child)) {
+            names << s->objectName();
+            EXPECT_TRUE(s->isHidden()) << qPrintable(s->objectName());
+            EXPECT_EQ(s->geometry(), QRect(50, 0, 7, 7)) << qPrintable(s->objectName());
+        }
+    }
+    EXPECT_EQ(names, QStringList({"BelirleyiciCerceve", "cerceve", "topLeft", "topRight", "topMiddle", "leftMiddle",
+                                  "rightMiddle", "bottomLeft", "bottomRight", "bottomMiddle"}));
+    EXPECT_EQ(fresh->selected(), nullptr);
+    EXPECT_EQ(fresh->margin, 4);
+
+    auto* outline = owner.findChild<HandleShape*>("BelirleyiciCerceve");
+    auto* cerceve = owner.findChild<HandleShape*>("cerceve");
+    EXPECT_EQ(outline->penColor(), QColor(0, 255, 0));
+    EXPECT_EQ(outline->penStyle(), Qt::DotLine);
+    EXPECT_FALSE(outline->fillColor().isValid());
+    EXPECT_EQ(outline->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(cerceve->penColor(), QColor(128, 128, 0));
+    EXPECT_EQ(cerceve->penStyle(), Qt::DotLine);
+    EXPECT_FALSE(cerceve->fillColor().isValid());
+    EXPECT_EQ(cerceve->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(cerceve->toolTip(), QStringLiteral("To Move the Object \nHold it in the dot frame\nDrag and Drop"));
+
+    const std::pair<const char*, Qt::CursorShape> cursors[] = {
+        {"topLeft", Qt::SizeFDiagCursor}, {"bottomRight", Qt::SizeFDiagCursor}, {"topRight", Qt::SizeBDiagCursor},
+        {"bottomLeft", Qt::SizeBDiagCursor}, {"topMiddle", Qt::SizeVerCursor}, {"bottomMiddle", Qt::SizeVerCursor},
+        {"leftMiddle", Qt::SizeHorCursor}, {"rightMiddle", Qt::SizeHorCursor}};
+    for (const auto& [name, cursor] : cursors) {
+        auto* handle = owner.findChild<HandleShape*>(name);
+        EXPECT_EQ(handle->cursor().shape(), cursor) << name;
+        EXPECT_EQ(handle->penColor(), QColor(0, 0, 255)) << name;
+        EXPECT_EQ(handle->penStyle(), Qt::SolidLine) << name;
+        EXPECT_EQ(handle->fillColor(), QColor(192, 220, 192)) << name;
+    }
+
+    // With nothing selected, applyColors changes colours only.
+    fresh->frameColor = Qt::red;
+    fresh->handleColor = Qt::yellow;
+    fresh->applyColors();
+    EXPECT_EQ(cerceve->penColor(), QColor(Qt::red));
+    EXPECT_EQ(owner.findChild<HandleShape*>("bottomMiddle")->fillColor(), QColor(Qt::yellow));
+    EXPECT_TRUE(cerceve->isHidden());
+    EXPECT_EQ(fresh->selected(), nullptr);
+}
+
+TEST_F(MoverTest, ShapesStackAboveUnfocusableControlsAndBelowFocusableOnes)
+{
+    // Parenting order, then the controls that take the focus on top.
+    QWidget container;
+    auto* canvas = new PressRecorder(&container, Qt::NoFocus);
+    auto* textBox = new PressRecorder(&container);
+    auto* other = new SelectionHandles(&container);
+    other->setContainer(&container);
+    auto* outlineAfter = new PressRecorder(&container, Qt::NoFocus); // made after setContainer
+    other->select(textBox);
+    QStringList order;
+    for (QObject* child : container.children()) {
+        if (child == canvas)
+            order << "canvas";
+        else if (child == textBox)
+            order << "textBox";
+        else if (child == outlineAfter)
+            order << "outlineAfter";
+        else if (auto* s = qobject_cast<HandleShape*>(child))
+            order << s->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"canvas", "outlineAfter", "BelirleyiciCerceve", "cerceve", "bottomLeft", "topLeft",
+                                  "topRight", "bottomRight", "topMiddle", "bottomMiddle", "leftMiddle", "rightMiddle", "textBox"}));
+}
+
+TEST_F(MoverTest, PressOnTheRingReachesTheFramePressInsideATextBoxReachesTheBox)
+{
+    ASSERT_TRUE(mover->select(control));
+    // Inside the box: the box gets the press, the frame stays at rest.
+    press(at(control, QPoint(50, 25)));
+    release(at(control, QPoint(50, 25)));
+    EXPECT_EQ(control->presses, 1);
+    EXPECT_FALSE(control->isHidden());
+    EXPECT_TRUE(endMoves.empty());
+
+    // On the ring between the box and the frame line: the frame gets it.
+    press(at(frame(), QPoint(2, 20)));
+    EXPECT_TRUE(mover->dragging());
+    EXPECT_TRUE(control->isHidden());
+    release(at(frame(), QPoint(2, 20)));
+    EXPECT_EQ(control->presses, 1);
+    ASSERT_EQ(endMoves.size(), 1u);
+
+    // A control that takes no focus (a frame outline) lies beneath the frame.
+    auto* outline = new PressRecorder(box, Qt::NoFocus);
+    outline->setGeometry(200, 100, 80, 60);
+    outline->show();
+    ASSERT_TRUE(mover->select(outline));
+    press(at(outline, QPoint(40, 30)));
+    EXPECT_TRUE(mover->dragging());
+    release(at(outline, QPoint(40, 30)));
+    EXPECT_EQ(outline->presses, 0);
+}
+
+TEST_F(MoverTest, SelectPlacesFrameAndHandles)
+{
+    ASSERT_TRUE(mover->select(control));
+    EXPECT_EQ(mover->selected(), control);
+    EXPECT_EQ(frame()->geometry(), QRect(16, 26, 108, 58));
+    EXPECT_EQ(bounds(mover->frameRect()), QRect(16, 26, 108, 58));
+    const std::pair<const char*, QPoint> handles[] = {
+        {"topLeft", {9, 19}}, {"topMiddle", {66, 19}}, {"topRight", {124, 19}}, {"leftMiddle", {9, 51}},
+        {"rightMiddle", {124, 51}}, {"bottomLeft", {9, 84}}, {"bottomMiddle", {66, 84}}, {"bottomRight", {124, 84}}};
+    for (const auto& [name, pos] : handles) {
+        EXPECT_EQ(shape(name)->geometry(), QRect(pos, QSize(7, 7))) << name;
+        EXPECT_TRUE(shape(name)->isVisible()) << name;
+    }
+    EXPECT_TRUE(frame()->isVisible());
+    EXPECT_TRUE(shape("BelirleyiciCerceve")->isHidden());
+
+    // margin 0 becomes 8 before the frame is placed.
+    mover->margin = 0;
+    ASSERT_TRUE(mover->select(control));
+    EXPECT_EQ(mover->margin, 8);
+    EXPECT_EQ(frame()->geometry(), QRect(12, 22, 116, 66));
+    EXPECT_EQ(shape("bottomRight")->pos(), QPoint(128, 88));
+
+    // applyColors re-selects: new colours and the frame about the present bounds.
+    control->setGeometry(40, 40, 60, 20);
+    mover->frameColor = Qt::magenta;
+    mover->applyColors();
+    EXPECT_EQ(frame()->penColor(), QColor(Qt::magenta));
+    EXPECT_EQ(frame()->geometry(), QRect(32, 32, 76, 36));
+}
+
+TEST_F(MoverTest, SelectAndUnSelectAskTheirEvents)
+{
+    EXPECT_FALSE(mover->select(nullptr));
+
+    std::vector<QWidget*> asked;
+    bool allowUnSelect = true;
+    mover->onUnselecting = [&](QWidget* c, bool& allow) {
+        asked.push_back(c);
+        allow = allowUnSelect;
+    };
+    mover->unselect(); // nothing selected: still asked, with no control
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], nullptr);
+
+    ASSERT_TRUE(mover->select(control));
+    allowUnSelect = false;
+    mover->unselect();
+    EXPECT_EQ(mover->selected(), control);
+    EXPECT_TRUE(frame()->isVisible());
+    allowUnSelect = true;
+    mover->unselect();
+    EXPECT_EQ(mover->selected(), nullptr);
+    EXPECT_TRUE(frame()->isHidden());
+    EXPECT_TRUE(shape("topLeft")->isHidden());
+
+    // A refused selection reports the new control but shows nothing.
+    auto* other = new PressRecorder(box);
+    other->setGeometry(300, 200, 40, 40);
+    mover->onSelecting = [](QWidget*, bool& allow) { allow = false; };
+    EXPECT_FALSE(mover->select(other));
+    EXPECT_EQ(mover->selected(), other);
+    EXPECT_TRUE(frame()->isHidden());
+}
+
+TEST_F(MoverTest, PressAndReleaseWithoutMovingLeavesTheControl)
+{
+    ASSERT_TRUE(mover->select(control));
+    const QPoint p = at(frame(), QPoint(2, 20));
+    press(p);
+    EXPECT_TRUE(shape("topLeft")->isHidden());
+    EXPECT_TRUE(shape("BelirleyiciCerceve")->isVisible());
+    release(p);
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
+    EXPECT_TRUE(control->isVisible());
+    ASSERT_EQ(endMoves.size(), 1u);
+    EXPECT_EQ(endMoves[0].control, control);
+    EXPECT_FALSE(endMoves[0].moved);
+    EXPECT_EQ(endMoves[0].xy, QPoint(2, 20));
+    EXPECT_TRUE(shape("topLeft")->isVisible());
+    EXPECT_FALSE(mover->dragging());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
+{
+    ASSERT_TRUE(mover->select(control));
+    const QPoint start = at(frame(), QPoint(2, 20));
+    press(start);
+    EXPECT_TRUE(control->isHidden());
+    EXPECT_EQ(frame()->penColor(), QColor(Qt::black));
+    EXPECT_EQ(frame()->penStyle(), Qt::SolidLine);
+    EXPECT_TRUE(frame()->toolTip().isEmpty());
+    // Far outside the frame in one step: the move still reaches the frame.
+    moveTo(start + QPoint(300, 200));
+    EXPECT_EQ(frame()->pos(), QPoint(316, 226));
+    moveTo(start + QPoint(15, -10));
+    EXPECT_EQ(frame()->geometry(), QRect(31, 16, 108, 58));
+    EXPECT_EQ(shape("BelirleyiciCerceve")->geometry(), QRect(16, 26, 108, 58));
+    EXPECT_TRUE(control->isHidden());
+    EXPECT_TRUE(shape("bottomRight")->isHidden());
+    release(start + QPoint(15, -10));
+
+    EXPECT_EQ(control->geometry(), QRect(35, 20, 100, 50));
+    EXPECT_TRUE(control->isVisible());
+    ASSERT_EQ(endMoves.size(), 1u);
+    EXPECT_TRUE(endMoves[0].moved);
+    EXPECT_EQ(endMoves[0].xy, QPoint(2, 20));
+    EXPECT_TRUE(shape("BelirleyiciCerceve")->isHidden());
+    EXPECT_EQ(frame()->penColor(), QColor(128, 128, 0));
+    EXPECT_EQ(frame()->penStyle(), Qt::DotLine);
+    EXPECT_EQ(frame()->toolTip(), SelectionHandles::frameHint);
+    EXPECT_EQ(shape("topLeft")->pos(), QPoint(24, 9));
+    EXPECT_TRUE(shape("topLeft")->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(MoverTest, OnMovingMayRefuseOrClamp)
+{
+    ASSERT_TRUE(mover->select(control));
+    std::vector<int> proposedLefts;
+    mover->onMoving = [&](QWidget* c, SelectionRect& r, bool& allow) {
+        EXPECT_EQ(c, control);
+        proposedLefts.push_back(r.Left);
+        allow = false;
+    };
+    QPoint start = at(frame(), QPoint(2, 20));
+    press(start);
+    moveTo(start + QPoint(5, 0));
+    moveTo(start + QPoint(10, 0));
+    EXPECT_EQ(frame()->pos(), QPoint(16, 26));
+    release(start + QPoint(10, 0));
+    // The frame stayed, so each proposal adds the whole offset to the last one.
+    EXPECT_EQ(proposedLefts, std::vector<int>({21, 31}));
+    EXPECT_EQ(control->pos(), QPoint(20, 30));
+    ASSERT_EQ(endMoves.size(), 1u);
+    EXPECT_FALSE(endMoves[0].moved);
+
+    mover->onMoving = [](QWidget*, SelectionRect& r, bool&) {
+        const int w = r.Width(), h = r.Height();
+        r.Left = qMax(r.Left, 0);
+        r.Top = qMax(r.Top, 0);
+        r.Right = r.Left + w;
+        r.Bottom = r.Top + h;
+    };
+    start = at(frame(), QPoint(2, 20));
+    press(start);
+    moveTo(start + QPoint(-50, -50));
+    EXPECT_EQ(frame()->pos(), QPoint(0, 0));
+    release(start + QPoint(-50, -50));
+    EXPECT_EQ(control->pos(), QPoint(4, 4));
+}
+
+TEST_F(MoverTest, DraggingAHandleResizesByItsRow)
+{
+    struct Case {
+        const char* handle;
+        QRect control; // after dragging the handle by (+10, +5)
+    };
+    const Case cases[] = {
+        {"topLeft", {30, 35, 90, 45}},  {"topRight", {20, 35, 110, 45}}, {"topMiddle", {20, 35, 100, 45}},
+        {"bottomLeft", {30, 30, 90, 55}},  {"bottomRight", {20, 30, 110, 55}}, {"bottomMiddle", {20, 30, 100, 55}},
+        {"leftMiddle", {30, 30, 90, 50}}, {"rightMiddle", {20, 30, 110, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handle);
+        control->setGeometry(20, 30, 100, 50);
+        ASSERT_TRUE(mover->select(control));
+        endResizes.clear();
+        HandleShape* handle = shape(c.handle);
+        const QPoint start = at(handle, QPoint(3, 3));
+        press(start);
+        EXPECT_TRUE(control->isHidden());
+        for (const char* name : handleNames)
+            EXPECT_TRUE(shape(name)->isHidden()) << name;
+        // The pressed handle is hidden: the moves must reach it all the same.
+        moveTo(start + QPoint(4, 2));
+        moveTo(start + QPoint(10, 5));
+        EXPECT_EQ(frame()->geometry(), c.control.adjusted(-4, -4, 4, 4));
+        EXPECT_TRUE(frame()->isVisible());
+        release(start + QPoint(10, 5));
+
+        EXPECT_EQ(control->geometry(), c.control);
+        EXPECT_TRUE(control->isVisible());
+        ASSERT_EQ(endResizes.size(), 1u);
+        EXPECT_EQ(endResizes[0], control);
+        EXPECT_EQ(shape("topLeft")->pos(), c.control.topLeft() - QPoint(11, 11));
+        EXPECT_TRUE(shape("bottomRight")->isVisible());
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    }
+    EXPECT_TRUE(endMoves.empty());
+}
+
+TEST_F(MoverTest, ResizePastTheOppositeSideGivesNegativeWidth)
+{
+    ASSERT_TRUE(mover->select(control));
+    SelectionRect proposed;
+    mover->onResizing = [&](QWidget*, SelectionRect& r, bool&) { proposed = r; };
+    drag(shape("bottomRight"), QPoint(3, 3), QPoint(-130, 0));
+    EXPECT_EQ(proposed, (SelectionRect{16, 26, -6, 84}));
+    EXPECT_EQ(mover->frameRect().Width(), -22);
+    EXPECT_EQ(frame()->geometry(), QRect(-6, 26, 22, 58)); // shown normalised
+    // The control takes the negative width as it is.
+    EXPECT_EQ(control->pos(), QPoint(20, 30));
+    EXPECT_EQ(control->size(), QSize(-30, 50));
+    // Handles use truncating division: 16 + (-22 - 7) / 2 = 2.
+    EXPECT_EQ(shape("topMiddle")->pos(), QPoint(2, 19));
+    EXPECT_EQ(shape("topRight")->pos(), QPoint(-6, 19));
+    ASSERT_EQ(endResizes.size(), 1u);
+}
+
+TEST_F(MoverTest, OnResizingMayRefuseOrLimit)
+{
+    ASSERT_TRUE(mover->select(control));
+    mover->onResizing = [](QWidget*, SelectionRect&, bool& allow) { allow = false; };
+    drag(shape("rightMiddle"), QPoint(3, 3), QPoint(40, 0));
+    EXPECT_EQ(frame()->geometry(), QRect(16, 26, 108, 58));
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
+    EXPECT_EQ(endResizes.size(), 1u); // raised also when nothing changed
+
+    mover->onResizing = [](QWidget*, SelectionRect& r, bool&) { r.Right = qMin(r.Right, r.Left + 50); };
+    drag(shape("rightMiddle"), QPoint(3, 3), QPoint(40, 0));
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 42, 50));
+}
+
+TEST_F(MoverTest, SecondPressWithin200msIsADoubleClick)
+{
+    ASSERT_TRUE(mover->select(control));
+    int dclicks = 0;
+    mover->onDoubleClick = [&](SelectionHandles* sender) {
+        EXPECT_EQ(sender, mover);
+        ++dclicks;
+    };
+    clockTimes = {1'000'000, 1'000'199, 1'000'399, 1'000'600, 1'000'700};
+    const QPoint p = at(frame(), QPoint(2, 20));
+    press(p);
+    release(p);
+    EXPECT_EQ(dclicks, 0);
+    EXPECT_EQ(endMoves.size(), 1u);
+
+    press(p); // 199 ms later
+    release(p);
+    EXPECT_EQ(dclicks, 1);
+    EXPECT_EQ(endMoves.size(), 1u) << "no end of move after a double click that moved nothing";
+
+    press(p); // 200 ms after the last press: a single press again
+    release(p);
+    EXPECT_EQ(dclicks, 1);
+    EXPECT_EQ(endMoves.size(), 2u);
+
+    press(p); // 201 ms: single
+    release(p);
+    const QPoint q = at(frame(), QPoint(2, 20));
+    press(q); // 100 ms: double, then dragged
+    moveTo(q + QPoint(15, -10));
+    release(q + QPoint(15, -10));
+    EXPECT_EQ(dclicks, 2);
+    ASSERT_EQ(endMoves.size(), 4u);
+    EXPECT_TRUE(endMoves[3].moved);
+}
+
+TEST_F(MoverTest, RightButtonOnTheFrameOnlyHidesTheHandles)
+{
+    ASSERT_TRUE(mover->select(control));
+    const QPoint p = at(frame(), QPoint(2, 20));
+    press(p, Qt::RightButton);
+    for (const char* name : handleNames)
+        EXPECT_TRUE(shape(name)->isHidden()) << name;
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_FALSE(mover->dragging());
+    moveTo(p + QPoint(30, 30));
+    EXPECT_EQ(frame()->pos(), QPoint(16, 26));
+    release(p + QPoint(30, 30), Qt::RightButton);
+    for (const char* name : handleNames)
+        EXPECT_TRUE(shape(name)->isVisible()) << name;
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
+    EXPECT_TRUE(endMoves.empty());
+
+    // On a handle the right button does nothing at all.
+    const QPoint h = at(shape("bottomRight"), QPoint(3, 3));
+    press(h, Qt::RightButton);
+    moveTo(h + QPoint(20, 20));
+    release(h + QPoint(20, 20), Qt::RightButton);
+    EXPECT_TRUE(shape("bottomRight")->isVisible());
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
+    EXPECT_TRUE(endResizes.empty());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST(MoverInScrollBox, DragWorksInContentCoordinatesWhileScrolled)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* scrollBox = new ScrollBox(&window);
+    scrollBox->setGeometry(0, 0, 300, 200);
+    QWidget* content = scrollBox->content();
+    auto* canvas = new PressRecorder(content, Qt::NoFocus);
+    canvas->setGeometry(0, 0, 900, 700);
+    auto* textBox = new PressRecorder(content);
+    textBox->setGeometry(400, 300, 100, 50);
+    auto* mover = new SelectionHandles(&window);
+    mover->setContainer(content);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    scrollBox->setHorzPosition(350);
+    scrollBox->setVertPosition(250);
+
+    ASSERT_TRUE(mover->select(textBox));
+    auto* frame = content->findChild<HandleShape*>("cerceve");
+    const QPoint start = frame->mapTo(&window, QPoint(2, 20));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(window.windowHandle(), start + QPoint(15, -10));
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, start + QPoint(15, -10));
+    EXPECT_EQ(textBox->geometry(), QRect(415, 290, 100, 50));
+    EXPECT_EQ(canvas->presses, 0);
+    EXPECT_EQ(scrollBox->horzPosition(), 350);
+}
+
+TEST(MoverClock, millisecondsSinceStartOfYear)
+{
+    const struct {
+        QDateTime time;
+        qint64 expected;
+    } cases[] = {
+        {QDateTime(QDate(2023, 1, 1), QTime(0, 0)), 0},
+        {QDateTime(QDate(2023, 1, 1), QTime(0, 0, 1, 250)), 1250},
+        {QDateTime(QDate(2023, 2, 1), QTime(12, 0)), 31LL * 86400000 + 12LL * 3600000},
+        {QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999)), 365LL * 86400000 + 86399999},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(millisecondsSinceStartOfYear(c.time), c.expected) << qPrintable(c.time.toString(Qt::ISODate));
+}
+
+} // namespace
