@@ -300,6 +300,8 @@ DcPlayer::DcPlayer(QPainter& painter, const QTransform& deviceToPainter, const Q
 
 void DcPlayer::chargeArea(const QRectF& painterRect)
 {
+    if (!m_countArea)
+        return;
     const QRectF covered = painterRect.normalized().intersected(m_painterBase.mapRect(m_painterClip));
     if (covered.isValid())
         m_work += covered.width() * covered.height();

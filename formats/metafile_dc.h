@@ -284,6 +284,13 @@ public:
     // paints over itself.
     void chargeRecord() { m_work += kRecordWork; }
     bool budgetSpent() const { return m_work > m_budget; }
+    // Counts records only, and stops after this many: for measuring what the
+    // records draw, where the target has no size yet.
+    void limitToRecords(double records)
+    {
+        m_budget = records * kRecordWork;
+        m_countArea = false;
+    }
 
 private:
     static constexpr double kRecordWork = 64;
@@ -302,6 +309,7 @@ private:
     std::vector<DcState> m_saved;
     double m_work = 0;
     double m_budget = 0;
+    bool m_countArea = true;
     bool m_inPath = false;
     QPainterPath m_path; // device coordinates
 };

@@ -22,6 +22,9 @@ constexpr double kMaxPixels = 16.0 * 1024 * 1024;
 constexpr double kUnsizedMaxSide = 1000;
 // Metafiles larger than this are refused before reading.
 constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+// A WMF that sets no window is sized by what its first this many records draw:
+// real files hold a few thousand at most, and each is recorded to measure it.
+constexpr double kMaxBoundsRecords = 20000;
 
 QString damaged(const QString& why)
 {
@@ -329,6 +332,8 @@ int MetafilePlayer::playWmf(QPainter& painter, const QRectF& target, const QRect
         deviceToPainter = rectToRect(from, target);
     }
     metafile::DcPlayer dc(painter, deviceToPainter, clip.isNull() ? QRectF(-1e7, -1e7, 2e7, 2e7) : clip);
+    if (forBounds)
+        dc.limitToRecords(kMaxBoundsRecords);
     dc.wmfMapping = true;
     dc.st = start;
     return metafile::playWmfRecords(dc, m_data, m_records, m_wmfObjects);

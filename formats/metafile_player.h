@@ -13,12 +13,16 @@
 //  - WMF with the placeable header: its bounding box in units of its "inch" field
 //    (1440 when the field is zero).
 //  - WMF without it: the window the records set (or, when they set none, the
-//    bounds of what they draw), in 0.1 mm etc. when a metric mapping mode is
+//    bounds of what its first 20000 records draw), in 0.1 mm etc. when a metric mapping mode is
 //    set, otherwise taken as pixels and scaled down to fit 1000 × 1000, since
 //    such a file says nothing about its physical size.
 //  Every size is at least 1 × 1 and is scaled down, keeping its aspect, to at
 //  most 8192 pixels a side and 16 million pixels in all, so that a damaged or
 //  hostile header cannot ask for a huge bitmap.
+//
+// Drawing stops once it has painted the target a few hundred times over (the
+// records left are counted as skipped), so that millions of records drawn into a
+// small picture end quickly.
 //
 // Errors: the constructor checks the header and the chain of records; a file that
 // is not a metafile throws MetafileError (a FileError) with a plain message. Where

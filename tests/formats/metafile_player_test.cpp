@@ -662,6 +662,18 @@ TEST(MetafileDrawing, MillionsOfRecordsIntoASmallPictureStopEarly)
     img = drawn(rectangles(5000), skipped);
     EXPECT_EQ(skipped, 0);
     EXPECT_EQ(at(img, 54, 54), 0x0000FFu);
+
+    // Without a placeable header or a window, the first records the picture's
+    // size comes from are measured, not all of them.
+    auto unsized = [](int count) {
+        Wmf w;
+        for (int i = 0; i < count; ++i)
+            w.record(0x041B, { 600, 600, 100, 100 });
+        w.record(0x041B, { 3000, 3000, 0, 0 });
+        return MetafilePlayer(w.build(0, 0, 0, 0, 0, false)).size();
+    };
+    EXPECT_EQ(unsized(10), QSize(1000, 1000)) << "the last rectangle counts";
+    EXPECT_EQ(unsized(300000), QSize(500, 500)) << "only the first records are measured";
 }
 
 // ---- EMF+ records inside comments ------------------------------------------
