@@ -1,6 +1,6 @@
 #include "batch/batch_render.h"
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_export.h"
 #include "card/card_folder.h"
 #include "formats/bmp_writer.h"
@@ -114,7 +114,7 @@ QString parse(const QStringList& arguments, Options& options)
 }
 
 // BMP and JPEG: the card's pixels, as Save As writes them.
-bool writePicture(const CardContent& content, const Job& job, const Options& options, QString& error)
+bool writePicture(const CardDocument& content, const Job& job, const Options& options, QString& error)
 {
     const QImage card = content.render();
     if (card.isNull()) {
@@ -126,7 +126,7 @@ bool writePicture(const CardContent& content, const Job& job, const Options& opt
 }
 
 // PNG and PDF: the card drawn at the output's own resolution.
-bool writeDrawing(const CardContent& content, const Job& job, const Options& options, QString& error)
+bool writeDrawing(const CardDocument& content, const Job& job, const Options& options, QString& error)
 {
     const CardPainting painting(content.record(), content.folder());
     const QList<CardText> texts = content.texts();
@@ -151,7 +151,8 @@ QString render(const Job& job, const Options& options, QStringList& notes)
         return QStringLiteral("\"%1\": the card's background picture is missing").arg(native(CardFolder::backgroundFile(folder)));
 
     try {
-        const CardContent content = CardContent::load(folder);
+        CardDocument content;
+        content.open(folder);
         for (const QString& name : CardFolder::picturesOutside(content.record(), folder))
             notes << QStringLiteral("\"%1\": the picture \"%2\" is not in the card's folder; the card is drawn without it")
                          .arg(native(CardFolder::cardFile(folder)), name);

@@ -6,7 +6,7 @@
 // their ratio ("peak_ratio").
 //
 //   build/bench/bench_render
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "formats/image_convert.h"
 #include "framed_card_fixture.h"
 #include "qt_benchmark_main.h"
@@ -48,7 +48,7 @@ void renderToJpeg(benchmark::State& state)
         resetPeak();
         const long before = statusKb("VmRSS:");
         {
-            const QImage rendered = CardContent::load(card.folder).render();
+            const QImage rendered = CardDocument::renderFolder(card.folder);
             if (!WriteJpeg(rendered, output, kFinestJpegQuality))
                 state.SkipWithError("the card could not be written");
         }

@@ -1,6 +1,6 @@
 #include "card/user_templates.h"
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "card/card_record.h"
 #include "card/template_preview.h"
@@ -108,7 +108,7 @@ QString save(const QString& cardFolder, const QString& name)
     CardRecord record;
     CardFolder::readRecord(cardFolder, record);
     const QStringList files = cardFiles(cardFolder, record);
-    const QImage card = CardContent::load(cardFolder).render();
+    const QImage card = CardDocument::renderFolder(cardFolder);
 
     // Written into a hidden folder beside the others and renamed when whole:
     // the gallery never shows half a template.

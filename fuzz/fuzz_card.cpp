@@ -2,7 +2,7 @@
 // pictures and the five rich-text files: the card is loaded, composed with its
 // texts, painted as Print paints it, then saved and read back unchanged.
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
 #include "formats/bmp_writer.h"
@@ -53,7 +53,7 @@ void makeCardFolder()
                                    + QByteArray::number(slot) + " {\\b text}\\par}");
 }
 
-void paintAsPrintDoes(const CardContent& card)
+void paintAsPrintDoes(const CardDocument& card)
 {
     const CardPainting painting(card.record(), card.folder());
     QImage page(64, 48, QImage::Format_RGB32);
@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = fuzz::bytesOf(data, size);
     fuzz::writeFileOrAbort(CardFolder::cardFile(cardFolder()), bytes);
     try {
-        const CardContent card = CardContent::load(cardFolder());
+        CardDocument card;
+        card.open(cardFolder());
         const CardRecord& record = card.record();
         if (record.bytes().left(bytes.size()) != bytes.left(CardRecord::Size))
             fuzz::fail("the record is not the card file's bytes");

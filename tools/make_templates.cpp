@@ -13,7 +13,7 @@
 #include "tools/art_file.h"
 #include "tools/template_description.h"
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "card/card_record.h"
 #include "card/paper_catalogue.h"
@@ -135,7 +135,7 @@ void writeJpeg(const QImage& picture, const QString& fileName, const TemplateDes
 
 void writePreviews(const QString& folder, const TemplateDescription& t)
 {
-    const QImage card = CardContent::load(folder).render();
+    const QImage card = CardDocument::renderFolder(folder);
     // For reviewing the drawings: MAKE_TEMPLATES_CARDS=<folder> also keeps each
     // rendered card at full size as <folder>/<template name>.png.
     const QString reviewFolder = qEnvironmentVariable("MAKE_TEMPLATES_CARDS");

@@ -1,7 +1,7 @@
 // The card renderer: composing the pictures, drawing the texts, and loading a
 // card folder without widgets.
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
 #include "formats/rtf_writer.h"
@@ -394,7 +394,7 @@ TEST(CardRenderer, ALongTextDrawsWhatItsStartShows)
     }
 }
 
-TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
+TEST(CardDocument, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
 {
     TempProgramFolder programFolder;
     FramedCard card(programFolder, 1);
@@ -406,7 +406,8 @@ TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
     card.record.setTextSlotRtfFile(3, CardFolder::rtfFileName(3));
     CardFolder::writeRecord(card.folder, card.record);
 
-    const CardContent content = CardContent::load(card.folder);
+    CardDocument content;
+    content.open(card.folder);
     ASSERT_EQ(content.texts().size(), 1);
     EXPECT_EQ(content.texts().first().rect, (CardRect{10, 60, 190, 95}));
     const QImage rendered = content.render();
@@ -415,7 +416,7 @@ TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
 
     QFile::remove(card.folder + CardFolder::rtfFileName(3));
     try {
-        CardContent::load(card.folder);
+        CardDocument().open(card.folder);
         ADD_FAILURE() << "no error";
     } catch (const FileError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("3.rtf"))) << error.message().toStdString();
@@ -424,7 +425,7 @@ TEST(CardContent, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
 
 // A card's record and texts that are links out of its folder are not read:
 // loading names the file instead.
-TEST(CardContent, FilesThatLeadOutOfTheFolderAreNotRead)
+TEST(CardDocument, FilesThatLeadOutOfTheFolderAreNotRead)
 {
     TempProgramFolder programFolder;
     FramedCard card(programFolder, 1);
@@ -438,7 +439,7 @@ TEST(CardContent, FilesThatLeadOutOfTheFolderAreNotRead)
         QFile::remove(card.folder + name);
         ASSERT_TRUE(QFile::link(outside, card.folder + name));
         try {
-            CardContent::load(card.folder);
+            CardDocument().open(card.folder);
             ADD_FAILURE() << "no error";
         } catch (const FileError& error) {
             EXPECT_TRUE(error.message().contains(name + QStringLiteral("\" leads out"))) << error.message().toStdString();
@@ -457,7 +458,7 @@ TEST(ShippedTemplatePreviews, ShowTheirCardAsRendered)
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString folder = root + name + QLatin1Char('/');
-        const QImage card = CardContent::load(folder).render();
+        const QImage card = CardDocument::renderFolder(folder);
         const QImage preview = QImageReader(folder + CardFolder::kPreviewFile).read().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(preview.isNull());
         // The card lies centred in the preview with a margin of 14 pixels at least.

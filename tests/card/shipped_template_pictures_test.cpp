@@ -3,7 +3,7 @@
 // thumbnail that is its card as composed (the preview is compared in
 // card_renderer_test).
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_record.h"
 #include "card/template_preview.h"
 #include "temp_program_folder.h"
@@ -70,7 +70,7 @@ TEST(ShippedTemplatePictures, ThumbnailShowsTheComposedCard)
             }
         }
 
-        const QImage card = CardContent::load(folder).render();
+        const QImage card = CardDocument::renderFolder(folder);
         ASSERT_EQ(card.size(), QSize(record.CardWidth(), record.CardHeight()));
         const QImage preview(folder + QStringLiteral("preview.jpg"));
         const QImage thumbnail(folder + TemplatePreview::kThumbnailFile);

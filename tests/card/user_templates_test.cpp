@@ -2,7 +2,7 @@
 // catalogue, making a card identical to its source, renamed and deleted; bad
 // names and damaged cards refused with nothing left behind.
 
-#include "card/card_content.h"
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "card/template_catalogue.h"
 #include "card/template_preview.h"
@@ -71,7 +71,7 @@ TEST_F(OwnTemplates, SavedCardAppearsAndMakesTheSameCardUntilDeleted)
         EXPECT_EQ(readAll(saved + file), readAll(source + file)) << file.toStdString();
 
     // The pictures show the card as composed: its photo through the window, its text.
-    const QImage card = CardContent::load(source).render();
+    const QImage card = CardDocument::renderFolder(source);
     const QImage preview(saved + CardFolder::kPreviewFile);
     ASSERT_EQ(preview.size(), TemplatePreview::kPreviewSize);
     const QImage expected = TemplatePreview::preview(card).convertToFormat(QImage::Format_RGB32);
@@ -93,8 +93,11 @@ TEST_F(OwnTemplates, SavedCardAppearsAndMakesTheSameCardUntilDeleted)
     EXPECT_FALSE(entries[0].own);
 
     // A card made from it, as the new-card dialog copies a template, is the source card.
-    const CardContent made = CardContent::load(saved);
-    EXPECT_EQ(made.record(), CardContent::load(source).record());
+    CardDocument made;
+    made.open(saved);
+    CardDocument original;
+    original.open(source);
+    EXPECT_EQ(made.record(), original.record());
     EXPECT_EQ(made.render(), card);
 
     UserTemplates::rename(QStringLiteral("Gran's birthday"), QStringLiteral("Birthday"));

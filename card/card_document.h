@@ -1,0 +1,113 @@
+#pragma once
+#include "card/card_record.h"
+#include "card/card_recovery.h"
+#include "card/card_renderer.h"
+
+#include <QImage>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QTextDocument;
+
+// The open card, without any widget: its folder, its record, the rich text of
+// each used slot and the frame pictures replaced since the last save. The editor, the batch renderer, the template generator and the
+// recovery restore all open cards through it; views follow its signals and
+// commands change it.
+//
+// Folders are given and kept ending in a separator. Every failure throws
+// FileError naming the file at fault; a failed open leaves the document as it was.
+class CardDocument : public QObject {
+    Q_OBJECT
+public:
+    enum class OpenMode {
+        // Writes nothing: a missing Card.crd is an error, an interrupted save is left alone.
+        Read,
+        // Finishes or rolls back a save that a crash cut short, and writes a
+        // Card.crd from the new card record when the folder has none.
+        Edit,
+    };
+
+    explicit CardDocument(QObject* parent = nullptr);
+    ~CardDocument() override;
+
+    // Reads the card of folder. The record read starts from the record held
+    // (a new document holds the new card record), so that a short Card.crd
+    // keeps the rest of it.
+    void open(const QString& folder, OpenMode mode = OpenMode::Read);
+    bool isOpen() const { return !m_folder.isEmpty(); }
+    const QString& folder() const { return m_folder; }
+    const CardRecord& record() const { return m_record; }
+
+    // The text of a used slot, or null; the document keeps it.
+    QTextDocument* text(int slot) const;
+    // The texts of the used slots with their rectangles, in slot order.
+    QList<CardText> texts() const;
+    // The card with its texts, measured at dpi logical pixels per inch, one
+    // card pixel an image pixel. Throws FileError as CardRenderer::compose does.
+    QImage render(int dpi = 96) const;
+    // The card of folder, opened to be read and rendered so.
+    static QImage renderFolder(const QString& folder, int dpi = 96);
+
+    // Changes of the layout. Each emits layoutChanged when something changed.
+    void setRecord(const CardRecord& record);
+    void setFrameRect(int frame, const CardRect& rect);
+    void setTextRect(int slot, const CardRect& rect);
+    // The new paper. With relayout, frames and texts scale with the card
+    // (frames edge by edge, texts by position and size, each to the nearest
+    // pixel with halves to even); without, they keep their pixels, held
+    // within the new card. A card below a pixel is never scaled from.
+    void setPaper(const PaperConfig& paper, bool relayout = true);
+
+    // A frame's picture file, inside the card's folder (links resolved), or
+    // empty when the record names a place outside it.
+    QString framePictureFile(int frame) const;
+    // Writes bytes as a frame's picture file (or removes it for none); the
+    // bytes of the last save are kept to be put back by discardChanges.
+    void replaceFramePicture(int frame, const std::optional<QByteArray>& bytes);
+    // The frame's picture file was written by someone else; before holds its
+    // bytes from before (none: there was no file).
+    void framePictureWritten(int frame, const std::optional<QByteArray>& before);
+    // The picture files written since the last save, by plain name.
+    QStringList replacedPictures() const { return m_savedPictures.keys(); }
+
+    // The files save writes, in order: each used slot's rich text, then Card.crd.
+    QList<NamedFile> cardFiles() const;
+    // Writes the card's files as one set; the changes are then saved.
+    void save();
+    // Gives up the unsaved changes on disk: the picture files written since
+    // the last save get their saved bytes back.
+    void discardChanges();
+    bool isModified() const;
+    // Marks unsaved changes that no step of the undo stack holds (a restored recovery copy).
+    void setModified();
+
+    // The unsaved state for the recovery copy; without a folder when nothing is unsaved.
+    RecoveryCopy recoveryCopy() const;
+    // Opens the copy's card and puts its unsaved state back. Everything is
+    // checked before anything changes.
+    void restore(const RecoveryCopy& copy);
+
+signals:
+    // The card was opened or restored: everything may have changed.
+    void opened();
+    void layoutChanged();
+    void pictureChanged(int frame);
+    void textReplaced(int slot);
+    // isModified() may have changed.
+    void modificationChanged();
+
+private:
+    void watchTexts();
+
+    QString m_folder;
+    CardRecord m_record;
+    std::array<std::unique_ptr<QTextDocument>, CardRecord::TextSlotCount> m_texts;
+    // The bytes of each picture file as the last save left it (none: no file), by plain name.
+    QMap<QString, std::optional<QByteArray>> m_savedPictures;
+    bool m_restoredUnsaved = false;
+};
