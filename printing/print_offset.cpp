@@ -1,6 +1,7 @@
 #include "printing/print_offset.h"
 
 #include "system/install_registry.h"
+#include "system/user_settings.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,9 +19,9 @@ namespace {
 
 const char* const kGroup = "PrintOffsets";
 
-// The settings the program keeps Install_Path in: an INI file, or on Windows
-// a registry key, which QSettings reads natively.
-std::unique_ptr<QSettings> openSettings()
+// Where earlier versions kept the offsets: beside Install_Path. Read only
+// for a printer the user's settings do not know yet.
+std::unique_ptr<QSettings> openEarlierSettings()
 {
     const QString location = InstallRegistry::location();
     const bool iniFile = location.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
@@ -34,10 +35,10 @@ QString keyOf(const QString& printerName)
     return QLatin1String(kGroup) + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(printerName));
 }
 
-double readNumber(const QSettings& settings, const QString& key)
+double readNumber(const QVariant& stored)
 {
     bool ok = false;
-    const double value = settings.value(key).toDouble(&ok);
+    const double value = stored.toDouble(&ok);
     return ok && std::isfinite(value) ? bounded(value) : 0.0;
 }
 
@@ -87,22 +88,21 @@ QPointF load(const QString& printerName)
 {
     if (printerName.isEmpty())
         return QPointF();
-    const auto settings = openSettings();
-    const QString key = keyOf(printerName);
-    return QPointF(readNumber(*settings, key + QStringLiteral("/X")),
-                   readNumber(*settings, key + QStringLiteral("/Y")));
+    const QString x = keyOf(printerName) + QStringLiteral("/X");
+    const QString y = keyOf(printerName) + QStringLiteral("/Y");
+    if (UserSettings::value(x).isValid() || UserSettings::value(y).isValid())
+        return QPointF(readNumber(UserSettings::value(x)), readNumber(UserSettings::value(y)));
+    const auto earlier = openEarlierSettings();
+    return QPointF(readNumber(earlier->value(x)), readNumber(earlier->value(y)));
 }
 
-bool save(const QString& printerName, const QPointF& millimetres)
+bool save(const QString& printerName, const QPointF& millimetres, QString* error)
 {
     if (printerName.isEmpty())
         return false;
-    const auto settings = openSettings();
     const QString key = keyOf(printerName);
-    settings->setValue(key + QStringLiteral("/X"), bounded(millimetres.x()));
-    settings->setValue(key + QStringLiteral("/Y"), bounded(millimetres.y()));
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    return UserSettings::setValue(key + QStringLiteral("/X"), bounded(millimetres.x()), error)
+        && UserSettings::setValue(key + QStringLiteral("/Y"), bounded(millimetres.y()), error);
 }
 
 }

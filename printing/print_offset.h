@@ -38,11 +38,13 @@ private:
 };
 
 // The shift stored for a printer name, clamped to the range and rounded to
-// the step; zero when none is stored or the name is empty.
+// the step; zero when none is stored or the name is empty. A printer the
+// user's settings do not know takes what earlier versions kept beside
+// Install_Path.
 QPointF load(const QString& printerName);
-// Stores the shift for a printer name, in the program's own settings (where
-// Install_Path lives), group PrintOffsets. False when it cannot be written.
-bool save(const QString& printerName, const QPointF& millimetres);
+// Stores the shift for a printer name in the user's settings (user_settings.h),
+// group PrintOffsets. False when it cannot be written, with the reason in error.
+bool save(const QString& printerName, const QPointF& millimetres, QString* error = nullptr);
 // The value clamped to the range and rounded to the step.
 double bounded(double millimetres);
 

@@ -141,7 +141,13 @@ void PrintPreviewWindow::offsetChanged()
         return;
     const QPointF offset(offsetX->value(), offsetY->value());
     m_report->setPrintOffset(offset);
-    PrintOffset::save(m_offsetPrinter.name, offset);
+    // Told once per window: every step of the spin box would tell it again.
+    QString error;
+    if (!PrintOffset::save(m_offsetPrinter.name, offset, &error) && !m_offsetFailureShown) {
+        m_offsetFailureShown = true;
+        prompts().message(error + QStringLiteral(" The shift of %1 will not be remembered.").arg(m_offsetPrinter.name),
+                          QString(), Prompts::Icon::Warning);
+    }
     if (pageView) {
         m_keepZoom = true;
         pageView->updatePreview();

@@ -102,4 +102,5 @@ private:
     PrinterIdentity m_offsetPrinter;
     // The page is redrawn for a new shift, not a new page: the zoom stays.
     bool m_keepZoom = false;
+    bool m_offsetFailureShown = false;
 };

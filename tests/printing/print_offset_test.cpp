@@ -4,8 +4,11 @@
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
+#include "support/small_disk.h"
 #include "system/install_registry.h"
+#include "system/user_settings.h"
 
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -237,12 +240,78 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
         EXPECT_EQ(fresh.printOffset(), e.offset);
     }
 
-    // Both live in the program's settings file, one entry per printer.
-    QSettings settings(InstallRegistry::location(), QSettings::IniFormat);
-    EXPECT_TRUE(InstallRegistry::location().startsWith(program.path().chopped(1)));
+    // Both live in the user's settings, one entry per printer.
+    QSettings settings(UserSettings::location(), QSettings::IniFormat);
+    EXPECT_TRUE(UserSettings::location().startsWith(program.userConfig()));
     settings.beginGroup(QStringLiteral("PrintOffsets"));
     EXPECT_EQ(settings.childGroups().size(), 2) << settings.childGroups().join(' ').toStdString();
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(OffsetWindow, AUserKeepsOffsetsWhenTheMachineWideStoreIsReadOnly)
+{
+    // The machine-wide store holds Install_Path and the shift an earlier
+    // version kept there, and cannot be written.
+    // Root writes through permissions, so then the store is a read-only mount.
+    SmallDisk machineStore;
+    const QString machineFolder = machineStore.mounted() ? machineStore.path() : program.systemConfig() + QLatin1Char('/');
+    const QString machineFile = machineFolder + QStringLiteral("QuilloCard.ini");
+    {
+        QSettings earlier(machineFile, QSettings::IniFormat);
+        earlier.setValue(QStringLiteral("QuilloCard/Install_Path"), QStringLiteral("/opt/QuilloCard/"));
+        earlier.setValue(QStringLiteral("PrintOffsets/Old%20Printer/X"), 1.2);
+        earlier.setValue(QStringLiteral("PrintOffsets/Old%20Printer/Y"), -0.5);
+    }
+    if (machineStore.mounted())
+        ASSERT_TRUE(machineStore.makeReadOnly());
+    else
+        ASSERT_TRUE(QFile::setPermissions(machineFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)
+                    && QFile::setPermissions(machineFolder, QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_FALSE(QFile(machineFile).open(QIODevice::Append));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(machineFolder));
+    const QByteArray machineBytes = readAll(machineFile);
+
+    ScriptedPrompts prompts;
+    {
+        printerName = QStringLiteral("Office Laser");
+        PrintPreviewWindow preview;
+        preview.setReport(report.get());
+        type(preview.offsetX, QStringLiteral("1.5"));
+        type(preview.offsetY, QStringLiteral("-2.3"));
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(readAll(machineFile), machineBytes);
+    const struct {
+        const char* name;
+        QPointF offset;
+    } expected[] = {{"Office Laser", {1.5, -2.3}}, {"Old Printer", {1.2, -0.5}}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        printerName = QString::fromUtf8(e.name);
+        PrintReport fresh(*page);
+        PrintPreviewWindow preview;
+        preview.setReport(&fresh);
+        EXPECT_DOUBLE_EQ(preview.offsetX->value(), e.offset.x());
+        EXPECT_DOUBLE_EQ(preview.offsetY->value(), e.offset.y());
+    }
+}
+
+TEST_F(OffsetWindow, AnOffsetThatCannotBeKeptIsReportedOnce)
+{
+    // The user's configuration folder lies below a plain file.
+    writeFile(program.path() + QStringLiteral("plain"), "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(program.path() + QStringLiteral("plain/config")));
+    ScriptedPrompts prompts;
+    printerName = QStringLiteral("Office Laser");
+    PrintPreviewWindow preview;
+    preview.setReport(report.get());
+    type(preview.offsetX, QStringLiteral("1.5"));
+    type(preview.offsetY, QStringLiteral("-2.3"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QDir::toNativeSeparators(UserSettings::location())));
+    EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("Office Laser")));
+    // The shift still applies to this print.
+    EXPECT_EQ(report->printOffset(), QPointF(1.5, -2.3));
 }
 
 TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
@@ -275,7 +344,7 @@ TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
     EXPECT_DOUBLE_EQ(PrintOffset::load(printerName).y(), 20.0);
     // Values stored out of range by hand load clamped.
     {
-        QSettings settings(InstallRegistry::location(), QSettings::IniFormat);
+        QSettings settings(UserSettings::location(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("PrintOffsets/Office%20Laser/X"), 35);
         settings.setValue(QStringLiteral("PrintOffsets/Office%20Laser/Y"), QStringLiteral("nonsense"));
     }

@@ -49,3 +49,13 @@ void SmallDisk::freeSpace()
 {
     QFile::remove(path() + QStringLiteral("filler"));
 }
+
+bool SmallDisk::makeReadOnly()
+{
+#ifdef Q_OS_LINUX
+    return m_mounted
+        && ::mount(nullptr, QFile::encodeName(m_dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+#else
+    return false;
+#endif
+}

@@ -20,6 +20,8 @@ public:
     // Takes every free byte with a filler file; freeSpace gives them back.
     void fill();
     void freeSpace();
+    // Mounts it again read-only: no one, root included, can write there.
+    bool makeReadOnly();
 
 private:
     QTemporaryDir m_dir;
