@@ -4,6 +4,7 @@
 #include "common/folder_tree.h"
 #include "dialogs/maker_site.h"
 #include "system/file_error.h"
+#include "system/file_names.h"
 #include "system/prompts.h"
 #include "system/user_places.h"
 
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -35,23 +35,6 @@ public:
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 16);
     }
 };
-
-// A card name becomes a folder name directly under MyCard. Refuses names that
-// would lead elsewhere: a path separator, a drive or root, or a name made of
-// dots and blanks only ("." and ".." and the names that Windows trims to them).
-// An empty name names MyCard itself and is refused as a name in use.
-bool leadsOutOfMyCard(const QString& name)
-{
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return true;
-    if (QDir::isAbsolutePath(name))
-        return true;
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (drive.match(name).hasMatch())
-        return true;
-    static const QRegularExpression dotsOnly(QStringLiteral("^[. ]*\\.[. ]*$"));
-    return dotsOnly.match(name).hasMatch();
-}
 
 // Anything of that name in the myCard folder, folder or file, makes the name
 // unusable for a card.
@@ -205,7 +188,7 @@ QString NewCardDialog::askCardName(const QString& proposal, const QString& myCar
         QString answer = proposal;
         if (!prompts().inputText(QStringLiteral("Please Enter a Card Name"), QStringLiteral("Name your Calendar:"), answer))
             answer = proposal;
-        if (leadsOutOfMyCard(answer)) {
+        if (isUnusableCardName(answer)) {
             prompts().message(QStringLiteral(
                 "Sorry, a Card Name cannot hold \\ or / or a drive, and cannot be . or .., please use another name"));
             continue;

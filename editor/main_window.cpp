@@ -258,6 +258,7 @@ bool MainWindow::loadCurrentCard()
         qDeleteAll(previousBoxes);
         m_loadedCardPath = currentCardPath;
         startHistory();
+        reportPicturesOutside();
         return true;
     }
     qDeleteAll(textBoxes());
@@ -269,6 +270,16 @@ bool MainWindow::loadCurrentCard()
     currentCardPath = m_loadedCardPath;
     showPictureFrames();
     return false;
+}
+
+void MainWindow::reportPicturesOutside()
+{
+    const QString folder = canvas->picturePath();
+    for (const QString& name : CardFolder::picturesOutside(canvas->cardRecord(), folder))
+        prompts().message(QStringLiteral("The picture \"%1\" of this card is not in the card's folder, so the card is "
+                                         "shown without it.")
+                              .arg(QDir::toNativeSeparators(name)),
+                          QString(), Prompts::Icon::Warning);
 }
 
 void MainWindow::newCard()

@@ -80,6 +80,9 @@ public:
     // Opens the card of currentCardPath. When a step fails, the error is shown
     // and the previous card stays open as it was; returns false then.
     bool loadCurrentCard();
+    // Tells of each picture the open card names outside its folder, which
+    // the card is shown without.
+    void reportPicturesOutside();
 
     // Text boxes.
     void createTextBoxes();

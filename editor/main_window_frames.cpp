@@ -5,6 +5,7 @@
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
+#include "system/resolved_paths.h"
 #include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 
@@ -13,18 +14,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-// Whether fileName, with "." and ".." resolved, names a file below folder.
-bool liesInsideFolder(const QString& fileName, const QString& folder)
-{
-    const QString base = QDir::cleanPath(QDir(folder).absolutePath()) + QLatin1Char('/');
-    const QString path = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
-    return path.startsWith(base) && path.size() > base.size();
-}
-
-} // namespace
 
 void MainWindow::showPictureFrames()
 {

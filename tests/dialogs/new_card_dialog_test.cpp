@@ -208,8 +208,11 @@ TEST_F(FrmNew, NamesThatLeadOutOfMyCardAreRefused)
     QDir().mkpath(outside);
     const auto before = snapshot(m_program.path());
 
+    // With the names a user cannot see as they are: control characters, only
+    // blanks, a right-to-left override.
     const QStringList unsafe { "../Escaped", "..", ".", " .. ", "...", "a/b", "a\\b", "/tmp/escaped", "C:escaped",
-                               "c:\\escaped", "../outside" };
+                               "c:\\escaped", "../outside", "tab\there", "line\nbreak", "   ",
+                               QString("gift") + QChar(0x202E) + "gpj.exe" };
     for (const QString& name : unsafe) {
         SCOPED_TRACE(name.toStdString());
         m_prompts.clear();

@@ -216,6 +216,28 @@ TEST_F(BatchRender, ManyCardsInOneRunGoOnPastAFailure)
     EXPECT_FALSE(QFile::exists(out("a.bmp"))) << "a wrong command line renders nothing";
 }
 
+// A picture the card names outside its folder is left out, and standard
+// error says which; the card is still written.
+TEST_F(BatchRender, APictureFromOutsideTheFolderIsLeftOutAndNamed)
+{
+    const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Hostile"));
+    const QRgb cyan = qRgb(0, 255, 255);
+    writeBmp(programFolder.path() + QStringLiteral("private.bmp"), solidImage(40, 40, QColor(cyan)));
+    CardRecord record = CardRecord::fromBytes(readAll(card.folder + QStringLiteral("Card.crd")));
+    record.setPicFile(1, QStringLiteral("../../private.bmp"));
+    writeFile(card.folder + QStringLiteral("Card.crd"), record.bytes());
+
+    const RenderRun run = render({card.folder, out("hostile.bmp")}, work.path());
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(run.errLines.first().contains(QStringLiteral("\"../../private.bmp\""))) << run.errLines.first().toStdString();
+    const QImage written(out("hostile.bmp"));
+    ASSERT_FALSE(written.isNull());
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x)
+            ASSERT_NE(written.pixel(x, y) & 0xFFFFFF, cyan & 0xFFFFFF) << x << "," << y;
+}
+
 TEST_F(BatchRender, HelpDescribesTheCommand)
 {
     const RenderRun run = render({QStringLiteral("--help")}, work.path());

@@ -198,26 +198,53 @@ TEST_F(PictureButton, MovingFrameOneWhileScrolledStoresTheSameRectangle)
 
 TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
 {
-    // A card file may name any path; the dialog would overwrite it.
+    // A card file may name any path, and a link may lead anywhere; the dialog
+    // would overwrite the picture.
     const QString outside = program.myCard() + QStringLiteral("outside.bmp");
     writeBmp(outside, solidImage(20, 20, Qt::red));
     const QByteArray before = readAll(outside);
-    CardRecord escaping = window->canvas->cardRecord();
-    escaping.setPicFile(1, QStringLiteral("../outside.bmp"));
-    window->canvas->setCardRecord(escaping);
+    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("link.bmp")));
+    ASSERT_TRUE(QFile::link(program.myCard(), folder + QStringLiteral("sub")));
 
-    bool dialogShown = false;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            dialogShown = true;
-            static_cast<QDialog*>(modal)->reject();
-        }
-    });
+    for (const QString& name : {QStringLiteral("../outside.bmp"), QStringLiteral("link.bmp"), QStringLiteral("sub/outside.bmp")}) {
+        SCOPED_TRACE(name.toStdString());
+        CardRecord escaping = window->canvas->cardRecord();
+        escaping.setPicFile(1, name);
+        window->canvas->setCardRecord(escaping);
+
+        bool dialogShown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialogShown = true;
+                static_cast<QDialog*>(modal)->reject();
+            }
+        });
+        prompts.clear();
+        QTest::mouseClick(window->changePictureButton, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(dialogShown);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("error"));
+        EXPECT_EQ(readAll(outside), before);
+    }
+}
+
+// A card naming a picture outside its folder opens without that picture and
+// says which one.
+TEST_F(PictureButton, ACardNamingAPictureOutsideItsFolderOpensWithoutIt)
+{
+    writeBmp(program.myCard() + QStringLiteral("outside.bmp"), solidImage(20, 20, Qt::red));
+    CardRecord record = window->canvas->cardRecord();
+    record.setPicFile(1, QStringLiteral("../outside.bmp"));
+    writeFile(folder + QStringLiteral("Card.crd"), record.bytes());
+
+    MainWindow reopened;
     prompts.clear();
-    QTest::mouseClick(window->changePictureButton, Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_FALSE(dialogShown);
-    ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("error"));
-    EXPECT_EQ(readAll(outside), before);
+    prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
+    reopened.open();
+    EXPECT_EQ(reopened.currentCardPath, folder + QStringLiteral("template.bmp"));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("\"../outside.bmp\"")))
+        << prompts.messages().first().toStdString();
+    EXPECT_NE(reopened.canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
 }
