@@ -10,26 +10,40 @@
 #include "widgets/scroll_box.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSlider>
+#include <QWheelEvent>
 
 #include <algorithm>
 
-const QString FramePictureDialog::pictureFilter = QStringLiteral(
-    "All (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf);;"
-    "JPEG Image File (*.jpg);;"
-    "JPEG Image File (*.jpeg);;"
-    "Bitmaps (*.bmp);;"
-    "Enhanced Metafiles (*.emf);;"
-    "Metafiles (*.wmf)");
+namespace {
+
+// "All pictures (...)" first, then each kind the picture reader reads.
+QString filterOfPictureKinds()
+{
+    QStringList filters;
+    for (const PictureFileType& type : pictureFileTypes())
+        filters << QStringLiteral("%1 (%2)").arg(type.description, type.patterns.join(QLatin1Char(' ')));
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+const QString FramePictureDialog::pictureFilter = filterOfPictureKinds();
+// About twice the view: a big photo shows sharp when fitted and when zoomed in a little.
+const QSize FramePictureDialog::previewSize(1156, 1178);
 
 namespace {
 
@@ -112,7 +126,7 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
 
     pictureLabel = new QLabel(pictureArea->content());
     pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
-    pictureLabel->setScaledContents(false);
+    pictureLabel->setScaledContents(true);
     pictureLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     pictureLabel->setGeometry(0, 0, 0, 0);
 
@@ -159,6 +173,86 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     okButton = makeButton(QStringLiteral("OK"), QStringLiteral("okButton"), pictureGroup, QRect(16, 308, 153, 25));
     cancelButton = makeButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), pictureGroup, QRect(16, 348, 153, 25));
 
+    // Below OK and Cancel: the view, turning, the crop's shape and touch-ups.
+    auto smallButton = [&](const QString& caption, const QString& name, int x, int y) {
+        QPushButton* button = makeButton(caption, name, pictureGroup, QRect(x, y, 49, 25));
+        button->setAccessibleName(name);
+        return button;
+    };
+    zoomOutButton = smallButton(QStringLiteral("-"), QStringLiteral("zoomOutButton"), 16, 388);
+    fitButton = smallButton(QStringLiteral("Fit"), QStringLiteral("fitButton"), 68, 388);
+    zoomInButton = smallButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), 120, 388);
+    zoomOutButton->setToolTip(QStringLiteral("Zoom out (Ctrl+-)"));
+    fitButton->setToolTip(QStringLiteral("The whole picture (Ctrl+0)"));
+    zoomInButton->setToolTip(QStringLiteral("Zoom in (Ctrl++)"));
+    turnLeftButton = smallButton(QStringLiteral("Left"), QStringLiteral("turnLeftButton"), 16, 418);
+    flipButton = smallButton(QStringLiteral("Flip"), QStringLiteral("flipButton"), 68, 418);
+    turnRightButton = smallButton(QStringLiteral("Right"), QStringLiteral("turnRightButton"), 120, 418);
+    turnLeftButton->setToolTip(QStringLiteral("Turn a quarter to the left"));
+    flipButton->setToolTip(QStringLiteral("Mirror left to right"));
+    turnRightButton->setToolTip(QStringLiteral("Turn a quarter to the right"));
+    keepShapeBox = new QCheckBox(QStringLiteral("Crop to the frame's shape"), pictureGroup);
+    keepShapeBox->setObjectName(QStringLiteral("keepShapeBox"));
+    keepShapeBox->setGeometry(16, 450, 160, 20);
+    keepShapeBox->setChecked(true);
+    keepShapeBox->setEnabled(false);
+    auto slider = [&](const QString& caption, const QString& name, int y) {
+        auto* label = new QLabel(caption, pictureGroup);
+        label->setGeometry(16, y, 160, 16);
+        auto* s = new QSlider(Qt::Horizontal, pictureGroup);
+        s->setObjectName(name);
+        s->setAccessibleName(caption);
+        s->setRange(-100, 100);
+        s->setGeometry(16, y + 16, 160, 20);
+        label->setBuddy(s);
+        return s;
+    };
+    brightnessSlider = slider(QStringLiteral("Brightness"), QStringLiteral("brightnessSlider"), 474);
+    contrastSlider = slider(QStringLiteral("Contrast"), QStringLiteral("contrastSlider"), 512);
+    toneBox = new QComboBox(pictureGroup);
+    toneBox->setObjectName(QStringLiteral("toneBox"));
+    toneBox->setAccessibleName(QStringLiteral("Tone"));
+    toneBox->addItems({ QStringLiteral("Colour"), QStringLiteral("Black and white"), QStringLiteral("Sepia") });
+    toneBox->setGeometry(16, 554, 160, 24);
+
+    connect(zoomInButton, &QPushButton::clicked, this, &FramePictureDialog::zoomIn);
+    connect(zoomOutButton, &QPushButton::clicked, this, &FramePictureDialog::zoomOut);
+    connect(fitButton, &QPushButton::clicked, this, [this] { setZoom(fitZoom()); });
+    connect(turnLeftButton, &QPushButton::clicked, this, &FramePictureDialog::turnLeft);
+    connect(turnRightButton, &QPushButton::clicked, this, &FramePictureDialog::turnRight);
+    connect(flipButton, &QPushButton::clicked, this, &FramePictureDialog::flip);
+    connect(brightnessSlider, &QSlider::valueChanged, this, [this](int value) {
+        rememberCrop();
+        m_framing.brightness = value;
+        showPicture();
+    });
+    connect(contrastSlider, &QSlider::valueChanged, this, [this](int value) {
+        rememberCrop();
+        m_framing.contrast = value;
+        showPicture();
+    });
+    connect(toneBox, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
+        rememberCrop();
+        m_framing.tone = PhotoFraming::Tone(index);
+        showPicture();
+    });
+    connect(keepShapeBox, &QCheckBox::toggled, this, [this](bool) {
+        if (cropShape->isVisible()) {
+            QRect rect = cropShape->geometry();
+            keepCropShape(rect);
+            cropShape->setGeometry(rect);
+            m_cropHandles->select(cropShape);
+        }
+    });
+    for (const auto& [keys, zoomer] : { std::pair{ QKeySequence::ZoomIn, &FramePictureDialog::zoomIn },
+                                        std::pair{ QKeySequence::ZoomOut, &FramePictureDialog::zoomOut } })
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, zoomer);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this,
+            &FramePictureDialog::zoomIn);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            [this] { setZoom(fitZoom()); });
+    pictureArea->viewport()->installEventFilter(this);
+
     connect(ownPictureButton, &QPushButton::clicked, this, &FramePictureDialog::chooseOwnPicture);
     connect(cropButton, &QPushButton::clicked, this, &FramePictureDialog::startCrop);
     connect(applyCropButton, &QPushButton::clicked, this, &FramePictureDialog::applyCrop);
@@ -166,7 +260,8 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &FramePictureDialog::usePicture);
     connect(cancelButton, &QPushButton::clicked, this, &FramePictureDialog::cancel);
 
-    // The crop rectangle can be moved and sized anywhere: no cropHandles event is handled.
+    // The crop rectangle can be moved anywhere; sized, it keeps the frame's
+    // shape while that is asked for.
     m_cropHandles = new SelectionHandles(this);
     m_cropHandles->setContainer(pictureArea->content());
     m_cropHandles->margin = 4;
@@ -176,6 +271,12 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     m_cropHandles->dragFrameColor = QColor(0, 0, 0);
     m_cropHandles->outlineColor = QColor(0, 255, 0);
     m_cropHandles->applyColors();
+    m_cropHandles->onResizing = [this](QWidget*, SelectionRect& rect, bool&) {
+        QRect r(rect.Left, rect.Top, rect.Width(), rect.Height());
+        keepCropShape(r);
+        rect.Right = r.left() + r.width();
+        rect.Bottom = r.top() + r.height();
+    };
 
     setCropping(false);
     pictureUsed = false;
@@ -187,18 +288,31 @@ void FramePictureDialog::setPicture(const QImage& picture)
 {
     m_picture = picture;
     m_sourceBits = 0;
-    if (m_picture.isNull())
-        pictureLabel->clear();
-    else
-        pictureLabel->setPixmap(QPixmap::fromImage(m_picture));
+    m_framing.setPicture(picture);
+    m_zoom = 1.0;
+    showPicture();
+}
+
+void FramePictureDialog::setFrameSize(QSize cardPixels)
+{
+    m_framing.setFrameSize(cardPixels);
+    keepShapeBox->setEnabled(!cardPixels.isEmpty());
 }
 
 void FramePictureDialog::loadPicture(const QString& fileName)
 {
-    const QImage picture = readPicture(fileName);
-    setPicture(picture);
-    if (!picture.isNull() && pictureKindOf(fileName) == PictureKind::Bitmap)
-        m_sourceBits = bmpBitCount(fileName);
+    const PictureKind kind = pictureKindOf(fileName);
+    if (kind == PictureKind::Jpeg) {
+        // A big photo opens from a reduced decode; OK reads the part kept again.
+        const PicturePreview preview = ReadPicturePreview(fileName, previewSize);
+        setPicture(preview.image);
+        m_framing.setPhoto(fileName, preview);
+    } else {
+        setPicture(readPicture(fileName));
+        if (!m_picture.isNull() && kind == PictureKind::Bitmap)
+            m_sourceBits = bmpBitCount(fileName);
+    }
+    setZoom(fitZoom());
 }
 
 void FramePictureDialog::showFramePicture(const QString& Folder, const QString& File)
@@ -210,19 +324,20 @@ void FramePictureDialog::showFramePicture(const QString& Folder, const QString& 
     try {
         loadPicture(File);
     } catch (const FileError& error) {
-        // The frame's file is what the card canvas reads as a bitmap, whatever
+        // The frame's file is what the card canvas reads, a bitmap whatever
         // its name says (this dialog writes bitmaps under any name). A file
         // that is not even that is reported, and the dialog opens empty so
         // that the user can replace it.
-        QImageReader reader(File, "BMP");
-        reader.setDecideFormatFromContent(false);
-        const QImage bitmap = reader.read();
-        if (bitmap.isNull()) {
+        QImage bitmap;
+        try {
+            bitmap = ReadCardPicture(File);
+        } catch (const FileError&) {
             prompts().error(error.message());
             return;
         }
         setPicture(bitmap);
         m_sourceBits = bmpBitCount(File);
+        setZoom(fitZoom());
     }
 }
 
@@ -251,25 +366,159 @@ void FramePictureDialog::openPicture()
         return;
     m_openedFileName = fileName;
     m_dialogFolder = folderPart(fileName);
-    // Every name, whatever the case of its ending, loads through readPicture:
-    // a picture of a kind it does not know leaves the picture empty.
+    // A file of no picture kind is refused by name, before anything changes.
+    if (pictureKindOf(fileName) == PictureKind::None)
+        throw FileError(QStringLiteral("\"%1\" is not a picture that can be used: use one of %2.")
+                            .arg(QDir::toNativeSeparators(fileName),
+                                 pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
     loadPicture(fileName);
+}
+
+double FramePictureDialog::fitZoom() const
+{
+    const QSize size = m_framing.size();
+    if (size.isEmpty())
+        return 1.0;
+    // The view without scroll bars, which a fitted picture does not need;
+    // centred by the area's outer size (centerPicture), the picture must stay
+    // clear of the frame on the far side too.
+    const QSize view = pictureArea->maximumViewportSize() * 2 - pictureArea->size();
+    const double across = double(view.width()) / size.width();
+    const double down = double(view.height()) / size.height();
+    return std::min({ 1.0, across, down });
+}
+
+void FramePictureDialog::setZoom(double zoom)
+{
+    // Keeps the picture point in the middle of the view where it is.
+    const QSize view = pictureArea->viewport()->size();
+    const QPointF middle((pictureArea->horzPosition() + view.width() / 2.0 - pictureLabel->x()) / m_zoom,
+                         (pictureArea->vertPosition() + view.height() / 2.0 - pictureLabel->y()) / m_zoom);
+    rememberCrop();
+    m_zoom = std::clamp(zoom, 1.0 / 64, 16.0);
+    showPicture();
+    pictureArea->updateContentSize();
+    pictureArea->setHorzPosition(int(middle.x() * m_zoom + pictureLabel->x() - view.width() / 2.0));
+    pictureArea->setVertPosition(int(middle.y() * m_zoom + pictureLabel->y() - view.height() / 2.0));
+}
+
+void FramePictureDialog::zoomIn()
+{
+    setZoom(m_zoom * 1.25);
+}
+
+void FramePictureDialog::zoomOut()
+{
+    setZoom(m_zoom / 1.25);
+}
+
+void FramePictureDialog::turnLeft()
+{
+    if (cropShape->isVisible())
+        m_framing.setCrop(cropShapeRect());
+    m_framing.turnLeft();
+    m_cropRect = m_framing.crop();
+    m_framing.setCrop(QRect());
+    setZoom(fitZoom());
+}
+
+void FramePictureDialog::turnRight()
+{
+    if (cropShape->isVisible())
+        m_framing.setCrop(cropShapeRect());
+    m_framing.turnRight();
+    m_cropRect = m_framing.crop();
+    m_framing.setCrop(QRect());
+    setZoom(fitZoom());
+}
+
+void FramePictureDialog::flip()
+{
+    if (cropShape->isVisible())
+        m_framing.setCrop(cropShapeRect());
+    m_framing.flip();
+    m_cropRect = m_framing.crop();
+    m_framing.setCrop(QRect());
+    showPicture();
+}
+
+void FramePictureDialog::showPicture()
+{
+    if (m_framing.isEmpty()) {
+        pictureLabel->clear();
+        pictureLabel->resize(0, 0);
+    } else {
+        pictureLabel->setPixmap(QPixmap::fromImage(m_framing.shownPreview()));
+        const QSize size = m_framing.size();
+        pictureLabel->resize(std::max(1, qRound(size.width() * m_zoom)), std::max(1, qRound(size.height() * m_zoom)));
+    }
+    centerPicture();
+    placeCropShape();
+}
+
+void FramePictureDialog::rememberCrop()
+{
+    // Only a rectangle the user has moved is read back, so that zooming to
+    // and fro does not add up rounding.
+    if (cropShape->isVisible() && cropShape->geometry() != m_placedCrop)
+        m_cropRect = cropShapeRect();
+}
+
+QRect FramePictureDialog::cropShapeRect() const
+{
+    const QRectF onScreen(cropShape->geometry().translated(-pictureLabel->pos()));
+    return QRectF(onScreen.topLeft() / m_zoom, onScreen.size() / m_zoom).toRect();
+}
+
+void FramePictureDialog::placeCropShape()
+{
+    if (!cropShape->isVisible() || m_cropRect.isEmpty())
+        return;
+    const QRectF onScreen(QPointF(m_cropRect.topLeft()) * m_zoom, QSizeF(m_cropRect.size()) * m_zoom);
+    cropShape->setGeometry(onScreen.toRect().translated(pictureLabel->pos()));
+    m_placedCrop = cropShape->geometry();
+    m_cropHandles->select(cropShape);
+}
+
+// With the frame's shape kept, the height follows the width.
+void FramePictureDialog::keepCropShape(QRect& screenRect) const
+{
+    const QSize frame = m_framing.frameSize();
+    if (frame.isEmpty() || !keepShapeBox->isChecked() || screenRect.width() <= 0)
+        return;
+    screenRect.setHeight(std::max(1, qRound(double(screenRect.width()) * frame.height() / frame.width())));
 }
 
 void FramePictureDialog::centerPicture()
 {
-    const QSize size = m_picture.isNull() ? QSize(0, 0) : m_picture.size();
+    const QSize size = pictureLabel->size();
     const int areaWidth = pictureArea->width();
     const int areaHeight = pictureArea->height();
     const int left = areaWidth >= size.width() ? (areaWidth - size.width()) / 2 : 0;
     const int top = areaHeight >= size.height() ? (areaHeight - size.height()) / 2 : 0;
-    pictureLabel->setGeometry(left, top, size.width(), size.height());
+    pictureLabel->move(left, top);
 }
 
 void FramePictureDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     centerPicture();
+    placeCropShape();
+}
+
+bool FramePictureDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pictureArea->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() > 0)
+                zoomIn();
+            else if (wheel->angleDelta().y() < 0)
+                zoomOut();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FramePictureDialog::chooseOwnPicture()
@@ -302,29 +551,57 @@ void FramePictureDialog::setCropping(bool cropping)
 
 void FramePictureDialog::startCrop()
 {
+    QRect rect = cropShape->geometry();
+    keepCropShape(rect);
+    cropShape->setGeometry(rect);
     cropShape->show();
     cropShape->raise();
+    m_cropRect = cropShapeRect();
     m_cropHandles->select(cropShape);
     setCropping(true);
 }
 
 void FramePictureDialog::applyCrop()
 {
-    const int width = cropShape->width();
-    const int height = cropShape->height();
-    if (width > 0 && height > 0) {
-        const QImage cropped = cropPicture(m_picture, cropShape->x() - pictureLabel->x(), cropShape->y() - pictureLabel->y(), width, height);
-        setPicture(cropped);
+    const QRect rect = cropShapeRect();
+    if (!rect.isEmpty() && !m_framing.isEmpty()) {
+        try {
+            QImage cropped;
+            if (m_framing.reducedPreview()) {
+                // The part kept, decoded again with the pixels the frame needs.
+                PhotoFraming part = m_framing;
+                part.setCrop(rect);
+                cropped = m_framing.shownPixels(rect, part.resultSize());
+            } else {
+                // Pixels outside the picture come out white.
+                const QImage shown = m_framing.shownPixels(QRect(QPoint(0, 0), m_framing.size()));
+                cropped = cropPicture(shown, rect.x(), rect.y(), rect.width(), rect.height());
+            }
+            const PhotoFraming kept = m_framing;
+            setPicture(cropped);
+            m_framing.setFrameSize(kept.frameSize());
+            m_framing.brightness = kept.brightness;
+            m_framing.contrast = kept.contrast;
+            m_framing.tone = kept.tone;
+        } catch (const FileError& error) {
+            prompts().error(error.message());
+        }
     }
     cancelCrop();
-    centerPicture();
+    setZoom(fitZoom());
 }
 
 void FramePictureDialog::cancelCrop()
 {
+    m_cropRect = cropShapeRect();
     m_cropHandles->unselect();
     cropShape->hide();
     setCropping(false);
+}
+
+bool FramePictureDialog::edited() const
+{
+    return !m_framing.untouched() || m_framing.reducedPreview();
 }
 
 void FramePictureDialog::usePicture()
@@ -338,7 +615,9 @@ void FramePictureDialog::usePicture()
     }
     pictureUsed = true;
     try {
-        writeFileAtomically(pictureFile, bitmapFileBytes(m_picture, m_sourceBits));
+        // Untouched, a picture keeps its own pixels and format.
+        const QByteArray bytes = edited() ? bitmapFileBytes(m_framing.result()) : bitmapFileBytes(m_picture, m_sourceBits);
+        writeFileAtomically(pictureFile, bytes);
     } catch (const FileError& error) {
         prompts().error(error.message());
         return;
@@ -398,8 +677,9 @@ QByteArray bitmapFileBytes(const QImage& picture, int sourceBits)
 QByteArray pictureFileAsBitmap(const QString& fileName)
 {
     if (pictureKindOf(fileName) == PictureKind::None)
-        throw FileError(QStringLiteral("\"%1\" is not a picture that can be used: use a BMP, JPEG, icon, WMF or EMF file.")
-                            .arg(QDir::toNativeSeparators(fileName)));
+        throw FileError(QStringLiteral("\"%1\" is not a picture that can be used: use one of %2.")
+                            .arg(QDir::toNativeSeparators(fileName),
+                                 pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
     const QImage picture = ReadPictureFile(fileName);
     const int sourceBits = pictureKindOf(fileName) == PictureKind::Bitmap ? bmpBitCount(fileName) : 0;
     return bitmapFileBytes(picture, sourceBits);

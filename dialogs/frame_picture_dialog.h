@@ -1,12 +1,18 @@
 #pragma once
+#include "formats/photo_framing.h"
+
 #include <QDialog>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
+class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSlider;
 class ScrollBox;
 class SelectionHandles;
 
@@ -20,14 +26,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The picture dialog "Select a Image": shows the picture of a picture frame at
-// its own size, lets the user open a picture of their own (BMP, JPEG, icon,
-// WMF or EMF) and crop it to a rectangle placed with a control cropHandles, and on
-// OK writes the picture over the frame's picture file as a Windows bitmap.
+// The picture dialog "Select a Image": shows the picture of a picture frame,
+// lets the user open a picture of their own (every kind the picture reader
+// reads; a big JPEG opens from a reduced decode), fitted to the view and
+// zoomed with the buttons, Ctrl+wheel or Ctrl and +, - or 0; crop it to a
+// rectangle placed with selection handles, of the frame's shape unless the
+// user frees it; turn and mirror it; touch up its brightness, contrast and
+// tone; and on OK writes the picture over the frame's picture file as a
+// Windows bitmap: of the frame's shape (the crop, or else the centre of the
+// picture), with the pixels 300 dpi need at the frame's printed size and never
+// more than the photo has.
 //
-// The caller calls showFramePicture, shows the dialog modally and then reads
-// pictureUsed; when it is true the file has been written and pictureFolder holds
-// the folder the user last browsed.
+// The caller calls showFramePicture (and setFrameSize when it knows the
+// frame), shows the dialog modally and then reads pictureUsed; when it is true
+// the file has been written and pictureFolder holds the folder the user last
+// browsed.
 class FramePictureDialog : public QDialog {
     Q_OBJECT
 public:
@@ -43,7 +56,7 @@ public:
     bool pictureUsed = false;
 
     ScrollBox* pictureArea;   // the picture area
-    QLabel* pictureLabel;          // the picture, one screen pixel per picture pixel
+    QLabel* pictureLabel;          // the picture, at the zoom
     CropShape* cropShape;       // the crop rectangle
     QGroupBox* pictureGroup;    // "Select Image and Process"
     QLabel* cropHint;          // the hint about cropping
@@ -55,12 +68,40 @@ public:
     QFrame* separator;          // separator
     QPushButton* okButton;    // "OK"
     QPushButton* cancelButton;    // "Cancel"
+    QPushButton* zoomInButton;
+    QPushButton* zoomOutButton;
+    QPushButton* fitButton;
+    QPushButton* turnLeftButton;
+    QPushButton* turnRightButton;
+    QPushButton* flipButton;
+    QCheckBox* keepShapeBox; // the crop keeps the frame's shape
+    QSlider* brightnessSlider; // -100 to 100
+    QSlider* contrastSlider;   // -100 to 100
+    QComboBox* toneBox;        // colour, black and white, sepia
 
     SelectionHandles* cropHandles() const { return m_cropHandles; }
 
-    // The picture shown; null while the dialog holds none.
+    // The picture shown, upright and before turns and touch-ups (of a big
+    // JPEG, its reduced decode); null while the dialog holds none.
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // What OK makes of the picture.
+    const PhotoFraming& framing() const { return m_framing; }
+
+    // The frame the picture goes into, in card pixels: the crop keeps its
+    // shape and the picture written has its shape.
+    void setFrameSize(QSize cardPixels);
+
+    // Screen pixels per picture pixel; fitZoom() shows the whole picture
+    // (at most at its own size).
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    double fitZoom() const;
+    void zoomIn();
+    void zoomOut();
+    void turnLeft();
+    void turnRight();
+    void flip();
 
     void showFramePicture(const QString& Folder, const QString& File);
     // The picture of FileName chosen by the end of its name, or a null image
@@ -68,8 +109,11 @@ public:
     // read is reported here and gives a null image; other unreadable pictures
     // throw FileError.
     static QImage readPicture(const QString& FileName);
-    // Runs the open-picture dialog and loads the chosen file. Throws FileError
-    // when the file cannot be read; the picture then stays as it was.
+    // The largest preview a photo is decoded at for the view.
+    static const QSize previewSize;
+    // Runs the open-picture dialog and loads the chosen file. Throws FileError,
+    // naming the file, when it is of no picture kind or cannot be read; the
+    // picture then stays as it was.
     void openPicture();
     void centerPicture();
 
@@ -88,9 +132,19 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setCropping(bool cropping);
+    // Shows the framing's picture at the zoom, the crop rectangle on it.
+    void showPicture();
+    void placeCropShape();
+    // The crop rectangle in picture pixels, from where the user left it.
+    QRect cropShapeRect() const;
+    // Notes where the crop rectangle is before the view changes.
+    void rememberCrop();
+    void keepCropShape(QRect& screenRect) const;
+    bool edited() const;
     // Reads fileName into the picture, noting a bitmap file's bits per pixel.
     void loadPicture(const QString& fileName);
 
@@ -100,6 +154,12 @@ private:
     QString m_dialogFolder;
     // Bits per pixel of the bitmap file the picture was read from; 0 otherwise.
     int m_sourceBits = 0;
+    PhotoFraming m_framing;
+    double m_zoom = 1.0;
+    // The crop rectangle in picture pixels; empty until cropping starts.
+    QRect m_cropRect;
+    // Where the crop rectangle was last put on the screen.
+    QRect m_placedCrop;
 };
 
 // Copies the W x H rectangle at (left, top) of picture into a new 24-bit

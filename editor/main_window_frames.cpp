@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 void MainWindow::showPictureFrames()
 {
     const CardRecord& record = canvas->cardRecord();
@@ -91,6 +93,9 @@ void MainWindow::changePicture()
     const std::optional<QByteArray> before = CardHistory::fileBytes(fileName);
     FramePictureDialog dialog(this);
     dialog.showFramePicture(pictureFolder, fileName);
+    const CardRect frame = canvas->cardRecord().PicRect(1);
+    dialog.setFrameSize(QSize(int(std::clamp<qint64>(frame.width(), 0, 32767)),
+                              int(std::clamp<qint64>(frame.height(), 0, 32767))));
     dialog.exec();
     if (!dialog.pictureUsed)
         return;

@@ -143,7 +143,7 @@ QImage decodeFile(const QString& fileName, const QByteArray& bytes, Decode decod
 
 PictureKind requireKind(const QString& fileName)
 {
-    const PictureKind kind = anyPictureKindOf(fileName);
+    const PictureKind kind = pictureKindOf(fileName);
     if (kind == PictureKind::None)
         cannotRead(fileName, QStringLiteral("it is none of the picture kinds that can be opened (%1).")
                                  .arg(pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
@@ -195,7 +195,7 @@ const QList<PictureFileType>& pictureFileTypes()
     return types;
 }
 
-PictureKind anyPictureKindOf(const QString& fileName)
+PictureKind pictureKindOf(const QString& fileName)
 {
     for (const PictureFileType& type : pictureFileTypes()) {
         if (type.kind == PictureKind::None)
@@ -206,19 +206,6 @@ PictureKind anyPictureKindOf(const QString& fileName)
         }
     }
     return PictureKind::None;
-}
-
-PictureKind pictureKindOf(const QString& fileName)
-{
-    const PictureKind kind = anyPictureKindOf(fileName);
-    const bool dialogKind = kind == PictureKind::Bitmap || kind == PictureKind::Jpeg || kind == PictureKind::Icon
-        || kind == PictureKind::Metafile;
-    if (!dialogKind)
-        return PictureKind::None;
-    // Bitmaps and icons by their classic endings only.
-    const bool classicEnding = !fileName.endsWith(QLatin1String(".dib"), Qt::CaseInsensitive)
-        && !fileName.endsWith(QLatin1String(".cur"), Qt::CaseInsensitive);
-    return classicEnding ? kind : PictureKind::None;
 }
 
 QImage ReadPictureFile(const QString& fileName)

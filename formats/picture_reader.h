@@ -43,11 +43,7 @@ struct PictureFileType {
 // Every kind read here, in the order a file dialog lists them.
 const QList<PictureFileType>& pictureFileTypes();
 
-// The kind of picture a file name stands for among every kind read here;
-// None for any other ending.
-PictureKind anyPictureKindOf(const QString& fileName);
-// The same among the kinds the picture dialog and a drop onto a frame take
-// by name: BMP, JPEG, icon, WMF and EMF; None for any other ending.
+// The kind of picture a file name stands for; None for any other ending.
 PictureKind pictureKindOf(const QString& fileName);
 
 // Reads the picture. Throws FileError, with a message naming the file, when the

@@ -1,10 +1,10 @@
 #include "printing/print_report.h"
 
+#include "formats/picture_reader.h"
 #include "printing/print_offset.h"
 #include "system/file_error.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,13 +36,13 @@ void PrintReport::setBandHeight(double value)
 
 void PrintReport::loadPicture(const QString& fileName)
 {
-    QImageReader reader(fileName);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        throw FileError(QStringLiteral("Cannot load the picture %1: %2")
-                            .arg(QFileInfo(fileName).fileName(), reader.errorString()));
+    // The card's picture, through the card pictures' reader and its pixel
+    // limit: a big card is not refused by a smaller limit of its own.
+    try {
+        m_picture = ReadCardPicture(fileName);
+    } catch (const FileError& error) {
+        throw FileError(QStringLiteral("Cannot load the picture %1: %2").arg(QFileInfo(fileName).fileName(), error.message()));
     }
-    m_picture = image;
     if (m_autoSize)
         m_imageSize = m_picture.size();
 }

@@ -7,7 +7,9 @@
 #include "widgets/selection_handles.h"
 #include "widgets/scroll_box.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -195,7 +198,7 @@ TEST_F(PictureDialog, ReadImageChoosesTheReaderByTheEndOfTheName)
     ASSERT_TRUE(picture.save(file(QStringLiteral("photo.JPG")), "JPEG", 100));
     ASSERT_TRUE(QFile::copy(file(QStringLiteral("photo.JPG")), file(QStringLiteral("photo.jpeg"))));
     ASSERT_TRUE(picture.save(file(QStringLiteral("icon.ico")), "ICO"));
-    writeBmp(file(QStringLiteral("other.png")), picture);
+    writeBmp(file(QStringLiteral("other.pdf")), picture);
 
     EXPECT_EQ(FramePictureDialog::readPicture(file(QStringLiteral("upper.BMP"))).convertToFormat(QImage::Format_RGB32), picture);
     const QImage jpeg = FramePictureDialog::readPicture(file(QStringLiteral("photo.JPG")));
@@ -203,7 +206,7 @@ TEST_F(PictureDialog, ReadImageChoosesTheReaderByTheEndOfTheName)
     EXPECT_NEAR(qRed(jpeg.pixel(30, 5)), 30, 8);
     EXPECT_EQ(FramePictureDialog::readPicture(file(QStringLiteral("photo.jpeg"))), jpeg);
     EXPECT_EQ(FramePictureDialog::readPicture(file(QStringLiteral("icon.ico"))).size(), picture.size());
-    EXPECT_TRUE(FramePictureDialog::readPicture(file(QStringLiteral("other.png"))).isNull());
+    EXPECT_TRUE(FramePictureDialog::readPicture(file(QStringLiteral("other.pdf"))).isNull());
     EXPECT_TRUE(FramePictureDialog::readPicture(file(QStringLiteral("missing.bmp"))).isNull());
     EXPECT_TRUE(prompts.shown().empty());
 
@@ -229,21 +232,32 @@ TEST_F(PictureDialog, OpeningCentresThePictureInThePictureArea)
         QPoint place;
         bool scrolls;
     };
+    // A picture smaller than the view at its own size; a larger one fitted to
+    // the view, whole, without scroll bars, centred.
+    const QSize view = dialog.pictureArea->maximumViewportSize() * 2 - dialog.pictureArea->size();
+    const double fit = std::min(view.width() / 1000.0, view.height() / 800.0);
+    const QSize fitted(qRound(1000 * fit), qRound(800 * fit));
+    EXPECT_GT(fitted.width(), 560);
     const Case cases[] = {
         {QSize(300, 200), QPoint(139, 194), false},
-        {QSize(1000, 800), QPoint(0, 0), true},
+        {QSize(1000, 800), QPoint((578 - fitted.width()) / 2, (589 - fitted.height()) / 2), false},
     };
-    for (const Case& c : cases) {
+    const QSize shownSizes[] = {QSize(300, 200), fitted};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
         const QString name = file(QStringLiteral("p%1.bmp").arg(c.size.width()));
         writeBmp(name, coordinateImage(c.size.width(), c.size.height()));
         open(name);
-        EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(c.place, c.size)) << c.size.width();
+        EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(c.place, shownSizes[i])) << c.size.width();
         EXPECT_EQ(dialog.pictureArea->horizontalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
         EXPECT_EQ(dialog.pictureArea->verticalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
     }
-    // What is shown is the picture, one screen pixel per picture pixel.
+    EXPECT_EQ(dialog.picture(), coordinateImage(1000, 800));
+    // At 100 %, the picture one screen pixel per picture pixel, and the view scrolls.
+    dialog.setZoom(1.0);
     const QImage shown = dialog.pictureLabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, coordinateImage(1000, 800));
+    EXPECT_GT(dialog.pictureArea->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -286,12 +300,13 @@ TEST_F(PictureDialog, SelectMyOwnImageRemembersTheFolderAndReportsNoChoice)
     EXPECT_EQ(prompts.shown().back().kind, QStringLiteral("error"));
     EXPECT_EQ(dialog.picture().size(), QSize(50, 40));
 
-    // A file of another kind: the picture becomes empty, without a message.
+    // A file of another kind: a message naming it, and the picture stays.
     prompts.clear();
     writeFile(photos + QStringLiteral("notes.txt"), "text");
     open(photos + QStringLiteral("notes.txt"));
-    EXPECT_TRUE(dialog.picture().isNull());
-    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(dialog.picture().size(), QSize(50, 40));
+    ASSERT_EQ(prompts.shown().back().kind, QStringLiteral("error"));
+    EXPECT_TRUE(prompts.shown().back().text.contains(QDir::toNativeSeparators(photos + QStringLiteral("notes.txt"))));
 }
 
 TEST_F(PictureDialog, CropCopiesTheRectangleAndFillsOutsideWithWhite)
@@ -439,8 +454,7 @@ TEST_F(PictureDialog, OkWithNoOrWithoutAPictureLeavesTheFile)
     EXPECT_EQ(readAll(target), original);
 
     // Yes with an empty picture: nothing is written, the dialog stays open.
-    writeFile(file(QStringLiteral("notes.txt")), "text");
-    open(file(QStringLiteral("notes.txt")));
+    dialog.setPicture(QImage());
     ASSERT_TRUE(dialog.picture().isNull());
     prompts.clear();
     prompts.answerQuestion(true);
@@ -505,4 +519,167 @@ TEST_F(PictureDialog, MetafileOpensAsThePlayerDrawsItAndIsWrittenAt24Bits)
     dialog.okButton->click();
     EXPECT_EQ(bmpBits(readAll(target)), 24);
     EXPECT_EQ(decodeBmp(readAll(target)).convertToFormat(QImage::Format_RGB32), drawn);
+}
+
+// ---- Photos as people take them ------------------------------------------------
+
+namespace {
+
+// A round black spot in the middle of a white picture.
+QImage spotPhoto(QSize size, int diameter)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(size.width() / 2.0, size.height() / 2.0), diameter / 2.0, diameter / 2.0);
+    return image;
+}
+
+// How wide and how high the dark spot is across the middle of a picture.
+QSize spotExtent(const QImage& image)
+{
+    int across = 0, down = 0;
+    for (int x = 0; x < image.width(); ++x)
+        across += qGray(image.pixel(x, image.height() / 2)) < 128;
+    for (int y = 0; y < image.height(); ++y)
+        down += qGray(image.pixel(image.width() / 2, y)) < 128;
+    return QSize(across, down);
+}
+
+} // namespace
+
+TEST_F(PictureDialog, TheFilterListsAllPicturesFirstThenEachKind)
+{
+    const QStringList filters = FramePictureDialog::pictureFilter.split(QStringLiteral(";;"));
+    ASSERT_GT(filters.size(), 5);
+    EXPECT_TRUE(filters.first().startsWith(QStringLiteral("All pictures (")));
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.heic", "*.heif", "*.png", "*.webp", "*.gif", "*.tif", "*.tiff",
+                                "*.bmp", "*.dib", "*.ico", "*.cur", "*.emf", "*.wmf"})
+        EXPECT_TRUE(filters.first().contains(QLatin1String(pattern))) << pattern;
+}
+
+TEST_F(PictureDialog, ZoomWithButtonsWheelAndKeysKeepsTheCropOnThePicture)
+{
+    ASSERT_TRUE(coordinateImage(1200, 900).save(file(QStringLiteral("big.jpg")), "JPEG", 90));
+    open(file(QStringLiteral("big.jpg")));
+    const double fit = dialog.zoom();
+    const QSize view = dialog.pictureArea->maximumViewportSize() * 2 - dialog.pictureArea->size();
+    EXPECT_NEAR(fit, std::min(view.width() / 1200.0, view.height() / 900.0), 1e-9); // the whole picture in view
+    EXPECT_EQ(dialog.pictureLabel->width(), qRound(1200 * fit));
+
+    dialog.cropButton->click();
+    const QRect onPicture = QRectF(QPointF(dialog.cropShape->geometry().topLeft() - dialog.pictureLabel->pos()) / fit,
+                                   QSizeF(dialog.cropShape->size()) / fit)
+                                .toRect();
+    dialog.zoomInButton->click();
+    EXPECT_NEAR(dialog.zoom(), fit * 1.25, 1e-9);
+    QWheelEvent wheel(QPointF(100, 100), dialog.pictureArea->viewport()->mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dialog.pictureArea->viewport(), &wheel);
+    EXPECT_NEAR(dialog.zoom(), fit * 1.25 * 1.25, 1e-9);
+    // The crop rectangle stays on the same part of the picture.
+    const double zoom = dialog.zoom();
+    const QRect nowOnPicture = QRectF(QPointF(dialog.cropShape->geometry().topLeft() - dialog.pictureLabel->pos()) / zoom,
+                                      QSizeF(dialog.cropShape->size()) / zoom)
+                                   .toRect();
+    EXPECT_NEAR(nowOnPicture.x(), onPicture.x(), 2);
+    EXPECT_NEAR(nowOnPicture.y(), onPicture.y(), 2);
+    EXPECT_NEAR(nowOnPicture.width(), onPicture.width(), 2);
+    EXPECT_EQ(dialog.cropHandles()->selected(), dialog.cropShape);
+
+    QTest::keyClick(&dialog, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(dialog.zoom(), fit * 1.25, 1e-9);
+    QTest::keyClick(&dialog, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_NEAR(dialog.zoom(), fit, 1e-9);
+}
+
+TEST_F(PictureDialog, APhotoGoesIntoTheFrameAtItsShapeWithoutDistortion)
+{
+    // A square photo, a frame of 336 x 260 card pixels.
+    ASSERT_TRUE(spotPhoto(QSize(400, 400), 80).save(file(QStringLiteral("square.jpg")), "JPEG", 95));
+    const QString target = file(QStringLiteral("frame.bmp"));
+    for (const bool crop : {false, true}) {
+        SCOPED_TRACE(crop ? "cropped" : "whole");
+        FramePictureDialog dialog;
+        dialog.showFramePicture(QString(), target);
+        dialog.setFrameSize(QSize(336, 260));
+        prompts.answerOpenFile(file(QStringLiteral("square.jpg")));
+        dialog.ownPictureButton->click();
+        if (crop) {
+            dialog.cropButton->click();
+            // By default the crop keeps the frame's shape.
+            EXPECT_NEAR(double(dialog.cropShape->width()) / dialog.cropShape->height(), 336.0 / 260, 0.02);
+            // Moved over the middle of the photo, at the frame's shape.
+            dialog.cropShape->setGeometry(QRect(dialog.pictureLabel->pos() + QPoint(100, 122), QSize(200, 155)));
+            dialog.applyCropButton->click();
+        }
+        prompts.answerQuestion(true);
+        dialog.okButton->click();
+        const QImage written = decodeBmp(readAll(target));
+        ASSERT_FALSE(written.isNull());
+        EXPECT_NEAR(double(written.width()) / written.height(), 336.0 / 260, 0.01);
+        const QImage inFrame = written.scaled(336, 260, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize spot = spotExtent(inFrame);
+        EXPECT_NEAR(double(spot.width()) / spot.height(), 1.0, 0.04) << spot.width() << " x " << spot.height();
+    }
+}
+
+TEST_F(PictureDialog, ABigPhotoOpensReducedAndTheFrameGetsThreeHundredDpi)
+{
+    ASSERT_TRUE(coordinateImage(4000, 3000).save(file(QStringLiteral("camera.jpg")), "JPEG", 85));
+    const QString target = file(QStringLiteral("frame.bmp"));
+    dialog.showFramePicture(QString(), target);
+    dialog.setFrameSize(QSize(336, 252)); // 3.5 x 2.625 inches
+    open(file(QStringLiteral("camera.jpg")));
+    EXPECT_LT(dialog.picture().width(), 4000); // a reduced decode for the view
+    EXPECT_EQ(dialog.framing().size(), QSize(4000, 3000));
+    prompts.answerQuestion(true);
+    dialog.okButton->click();
+    EXPECT_EQ(decodeBmp(readAll(target)).size(), QSize(1050, 788));
+}
+
+TEST_F(PictureDialog, TurnsFlipsAndTouchUpsReachTheFramePicture)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            picture.setPixel(x, y, qRgb(40, 40, 200)); // the right half blue
+    writeBmp(file(QStringLiteral("halves.bmp")), picture);
+    const QString target = file(QStringLiteral("frame.bmp"));
+    dialog.showFramePicture(QString(), target);
+    open(file(QStringLiteral("halves.bmp")));
+
+    dialog.turnRightButton->click(); // the blue half at the bottom
+    dialog.flipButton->click();
+    dialog.toneBox->setCurrentIndex(1); // black and white
+    prompts.answerQuestion(true);
+    dialog.okButton->click();
+    const QImage written = decodeBmp(readAll(target));
+    ASSERT_EQ(written.size(), QSize(20, 40));
+    const QRgb top = written.pixel(10, 5), bottom = written.pixel(10, 35);
+    EXPECT_TRUE(qRed(top) == qGreen(top) && qGreen(top) == qBlue(top));
+    EXPECT_NE(qGray(top), qGray(bottom)); // red above, blue below, as greys
+    EXPECT_EQ(qRed(top), (299 * 200 + 587 * 40 + 114 * 40) / 1000);
+}
+
+TEST_F(PictureDialog, ADamagedOrUnknownFileIsNamedAndChangesNothing)
+{
+    writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(50, 40));
+    open(file(QStringLiteral("p.bmp")));
+    const QImage before = dialog.picture();
+    writeFile(file(QStringLiteral("broken.png")), "not a png");
+    writeFile(file(QStringLiteral("broken.heic")), "not a heic");
+    writeFile(file(QStringLiteral("letter.docx")), "not a picture");
+    for (const char* name : {"broken.png", "broken.heic", "letter.docx"}) {
+        prompts.clear();
+        open(file(QLatin1String(name)));
+        ASSERT_EQ(prompts.shown().size(), 2u) << name; // the open dialog, then the message
+        EXPECT_EQ(prompts.shown().back().kind, QStringLiteral("error")) << name;
+        EXPECT_TRUE(prompts.shown().back().text.contains(QDir::toNativeSeparators(file(QLatin1String(name))))) << name;
+        EXPECT_EQ(dialog.picture(), before) << name;
+    }
 }

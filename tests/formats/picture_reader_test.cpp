@@ -79,31 +79,17 @@ TEST(PictureKind, ComesFromTheEndOfTheNameInAnyCase)
 {
     const struct {
         const char* name;
-        PictureKind any;
-        PictureKind dialog; // what the picture dialog takes by name
+        PictureKind kind;
     } cases[] = {
-        { "a.bmp", PictureKind::Bitmap, PictureKind::Bitmap },
-        { "A.BMP", PictureKind::Bitmap, PictureKind::Bitmap },
-        { "a.dib", PictureKind::Bitmap, PictureKind::None },
-        { "photo.Jpg", PictureKind::Jpeg, PictureKind::Jpeg },
-        { "photo.JPEG", PictureKind::Jpeg, PictureKind::Jpeg },
-        { "icon.ICO", PictureKind::Icon, PictureKind::Icon },
-        { "arrow.cur", PictureKind::Icon, PictureKind::None },
-        { "clip.wmf", PictureKind::Metafile, PictureKind::Metafile },
-        { "clip.EMF", PictureKind::Metafile, PictureKind::Metafile },
-        { "x.png", PictureKind::Png, PictureKind::None },
-        { "IMG_1.HEIC", PictureKind::Heif, PictureKind::None },
-        { "scan.tif", PictureKind::Tiff, PictureKind::None },
-        { "web.webp", PictureKind::Webp, PictureKind::None },
-        { "x.gif", PictureKind::Gif, PictureKind::None },
-        { "x.pdf", PictureKind::None, PictureKind::None },
-        { "bmp.txt", PictureKind::None, PictureKind::None },
-        { "noending", PictureKind::None, PictureKind::None },
+        { "a.bmp", PictureKind::Bitmap },   { "A.BMP", PictureKind::Bitmap },      { "a.dib", PictureKind::Bitmap },
+        { "photo.Jpg", PictureKind::Jpeg }, { "photo.JPEG", PictureKind::Jpeg },   { "icon.ICO", PictureKind::Icon },
+        { "arrow.cur", PictureKind::Icon }, { "clip.wmf", PictureKind::Metafile }, { "clip.EMF", PictureKind::Metafile },
+        { "x.png", PictureKind::Png },      { "IMG_1.HEIC", PictureKind::Heif },   { "scan.tif", PictureKind::Tiff },
+        { "web.webp", PictureKind::Webp },  { "x.gif", PictureKind::Gif },         { "x.pdf", PictureKind::None },
+        { "bmp.txt", PictureKind::None },   { "noending", PictureKind::None },
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(anyPictureKindOf(c.name), c.any) << c.name;
-        EXPECT_EQ(pictureKindOf(c.name), c.dialog) << c.name;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureKindOf(c.name), c.kind) << c.name;
 }
 
 TEST(ReadPictureFile, BitmapsKeepTheirPixelFormat)
