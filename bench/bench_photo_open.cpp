@@ -37,7 +37,8 @@
 
 namespace {
 
-// The view of the picture dialog, which a preview must at least fill.
+// The picture dialog's preview size (FramePictureDialog::previewSize): its
+// picture area, which a fitted preview must fill.
 const QSize kDialogView(578, 589);
 const QSize kPhotoSize(8000, 6000);
 

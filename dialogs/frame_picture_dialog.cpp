@@ -42,8 +42,9 @@ QString filterOfPictureKinds()
 } // namespace
 
 const QString FramePictureDialog::pictureFilter = filterOfPictureKinds();
-// About twice the view: a big photo shows sharp when fitted and when zoomed in a little.
-const QSize FramePictureDialog::previewSize(1156, 1178);
+// The picture area: a big photo fitted to it shows sharp, and opens in a
+// fraction of the time a full decode takes (bench_photo_open measures it).
+const QSize FramePictureDialog::previewSize(578, 589);
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -682,4 +683,22 @@ TEST_F(PictureDialog, ADamagedOrUnknownFileIsNamedAndChangesNothing)
         EXPECT_TRUE(prompts.shown().back().text.contains(QDir::toNativeSeparators(file(QLatin1String(name))))) << name;
         EXPECT_EQ(dialog.picture(), before) << name;
     }
+}
+
+TEST_F(PictureDialog, TheCropKeepsTheFrameShapeUntilFreed)
+{
+    writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
+    open(file(QStringLiteral("p.bmp")));
+    EXPECT_FALSE(dialog.keepShapeBox->isEnabled()); // no frame known: the crop is free
+    dialog.setFrameSize(QSize(200, 100));
+    ASSERT_TRUE(dialog.keepShapeBox->isEnabled());
+    ASSERT_TRUE(dialog.keepShapeBox->isChecked());
+
+    dialog.keepShapeBox->setChecked(false);
+    dialog.cropButton->click();
+    EXPECT_EQ(dialog.cropShape->size(), QSize(152, 108)); // as the user left it
+    dialog.keepShapeBox->setChecked(true);
+    EXPECT_EQ(dialog.cropShape->size(), QSize(152, 76)); // the frame's 2 : 1
+    dialog.applyCropButton->click();
+    EXPECT_EQ(dialog.picture().size(), QSize(152, 76));
 }
