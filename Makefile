@@ -1,7 +1,7 @@
 # The two commands of the README. Both work on a fresh Debian 12 machine as root.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev \
+PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev zlib1g-dev \
            qt6-image-formats-plugins libheif-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libjpeg-turbo-progs unrtf poppler-utils xdg-utils dpkg-dev librsvg2-bin \
@@ -18,7 +18,7 @@ FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_PACKAGES = clang libclang-rt-dev
 
-.PHONY: run test build deps package fuzz test-sanitized
+.PHONY: run test build deps package fuzz test-sanitized bench
 
 # Installs what is missing, builds, and starts the designer from its program folder.
 run: deps build
@@ -27,6 +27,22 @@ run: deps build
 # Installs what is missing, builds, and runs every test through CTest.
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs what is missing, builds, and runs every benchmark of bench/, then
+# prints one table of their figures: each the median of paired runs A / B with
+# its spread (the README says what each means). A few minutes; QC_BENCH_PAIRS=N
+# sets the pairs of every figure. Fails when a figure could not be measured.
+BENCHMARKS = bench_compose bench_metafile bench_rtf bench_jpeg bench_render bench_print bench_batch
+bench: deps build
+	@table=$$(mktemp); status=0; \
+	for b in $(BENCHMARKS); do \
+	  echo "== $$b"; QC_BENCH_TABLE=$$table $(BUILD)/bench/$$b || status=1; \
+	done; \
+	for b in bench_mover bench_photo_open; do \
+	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || status=1; \
+	done; \
+	echo; printf '%-58s %-8s %8s   %s\n' "figure (A / B)" goal median "spread (lowest .. highest)"; \
+	cat $$table; rm -f $$table; exit $$status
 
 # Installs what is missing, builds, makes the Debian package $(BUILD)/quillocard_*.deb
 # and checks it with desktop-file-validate, appstreamcli and lintian.

@@ -13,8 +13,16 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QTextStream>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -51,8 +59,13 @@ struct Options {
     QList<Job> jobs;
     int quality = kFinestJpegQuality;
     int dpi = CardExport::kProposedPngResolution;
+    bool dpiGiven = false;
+    // How many cards are rendered at once.
+    int workers = std::max(1, QThread::idealThreadCount());
     bool help = false;
 };
+
+constexpr int kMaxWorkers = 64;
 
 // Whether arguments[i] is the option, as "--name VALUE" or "--name=VALUE";
 // then value holds its value (empty when missing) and i the last argument used.
@@ -95,6 +108,14 @@ QString parse(const QStringList& arguments, Options& options)
                     .arg(CardExport::kMinPngResolution)
                     .arg(CardExport::kMaxPngResolution)
                     .arg(value);
+            options.dpiGiven = true;
+            continue;
+        }
+        if (takeOption(arguments, i, QStringLiteral("--jobs"), value)) {
+            bool ok = false;
+            options.workers = value.toInt(&ok);
+            if (!ok || options.workers < 1 || options.workers > kMaxWorkers)
+                return QStringLiteral("--jobs takes 1 to %1 cards at once, not \"%2\"").arg(kMaxWorkers).arg(value);
             continue;
         }
         if (arg.startsWith(QLatin1String("--")) && arg.size() > 2)
@@ -133,7 +154,8 @@ bool writeDrawing(const CardDocument& content, const Job& job, const Options& op
     const CardExport::CardDrawing drawCard = [&](QPainter& painter) { painting.paint(painter, texts); };
     if (job.kind == OutputKind::Png)
         return CardExport::writePng(painting.size(), drawCard, options.dpi, job.output, &error);
-    return CardExport::writeCardPdf(content.record().paperConfig(), painting.size(), drawCard, job.output, &error);
+    return CardExport::writeCardPdf(content.record().paperConfig(), painting.size(), drawCard, job.output, &error,
+                                    options.dpiGiven ? options.dpi : 0);
 }
 
 // Renders one card folder into its output; returns an error text on failure.
@@ -168,6 +190,55 @@ QString render(const Job& job, const Options& options, QStringList& notes)
     }
 }
 
+// Renders every card, options.workers at a time, and hands each card's notes
+// and error text (empty when it was written) to report in the order of the
+// cards, on the calling thread, as soon as that card and all before it are done.
+void renderAll(const Options& options, const std::function<void(const QStringList&, const QString&)>& report)
+{
+    const int count = int(options.jobs.size());
+    const int workers = std::min(options.workers, count);
+    if (workers <= 1) {
+        for (const Job& job : options.jobs) {
+            QStringList notes;
+            const QString error = render(job, options, notes);
+            report(notes, error);
+        }
+        return;
+    }
+    struct Outcome {
+        QStringList notes;
+        QString error;
+        bool done = false;
+    };
+    std::vector<Outcome> outcomes(static_cast<size_t>(count));
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<int> next{0};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workers; ++w) {
+        threads.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                QStringList notes;
+                QString error = render(options.jobs.at(i), options, notes);
+                const std::lock_guard<std::mutex> lock(mutex);
+                outcomes[size_t(i)] = Outcome{std::move(notes), std::move(error), true};
+                finished.notify_all();
+            }
+        });
+    }
+    for (int i = 0; i < count; ++i) {
+        Outcome outcome;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            finished.wait(lock, [&] { return outcomes[size_t(i)].done; });
+            outcome = std::move(outcomes[size_t(i)]);
+        }
+        report(outcome.notes, outcome.error);
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 QString batchRenderUsage()
@@ -175,6 +246,7 @@ QString batchRenderUsage()
     return QStringLiteral(
                "Usage: %1 CARD_FOLDER OUTPUT [--quality LEVEL]\n"
                "       %1 CARD_FOLDER OUTPUT [CARD_FOLDER OUTPUT ...] [--quality LEVEL] [--dpi N]\n"
+               "                                [--jobs N]\n"
                "\n"
                "Renders Quillo Card card folders (Card.crd, template.bmp, frame pictures and the\n"
                "text files 0.rtf to 4.rtf) into pictures, as the designer's Save As does. Give\n"
@@ -190,7 +262,13 @@ QString batchRenderUsage()
                "                   an existing file is replaced\n"
                "  --quality LEVEL  JPEG quality level, 0 (smallest) to 9 (finest, the default and\n"
                "                   what Save As writes); JPEG output only\n"
-               "  --dpi N          PNG resolution, %2 to %3 pixels per inch (default %4); PNG only\n"
+               "  --dpi N          PNG resolution, %2 to %3 pixels per inch (default %4); in a PDF,\n"
+               "                   the most pixels per inch a picture keeps: a finer picture is\n"
+               "                   resampled to N (without --dpi a PDF keeps every picture's own\n"
+               "                   pixels); BMP and JPEG take no --dpi and ignore it\n"
+               "  --jobs N         how many cards are rendered at once, 1 to %5 (default: the\n"
+               "                   number of processor cores); messages and the exit status are\n"
+               "                   the same as one at a time\n"
                "  --help           show this text\n"
                "\n"
                "Nothing but the outputs is written, and the card folders are left as they are.\n"
@@ -201,7 +279,8 @@ QString batchRenderUsage()
         .arg(QLatin1String(kProgram))
         .arg(CardExport::kMinPngResolution)
         .arg(CardExport::kMaxPngResolution)
-        .arg(CardExport::kProposedPngResolution);
+        .arg(CardExport::kProposedPngResolution)
+        .arg(kMaxWorkers);
 }
 
 int runBatchRender(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -218,15 +297,13 @@ int runBatchRender(const QStringList& arguments, QTextStream& out, QTextStream& 
         return 0;
     }
     int exitCode = 0;
-    for (const Job& job : options.jobs) {
-        QStringList notes;
-        const QString error = render(job, options, notes);
-        for (const QString& note : std::as_const(notes))
+    renderAll(options, [&](const QStringList& notes, const QString& error) {
+        for (const QString& note : notes)
             err << kProgram << ": " << note << Qt::endl;
         if (!error.isEmpty()) {
             err << kProgram << ": " << error << Qt::endl;
             exitCode = 1;
         }
-    }
+    });
     return exitCode;
 }

@@ -1,85 +1,86 @@
-// quillocard-render on 100 cards made from the shipped templates: one run that
-// renders them all beside 100 runs of one card each, JPEG output. The time of
-// each is per 100 cards; "cards_per_second" says the same as a rate.
+// quillocard-render on cards made from the built templates, JPEG output,
+// whole process against whole process:
+// - 400 cards with --jobs 2 against --jobs 1 (the cores at work);
+// - one run that renders 100 cards against 100 runs of one card each;
+// - 100 bare starts of the renderer (--help) against those 100 runs: how much
+//   of a run of one card is starting the program.
 //
 //   build/bench/bench_batch
-#include "qt_benchmark_main.h"
+#include "side_by_side.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+
+using namespace SideBySide;
 
 namespace {
 
-const QString kProgramDir = QStringLiteral(QC_PROGRAM_DIR);
-constexpr int kCards = 100;
+const std::string kProgramDir = QC_PROGRAM_DIR;
+const std::string kRenderer = kProgramDir + "/quillocard-render";
 
 struct Cards {
     QTemporaryDir dir;
-    QStringList folders;
+    std::vector<std::string> folders;
 
-    Cards()
+    explicit Cards(int count)
     {
-        const QString templates = kProgramDir + QStringLiteral("/Template/");
+        const QString templates = QString::fromStdString(kProgramDir) + QStringLiteral("/Template/");
         const QStringList names = QDir(templates).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        for (int i = 0; i < kCards && !names.isEmpty(); ++i) {
+        if (names.isEmpty())
+            missingInput("the built templates in " + templates.toStdString());
+        for (int i = 0; i < count; ++i) {
             const QString source = templates + names.at(i % names.size()) + QLatin1Char('/');
             const QString folder = dir.filePath(QStringLiteral("card%1/").arg(i));
             QDir().mkpath(folder);
             for (const QString& file : QDir(source).entryList(QDir::Files))
                 QFile::copy(source + file, folder + file);
-            folders << folder;
+            folders.push_back(folder.toStdString());
         }
     }
 
-    QString output(int i) const { return dir.filePath(QStringLiteral("card%1.jpg").arg(i)); }
+    std::string output(size_t i) const { return dir.filePath(QStringLiteral("card%1.jpg").arg(i)).toStdString(); }
+
+    Command all(size_t count, const std::string& jobs) const
+    {
+        Command command{kRenderer};
+        for (size_t i = 0; i < count; ++i) {
+            command.push_back(folders.at(i));
+            command.push_back(output(i));
+        }
+        command.push_back("--jobs");
+        command.push_back(jobs);
+        return command;
+    }
+
+    std::vector<Command> oneEach(size_t count) const
+    {
+        std::vector<Command> commands;
+        for (size_t i = 0; i < count; ++i)
+            commands.push_back({kRenderer, folders.at(i), output(i)});
+        return commands;
+    }
 };
-
-bool run(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(kProgramDir + QStringLiteral("/quillocard-render"), arguments);
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-void oneRunForAllCards(benchmark::State& state)
-{
-    const Cards cards;
-    if (cards.folders.isEmpty())
-        return state.SkipWithError("no templates built");
-    QStringList arguments;
-    for (int i = 0; i < cards.folders.size(); ++i)
-        arguments << cards.folders.at(i) << cards.output(i);
-    for (auto _ : state) {
-        if (!run(arguments))
-            state.SkipWithError("quillocard-render failed");
-    }
-    state.counters["cards_per_second"] = benchmark::Counter(double(kCards), benchmark::Counter::kIsIterationInvariantRate);
-}
-
-void oneRunPerCard(benchmark::State& state)
-{
-    const Cards cards;
-    if (cards.folders.isEmpty())
-        return state.SkipWithError("no templates built");
-    for (auto _ : state) {
-        for (int i = 0; i < cards.folders.size(); ++i) {
-            if (!run({cards.folders.at(i), cards.output(i)}))
-                state.SkipWithError("quillocard-render failed");
-        }
-    }
-    state.counters["cards_per_second"] = benchmark::Counter(double(kCards), benchmark::Counter::kIsIterationInvariantRate);
-}
 
 } // namespace
 
-// Real time: the work is done in the child processes.
-BENCHMARK(oneRunForAllCards)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
-BENCHMARK(oneRunPerCard)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(3);
-
 int main(int argc, char** argv)
 {
-    return runQtBenchmarks<QGuiApplication>(argc, argv);
+    QCoreApplication app(argc, argv);
+    const Cards cards(400);
+    addPairs(
+        "jobs/400_cards", 3, [&] { return runProcess(cards.all(400, "2")); },
+        [&] { return runProcess(cards.all(400, "1")); },
+        {{"400 template cards, --jobs 2 / --jobs 1: time", "<= 0.6", Measure::Time}});
+    addPairs(
+        "one_run_vs_runs/100_cards", 3, [&] { return runProcess(cards.all(100, "1")); },
+        [&] { return runProcesses(cards.oneEach(100)); },
+        {{"100 cards: one run / 100 runs of one card: time", "", Measure::Time}});
+    const std::vector<Command> bareStarts(100, Command{kRenderer, "--help"});
+    addPairs(
+        "bare_starts_vs_runs/100", 3, [&] { return runProcesses(bareStarts); },
+        [&] { return runProcesses(cards.oneEach(100)); },
+        {{"100 bare starts / 100 runs of one card: time", "", Measure::Time}});
+    return runFigures(argc, argv);
 }

@@ -1,90 +1,74 @@
-// Reading and drawing a clip-art metafile into a 1000 × 1000 bitmap, beside Qt
-// decoding a PNG of the same size. Clip art comes from the shared corpora when
-// present (a butterfly WMF and a cartoon EMF), else from the test fixtures.
-
+// Reading and drawing a clip-art metafile into a 1000 x 1000 bitmap against
+// Qt decoding a PNG of the same picture, alternately in this process. The clip
+// art is a butterfly WMF and a cartoon EMF of the shared corpora
+// (../shared/corpora beside the source); without them the program stops and
+// says which file is missing.
+//
+//   build/bench/bench_metafile
 #include "formats/metafile_player.h"
-#include "qt_benchmark_main.h"
+#include "side_by_side.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <benchmark/benchmark.h>
+#include <stdexcept>
+
+using namespace SideBySide;
 
 namespace {
 
-QByteArray readFile(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray clipArt(const char* corpusFile, const char* fixture)
-{
-    const QByteArray fromCorpus = readFile(QStringLiteral(QC_SOURCE_DIR "/../shared/corpora/") + corpusFile);
-    return fromCorpus.isEmpty() ? readFile(QStringLiteral(QC_SOURCE_DIR "/tests/fixtures/metafile/") + fixture)
-                                : fromCorpus;
-}
-
 const QSize kSize(1000, 1000);
 
-void drawMetafile(benchmark::State& state, const QByteArray& data)
+QByteArray clipArt(const char* corpusFile)
 {
-    if (data.isEmpty()) {
-        state.SkipWithError("no clip art");
-        return;
-    }
-    for (auto _ : state) {
-        const MetafilePlayer player(data);
-        QImage image(kSize, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        player.draw(painter, QRectF(QPointF(0, 0), QSizeF(kSize)));
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    const QString name = QStringLiteral(QC_SOURCE_DIR "/../shared/corpora/") + QLatin1String(corpusFile);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        missingInput(name.toStdString() + " (the shared corpora beside the source)");
+    return file.readAll();
 }
 
-void BM_WmfClipArt(benchmark::State& state)
+QImage draw(const QByteArray& metafile)
 {
-    drawMetafile(state, clipArt("wmf/libwmf/anim0002.wmf", "shapes.wmf"));
-}
-
-void BM_EmfClipArt(benchmark::State& state)
-{
-    drawMetafile(state, clipArt("emf/libemf2svg/emf/test-179.emf", "shapes.emf"));
-}
-
-// The PNG is the WMF clip art itself, drawn at 1000 × 1000 and encoded once.
-void BM_PngDecode(benchmark::State& state)
-{
-    const MetafilePlayer player(clipArt("wmf/libwmf/anim0002.wmf", "shapes.wmf"));
+    const MetafilePlayer player(metafile);
     QImage image(kSize, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     player.draw(painter, QRectF(QPointF(0, 0), QSizeF(kSize)));
-    painter.end();
+    return image;
+}
+
+void compare(const char* name, const QByteArray& metafile)
+{
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    for (auto _ : state) {
-        QImage decoded = QImage::fromData(png, "PNG");
-        benchmark::DoNotOptimize(decoded.constBits());
-    }
-    state.counters["png_bytes"] = double(png.size());
+    draw(metafile).save(&buffer, "PNG");
+    const int repeat = 10;
+    addPairs(
+        std::string("metafile_vs_png/") + name, 9,
+        [=] { return runHere([&] { for (int i = 0; i < repeat; ++i) draw(metafile); }); },
+        [=] {
+            return runHere([&] {
+                for (int i = 0; i < repeat; ++i)
+                    if (QImage::fromData(png, "PNG").isNull())
+                        throw std::runtime_error("the PNG does not decode");
+            });
+        },
+        {{std::string(name) + " clip art drawn / its PNG decoded, 1000 x 1000: time", "", Measure::Time}});
 }
-
-BENCHMARK(BM_WmfClipArt)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EmfClipArt)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PngDecode)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return runQtBenchmarks<QGuiApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    compare("WMF", clipArt("wmf/libwmf/anim0002.wmf"));
+    compare("EMF", clipArt("emf/libemf2svg/emf/test-179.emf"));
+    return runFigures(argc, argv);
 }

@@ -1,71 +1,44 @@
-// Rendering a card with its texts into a JPEG file, as quillocard-render does,
-// at 793 x 559 and 6000 x 4000 pixels. Besides the time, each run reports the
-// peak memory the render adds to the process (Linux: VmHWM after resetting it
-// through /proc/self/clear_refs, less the resident size before), beside the
-// bytes of one 32-bit image of the card plus its decoded frame pictures, and
-// their ratio ("peak_ratio").
+// A card written by quillocard-render as a PNG at 300 dpi (8125 x 5625, 45.7
+// megapixels) beside the JPEG export of the same pixels: a card of that many
+// card pixels with the same pictures, as Save As JPEG writes it. Whole process
+// against whole process: time and peak memory. And the peak of a small
+// card's JPEG export over a bare start of the renderer, which is what the
+// card itself takes.
 //
 //   build/bench/bench_render
-#include "card/card_document.h"
-#include "formats/image_convert.h"
 #include "framed_card_fixture.h"
-#include "qt_benchmark_main.h"
+#include "side_by_side.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <benchmark/benchmark.h>
+
+using namespace SideBySide;
 
 namespace {
 
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
-
-// Starts a new peak of resident memory at the present size.
-void resetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
-void renderToJpeg(benchmark::State& state)
-{
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
-    const FramedCardFixture card(width, height, true);
-    const QString output = card.dir.filePath(QStringLiteral("card.jpg"));
-    double peakKb = 0;
-    for (auto _ : state) {
-        resetPeak();
-        const long before = statusKb("VmRSS:");
-        {
-            const QImage rendered = CardDocument::renderFolder(card.folder);
-            if (!WriteJpeg(rendered, output, kFinestJpegQuality))
-                state.SkipWithError("the card could not be written");
-        }
-        peakKb = std::max(peakKb, double(statusKb("VmHWM:") - before));
-    }
-    const double imageMb = double(width) * height * 4 / 1e6;
-    const double picturesMb = double(card.framePictureBytes) / 1e6;
-    state.counters["peak_MB"] = peakKb * 1024 / 1e6;
-    state.counters["image_and_frames_MB"] = imageMb + picturesMb;
-    state.counters["peak_ratio"] = peakKb * 1024 / 1e6 / (imageMb + picturesMb);
-}
+const std::string kRenderer = QC_PROGRAM_DIR "/quillocard-render";
 
 } // namespace
 
-BENCHMARK(renderToJpeg)->Args({793, 559})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->Iterations(3);
-
 int main(int argc, char** argv)
 {
-    return runQtBenchmarks<QGuiApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // 2600 x 1800 card pixels are 8125 x 5625 at 300 dpi; the large card has
+    // those pixels as its own, with pictures of the same size.
+    const FramedCardFixture png(2600, 1800, true, 300 / 96.0);
+    const FramedCardFixture jpeg(8125, 5625, true, 1);
+    const FramedCardFixture small(793, 559, true, 1);
+    const std::string dir = png.dir.path().toStdString() + "/";
+    addPairs(
+        "png_vs_jpeg/45mp", 3,
+        [&] { return runProcess({kRenderer, png.folder.toStdString(), dir + "card.png", "--dpi", "300"}); },
+        [&] { return runProcess({kRenderer, jpeg.folder.toStdString(), dir + "card.jpg"}); },
+        {{"PNG 300 dpi / JPEG export, same 45.7 MP: time", "<= 3", Measure::Time},
+         {"PNG 300 dpi / JPEG export, same 45.7 MP: peak", "<= 1.5", Measure::Peak}});
+    addPairs(
+        "small_card_peak", 5, [&] { return runProcess({kRenderer, small.folder.toStdString(), dir + "small.jpg"}); },
+        [&] { return runProcess({kRenderer, "--help"}); },
+        {{"JPEG export of a 793 x 559 card / bare start: peak", "", Measure::Peak}});
+    return runFigures(argc, argv);
 }

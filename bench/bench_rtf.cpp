@@ -1,47 +1,30 @@
-// Reading and writing rich text of 1 MB and 10 MB, beside unrtf converting the
-// same files to text. At the end the ratio unrtf time / our read time is printed.
+// Reading rich text with our reader against unrtf --text on the same files,
+// whole process against whole process (this program started with --read-rtf
+// FILE reads one file and ends): the benchmark document of 1 MB and 10 MB,
+// 1 MB of text dense with formatting (a bold, italic, underlined or coloured
+// group every few words, one paragraph a line) and 8000 runs of one paragraph.
+// And, in this process, writing the 10 MB document against reading it. unrtf
+// runs in a folder of its own, where it leaves the pictures it finds
+// (pict*.png); that folder goes at the end.
 //
-// BM_ProcessAgainstUnrtf compares whole processes: this program started with
-// --read-rtf FILE (start, read the file into a document, exit) against
-// `unrtf --text FILE`, run in pairs one after the other; it reports the median
-// of each and unrtf's median over ours, for the document above and for 1 MB of
-// text dense with formatting (a bold, italic, underlined or coloured group
-// every few words, one paragraph a line), and for 8000 runs of one paragraph.
+//   build/bench/bench_rtf
 #include "formats/rtf_reader.h"
 #include "formats/rtf_writer.h"
+#include "side_by_side.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
-#include <benchmark/benchmark.h>
+#include <cstring>
+#include <stdexcept>
+#include <tuple>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-extern char** environ;
+using namespace SideBySide;
 
 namespace {
-
-QTemporaryDir* tempDir()
-{
-    static QTemporaryDir dir;
-    return &dir;
-}
 
 // A document as word processors write them: a font and colour table, paragraphs
 // with alignment and spacing, formatted runs, code-page bytes, Unicode escapes,
@@ -104,201 +87,14 @@ QByteArray makeRunsRtf()
     return rtf + "}";
 }
 
-QString fileOf(const QString& name, const QByteArray& content)
+std::string writeRtf(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
 {
-    const QString fileName = tempDir()->filePath(name);
-    if (!QFile::exists(fileName)) {
-        QFile file(fileName);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(content);
-    }
-    return fileName;
+    const QString fileName = dir.filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0)
+        missingInput("a writable temporary folder for " + fileName.toStdString());
+    return fileName.toStdString();
 }
-
-QString rtfFile(qsizetype megabytes)
-{
-    const QString name = tempDir()->filePath(QStringLiteral("bench_%1mb.rtf").arg(megabytes));
-    if (!QFile::exists(name)) {
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(makeRtf(megabytes * 1024 * 1024));
-    }
-    return name;
-}
-
-void BM_RtfRead(benchmark::State& state)
-{
-    const QString file = rtfFile(state.range(0));
-    for (auto _ : state) {
-        QTextDocument document;
-        RtfReader::readFile(file, &document);
-        benchmark::DoNotOptimize(document.characterCount());
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(file).size());
-}
-
-void BM_RtfWrite(benchmark::State& state)
-{
-    QTextDocument document;
-    RtfReader::readFile(rtfFile(state.range(0)), &document);
-    qsizetype written = 0;
-    for (auto _ : state) {
-        const QByteArray rtf = RtfWriter::write(document);
-        written = rtf.size();
-        benchmark::DoNotOptimize(rtf.constData());
-    }
-    state.SetBytesProcessed(state.iterations() * written);
-}
-
-void BM_Unrtf(benchmark::State& state)
-{
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty()) {
-        state.SkipWithError("unrtf is not installed");
-        return;
-    }
-    const QString file = rtfFile(state.range(0));
-    for (auto _ : state) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(unrtf, { QStringLiteral("--text"), file });
-        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-            state.SkipWithError("unrtf failed");
-            return;
-        }
-    }
-    state.SetBytesProcessed(state.iterations() * QFile(file).size());
-}
-
-// One format run after another in one paragraph: linear, not quadratic.
-void BM_RtfReadRunsOfOneParagraph(benchmark::State& state)
-{
-    const QByteArray rtf = makeRunsRtf();
-    for (auto _ : state) {
-        QTextDocument document;
-        RtfReader::read(rtf, &document);
-        benchmark::DoNotOptimize(document.characterCount());
-    }
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// One run of a program to its end: wall-clock and processor (user + system)
-// milliseconds; negative when it failed.
-struct ProcessTimes {
-    double wallMs = -1;
-    double cpuMs = -1;
-};
-
-ProcessTimes runProcess(const QString& program, const QStringList& arguments)
-{
-    std::vector<QByteArray> args { QFile::encodeName(program) };
-    for (const QString& a : arguments)
-        args.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    ProcessTimes times;
-    QElapsedTimer timer;
-    timer.start();
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!started)
-        return times;
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return times;
-    times.wallMs = timer.nsecsElapsed() / 1e6;
-    times.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    return times;
-}
-
-// Whole process against whole process, in pairs: this program reading the file
-// (--read-rtf) and unrtf converting it to text. Wall-clock times on a busy
-// machine wait for the processor; the processor times do not.
-void BM_ProcessAgainstUnrtf(benchmark::State& state)
-{
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty()) {
-        state.SkipWithError("unrtf is not installed");
-        return;
-    }
-    QString file;
-    switch (state.range(0)) {
-    case 0: file = rtfFile(1); break;
-    case 1: file = fileOf(QStringLiteral("dense_1mb.rtf"), makeDenseRtf(1024 * 1024)); break;
-    default: file = fileOf(QStringLiteral("runs_8000.rtf"), makeRunsRtf()); break;
-    }
-    const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> oursWall, unrtfWall, oursCpu, unrtfCpu;
-    for (auto _ : state) {
-        const ProcessTimes ours = runProcess(self, { QStringLiteral("--read-rtf"), file });
-        const ProcessTimes theirs = runProcess(unrtf, { QStringLiteral("--text"), file });
-        if (ours.wallMs < 0 || theirs.wallMs < 0) {
-            state.SkipWithError("a process failed");
-            return;
-        }
-        oursWall.push_back(ours.wallMs);
-        unrtfWall.push_back(theirs.wallMs);
-        oursCpu.push_back(ours.cpuMs);
-        unrtfCpu.push_back(theirs.cpuMs);
-    }
-    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
-    state.counters["ours_ms"] = median(oursWall);
-    state.counters["unrtf_ms"] = median(unrtfWall);
-    state.counters["unrtf_over_ours"] = ratio(median(unrtfWall), median(oursWall));
-    state.counters["ours_cpu_ms"] = median(oursCpu);
-    state.counters["unrtf_cpu_ms"] = median(unrtfCpu);
-    state.counters["unrtf_over_ours_cpu"] = ratio(median(unrtfCpu), median(oursCpu));
-    state.SetLabel(state.range(0) == 0 ? "benchmark document 1 MB" : state.range(0) == 1 ? "dense formatting 1 MB" : "8000 runs");
-}
-
-BENCHMARK(BM_RtfRead)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RtfReadRunsOfOneParagraph)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ProcessAgainstUnrtf)->DenseRange(0, 2)->Iterations(11)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RtfWrite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Unrtf)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Console output as usual, plus the ratio of unrtf's time to our read time per size.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void printRatios() const
-    {
-        for (const char* size : { "1", "10" }) {
-            const auto read = m_times.find(std::string("BM_RtfRead/") + size + "/real_time");
-            const auto unrtf = m_times.find(std::string("BM_Unrtf/") + size + "/real_time");
-            if (read != m_times.end() && unrtf != m_times.end() && read->second > 0)
-                std::printf("%s MB: unrtf --text takes %.2f times as long as RtfReader::readFile\n", size,
-                    unrtf->second / read->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 } // namespace
 
@@ -307,20 +103,46 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc == 3 && std::string(argv[1]) == "--read-rtf") {
-        // One whole process reading one file, as BM_ProcessAgainstUnrtf runs it.
+    if (argc == 3 && std::strcmp(argv[1], "--read-rtf") == 0) {
         QTextDocument document;
-        try {
-            RtfReader::readFile(QString::fromLocal8Bit(argv[2]), &document);
-        } catch (...) {
-            return 1;
-        }
-        return document.isEmpty() ? 1 : 0;
+        RtfReader::readFile(QString::fromLocal8Bit(argv[2]), &document);
+        return document.characterCount() > 1 ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    const std::string unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf")).toStdString();
+    if (unrtf.empty())
+        missingInput("unrtf on the PATH (package unrtf)");
+    const QTemporaryDir files;
+    const QTemporaryDir unrtfFolder;
+    const std::string self = programDir() + "bench_rtf";
+    const std::string oneMb = writeRtf(files, QStringLiteral("bench_1mb.rtf"), makeRtf(1 << 20));
+    const std::string tenMb = writeRtf(files, QStringLiteral("bench_10mb.rtf"), makeRtf(10 << 20));
+    const std::string dense = writeRtf(files, QStringLiteral("dense_1mb.rtf"), makeDenseRtf(1 << 20));
+    const std::string runs = writeRtf(files, QStringLiteral("runs_8000.rtf"), makeRunsRtf());
+    for (const auto& [label, file, pairs] :
+         {std::tuple{"1 MB", oneMb, 7}, std::tuple{"10 MB", tenMb, 3}, std::tuple{"dense formatting 1 MB", dense, 7},
+          std::tuple{"8000 runs of a paragraph", runs, 7}}) {
+        const std::string name = std::string("RTF read / unrtf --text, ") + label + ": time";
+        addPairs(
+            std::string("read_vs_unrtf/") + label, pairs, [=] { return runProcess({self, "--read-rtf", file}); },
+            [=, folder = unrtfFolder.path().toStdString()] { return runProcess({unrtf, "--text", file}, folder); },
+            {{name, "<= 1", Measure::Time}});
+    }
+    QTextDocument document;
+    RtfReader::readFile(QString::fromStdString(tenMb), &document);
+    addPairs(
+        "write_vs_read/10mb", 3, [&] {
+            return runHere([&] {
+                const QByteArray rtf = RtfWriter::write(document);
+                if (rtf.isEmpty())
+                    throw std::runtime_error("RtfWriter wrote nothing");
+            });
+        },
+        [&] {
+            return runHere([&] {
+                QTextDocument read;
+                RtfReader::readFile(QString::fromStdString(tenMb), &read);
+            });
+        },
+        {{"RTF write / read, 10 MB, in this process: time", "", Measure::Time}});
+    return runFigures(argc, argv);
 }

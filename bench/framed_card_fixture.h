@@ -1,16 +1,21 @@
 #pragma once
-// A card folder for the benchmarks: a background of the given size with two
-// windows in the transparent colour, two frame pictures of a quarter of the
-// card each, stretched into the windows, and optionally three texts.
+// A card folder for the benchmarks: a photo-like background with two windows
+// in the transparent colour, two photo-like frame pictures of a quarter of the
+// card each, stretched into the windows, and optionally three texts. The
+// pictures have pictureScale pixels per card pixel (6.25 is 600 dpi for a
+// card measured at 96 pixels per inch).
 #include "card/card_folder.h"
 #include "card/card_record.h"
 #include "formats/bmp_writer.h"
 #include "formats/rtf_writer.h"
+#include "photo_picture.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cmath>
 
 struct FramedCardFixture {
     QTemporaryDir dir;
@@ -18,20 +23,22 @@ struct FramedCardFixture {
     CardRecord record = CardRecord::newCard();
     qint64 framePictureBytes = 0;
 
-    FramedCardFixture(int width, int height, bool withTexts)
+    FramedCardFixture(int width, int height, bool withTexts, double pictureScale = 1)
     {
         folder = dir.path() + QLatin1Char('/');
-        QImage background(width, height, QImage::Format_RGB32);
+        const int w = int(std::lround(width * pictureScale));
+        const int h = int(std::lround(height * pictureScale));
         {
+            QImage background = photoLikePicture(w, h, 1);
             QPainter painter(&background);
-            painter.fillRect(background.rect(), QColor(250, 230, 200));
-            painter.fillRect(QRect(width / 10, height / 10, width * 4 / 10, height * 6 / 10), QColor(255, 0, 255));
-            painter.fillRect(QRect(width * 6 / 10, height / 10, width * 3 / 10, height * 6 / 10), QColor(255, 0, 255));
+            painter.fillRect(QRect(w / 10, h / 10, w * 4 / 10, h * 6 / 10), QColor(255, 0, 255));
+            painter.fillRect(QRect(w * 6 / 10, h / 10, w * 3 / 10, h * 6 / 10), QColor(255, 0, 255));
+            painter.end();
+            WriteBmp24(background, CardFolder::backgroundFile(folder));
         }
-        WriteBmp24(background, CardFolder::backgroundFile(folder));
+        uint32_t seed = 2;
         for (const char* name : {"pic1.bmp", "pic2.bmp"}) {
-            QImage picture(width / 2, height / 2, QImage::Format_RGB32);
-            picture.fill(QColor(40, 120, 200));
+            const QImage picture = photoLikePicture(w / 2, h / 2, seed++);
             WriteBmp24(picture, folder + QLatin1String(name));
             framePictureBytes += picture.sizeInBytes();
         }

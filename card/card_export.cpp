@@ -1,13 +1,16 @@
 #include "card/card_export.h"
 
+#include "card/pdf_picture_page.h"
+#include "formats/png_stream_writer.h"
 #include "system/atomic_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -42,9 +45,9 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
                                .arg(dpi));
     const double scale = dpi / 96.0;
     const QSize size(qRound(cardSize.width() * scale), qRound(cardSize.height() * scale));
-    QImage picture;
     if (size.isEmpty())
         return fail(error, QStringLiteral("Nothing to write to \"%1\": the card is empty").arg(native(fileName)));
+    QImage picture;
     try {
         picture = QImage(size, QImage::Format_RGB32);
     } catch (const std::bad_alloc&) {
@@ -53,9 +56,6 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
         return fail(error, QStringLiteral("The card is too large to write as \"%1\" at %2 pixels per inch")
                                .arg(native(fileName))
                                .arg(dpi));
-    const int dotsPerMeter = qRound(dpi / 0.0254);
-    picture.setDotsPerMeterX(dotsPerMeter);
-    picture.setDotsPerMeterY(dotsPerMeter);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -66,10 +66,19 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, QStringLiteral("Cannot create PNG file \"%1\": %2").arg(native(fileName), file.errorString()));
-    QImageWriter writer(&file, "png");
+    // The rows go to the encoder a strip at a time, straight from the picture.
+    PngStreamWriter writer(&file, size, qRound(dpi / 0.0254));
+    const int stripHeight = std::max(1, int((1 << 20) / picture.bytesPerLine()));
+    bool written = true;
+    for (int top = 0; top < size.height() && written; top += stripHeight) {
+        const int rows = std::min(stripHeight, size.height() - top);
+        written = writer.writeRows(QImage(picture.constScanLine(top), size.width(), rows, picture.bytesPerLine(),
+                                          picture.format()));
+    }
     QString reason;
-    if (!writer.write(picture)) {
-        reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+    if (!writer.finish() || !written) {
+        reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                       : QStringLiteral("the picture could not be written");
         file.cancelWriting();
         file.commit();
     }
@@ -92,38 +101,48 @@ void drawOnPage(QPainter& painter, const ReportPage& page, const QSize& cardSize
 }
 
 bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& drawPage, const QString& fileName,
-              QString* error)
+              QString* error, int maxPictureDpi)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, QStringLiteral("Cannot create PDF file \"%1\": %2").arg(native(fileName), file.errorString()));
+    // The engine's page, with stand-ins for the card's pictures, is small.
+    QBuffer page;
+    page.open(QIODevice::WriteOnly);
+    PdfPicturePage writer(&page, maxPictureDpi);
+    writer.setCreator(QStringLiteral("Quillo Card"));
+    // The resolution of a print to the PDF printer.
+    writer.setResolution(1200);
+    QPageLayout fullPage = layout;
+    fullPage.setMode(QPageLayout::FullPageMode);
+    fullPage.setMargins(QMarginsF());
+    writer.setPageLayout(fullPage);
     {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Quillo Card"));
-        // The resolution of a print to the PDF printer.
-        writer.setResolution(1200);
-        QPageLayout fullPage = layout;
-        fullPage.setMode(QPageLayout::FullPageMode);
-        fullPage.setMargins(QMarginsF());
-        writer.setPageLayout(fullPage);
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(error, QStringLiteral("Cannot write PDF file \"%1\"").arg(native(fileName)));
         drawPage(painter);
         painter.end();
     }
-    QString reason;
-    if (!commitToDisk(file, &reason))
+    QString reason = writer.writeWithPictures(page.data(), file);
+    if (!reason.isEmpty()) {
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+    }
+    if (!reason.isEmpty() || !commitToDisk(file, &reason))
         return fail(error, QStringLiteral("Cannot write PDF file \"%1\": %2").arg(native(fileName), reason));
     return true;
 }
 
 bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
-                  const QString& fileName, QString* error)
+                  const QString& fileName, QString* error, int maxPictureDpi)
 {
     const ReportPage page = cardPage(paper);
     return writePdf(
-        page.pageLayout(), [&](QPainter& painter) { drawOnPage(painter, page, cardSize, drawCard); }, fileName, error);
+        page.pageLayout(), [&](QPainter& painter) { drawOnPage(painter, page, cardSize, drawCard); }, fileName, error,
+        maxPictureDpi);
 }
 
 } // namespace CardExport

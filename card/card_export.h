@@ -35,15 +35,17 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
 void drawOnPage(QPainter& painter, const ReportPage& page, const QSize& cardSize, const CardDrawing& drawCard);
 
 // Writes a one-page PDF of the layout; drawPage paints the page onto a
-// painter whose coordinates are the device's, from the sheet's corner.
+// painter whose coordinates are the device's, from the sheet's corner. The
+// card's pictures keep their pixels (lossless), or are resampled to at most
+// maxPictureDpi pixels per inch on the page when that is above 0.
 // Returns false with one line naming the file in error.
 bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& drawPage, const QString& fileName,
-              QString* error);
+              QString* error, int maxPictureDpi = 0);
 
 // Writes a card as one PDF page of its paper, as Print makes it without a
-// printer's shift (cardPage and drawOnPage). Returns false with one line
-// naming the file in error.
+// printer's shift (cardPage and drawOnPage); maxPictureDpi as for writePdf.
+// Returns false with one line naming the file in error.
 bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
-                  const QString& fileName, QString* error);
+                  const QString& fileName, QString* error, int maxPictureDpi = 0);
 
 } // namespace CardExport

@@ -103,10 +103,17 @@ void paintPictures(QPainter& painter, const QSize& cardSize, const std::vector<C
 {
     const QRect card(QPoint(0, 0), cardSize);
     painter.fillRect(card, Qt::white);
+    auto* standIns = dynamic_cast<PictureStandIns*>(painter.device());
+    const auto draw = [&](const QRect& target, const QImage& picture) {
+        if (standIns)
+            painter.drawImage(target, standIns->standIn(picture, painter.transform().mapRect(QRectF(target))));
+        else
+            painter.drawImage(target, picture);
+    };
     for (const CardPicture& frame : frames)
-        painter.drawImage(frame.target, frame.image);
+        draw(frame.target, frame.image);
     if (!background.isNull())
-        painter.drawImage(card, background);
+        draw(card, background);
 }
 
 // The pictures composed on a new image: any picture sizes and formats.

@@ -47,6 +47,18 @@ void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palet
 
 } // namespace CardRenderer
 
+// A paint device that writes a card's pictures itself, apart from the page
+// (a PDF whose pictures are compressed on every core): the card's pictures
+// are drawn onto it as the stand-ins it hands back, where and as the
+// pictures would be drawn.
+class PictureStandIns {
+public:
+    virtual ~PictureStandIns() = default;
+    // Takes picture, about to be drawn into deviceRect (device pixels), and
+    // returns the image to draw in its place.
+    virtual QImage standIn(const QImage& picture, const QRectF& deviceRect) = 0;
+};
+
 // A card's pictures read once, to be painted at any resolution: a printer, a
 // PDF, a large picture. The pictures are drawn from their own pixels, smoothly
 // stretched to the device; the transparent colour is cut from the background
