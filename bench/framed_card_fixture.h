@@ -25,6 +25,8 @@ struct FramedCardFixture {
 
     FramedCardFixture(int width, int height, bool withTexts, double pictureScale = 1)
     {
+        // QC_BENCH_KEEP keeps the folder, to look at or time by hand.
+        dir.setAutoRemove(!qEnvironmentVariableIsSet("QC_BENCH_KEEP"));
         folder = dir.path() + QLatin1Char('/');
         const int w = int(std::lround(width * pictureScale));
         const int h = int(std::lround(height * pictureScale));

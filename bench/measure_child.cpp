@@ -7,6 +7,7 @@
 //   measure_child [--in DIR] -- PROGRAM [ARGUMENT...]
 //
 // DIR is the child's working folder; its output goes nowhere.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>

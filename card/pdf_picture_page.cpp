@@ -20,12 +20,14 @@ int stripRows(int width)
     return std::max(1, (1 << 20) / std::max(1, width * 4));
 }
 
-// Rows [top, top + rows) of picture as RGB32 or ARGB32 (not premultiplied), as
-// Qt's engine reads pictures; shares the picture's pixels where it can.
+// Rows [top, top + rows) of picture as RGB32, ARGB32 or ARGB32_Premultiplied,
+// sharing the picture's pixels where it can; any other format is converted
+// to ARGB32, as Qt's engine reads pictures.
 QImage stripOf(const QImage& picture, int top, int rows)
 {
     const QImage::Format format = picture.format();
-    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32)
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied)
         return QImage(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(), format);
     return picture.copy(0, top, picture.width(), rows).convertToFormat(QImage::Format_ARGB32);
 }
@@ -39,14 +41,9 @@ Mask maskOf(const QImage& picture)
     if (!picture.hasAlphaChannel())
         return Mask::None;
     Mask mask = Mask::None;
-    // Premultiplying keeps the alpha: such a picture is read as it is.
-    const bool direct = picture.format() == QImage::Format_ARGB32_Premultiplied;
     const int step = stripRows(picture.width());
     for (int top = 0; top < picture.height(); top += step) {
-        const int rows = std::min(step, picture.height() - top);
-        const QImage strip = direct ? QImage(picture.constScanLine(top), picture.width(), rows, picture.bytesPerLine(),
-                                             QImage::Format_ARGB32)
-                                    : stripOf(picture, top, rows);
+        const QImage strip = stripOf(picture, top, std::min(step, picture.height() - top));
         for (int y = 0; y < strip.height(); ++y) {
             const auto* pixels = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
             for (int x = 0; x < strip.width(); ++x) {
@@ -70,17 +67,22 @@ QByteArray samplesOf(const QImage& strip, Samples samples)
                                 : samples == Samples::Alpha ? width
                                                             : (width + 7) / 8;
     QByteArray out(rowBytes * strip.height(), '\0');
+    // The colour of a premultiplied pixel is taken back to its own (the alpha
+    // keeps apart what it covers).
+    const bool premultiplied = strip.format() == QImage::Format_ARGB32_Premultiplied;
     auto* o = reinterpret_cast<uchar*>(out.data());
     for (int y = 0; y < strip.height(); ++y, o += rowBytes) {
         const auto* pixels = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
         uchar* p = o;
         for (int x = 0; x < width; ++x) {
             switch (samples) {
-            case Samples::Rgb:
-                *p++ = uchar(qRed(pixels[x]));
-                *p++ = uchar(qGreen(pixels[x]));
-                *p++ = uchar(qBlue(pixels[x]));
+            case Samples::Rgb: {
+                const QRgb pixel = premultiplied && qAlpha(pixels[x]) != 255 ? qUnpremultiply(pixels[x]) : pixels[x];
+                *p++ = uchar(qRed(pixel));
+                *p++ = uchar(qGreen(pixel));
+                *p++ = uchar(qBlue(pixel));
                 break;
+            }
             case Samples::Alpha:
                 *p++ = uchar(qAlpha(pixels[x]));
                 break;

@@ -2,29 +2,46 @@
 
 #include <QThread>
 
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
-// A raw deflate of data ending in a sync flush: not the stream's last block.
+// A raw deflate of data ending in a sync flush, not the stream's last block,
+// by ISA-L's igzip: several times as fast as zlib at its fastest level.
 QByteArray deflateStrip(const QByteArray& data, int level)
 {
-    z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return QByteArray();
-    // deflateBound leaves no room for the sync flush's empty block.
-    QByteArray out(qsizetype(deflateBound(&z, uLong(data.size())) + 16), Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    z.avail_in = uInt(data.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
-    const int result = deflate(&z, Z_SYNC_FLUSH);
-    const bool whole = result == Z_OK && z.avail_in == 0 && z.avail_out > 0;
-    out.truncate(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return whole ? out : QByteArray();
+    isal_zstream stream;
+    isal_deflate_init(&stream);
+    const int isalLevel = level <= 1 ? 1 : 3;
+    std::vector<uint8_t> levelBuffer(isalLevel == 1 ? ISAL_DEF_LVL1_DEFAULT : ISAL_DEF_LVL3_DEFAULT);
+    stream.level = uint32_t(isalLevel);
+    stream.level_buf = levelBuffer.data();
+    stream.level_buf_size = uint32_t(levelBuffer.size());
+    stream.end_of_stream = 0;
+    stream.flush = SYNC_FLUSH;
+    stream.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uint32_t(data.size());
+    QByteArray out(data.size() + data.size() / 8 + 65536, Qt::Uninitialized);
+    stream.next_out = reinterpret_cast<uint8_t*>(out.data());
+    stream.avail_out = uint32_t(out.size());
+    for (;;) {
+        if (isal_deflate(&stream) != COMP_OK)
+            return QByteArray();
+        // Done once the input is taken and the flush fitted.
+        if (stream.avail_in == 0 && stream.avail_out > 0)
+            break;
+        const qsizetype written = qsizetype(stream.total_out);
+        out.resize(out.size() + data.size() / 2 + 65536);
+        stream.next_out = reinterpret_cast<uint8_t*>(out.data()) + written;
+        stream.avail_out = uint32_t(out.size() - written);
+    }
+    out.truncate(qsizetype(stream.total_out));
+    return out;
 }
 
 } // namespace

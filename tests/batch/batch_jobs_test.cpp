@@ -9,18 +9,18 @@
 
 namespace {
 
-struct Run {
+struct RenderRun {
     int exitCode = -1;
     QString err;
 };
 
-Run render(const QStringList& arguments)
+RenderRun render(const QStringList& arguments)
 {
     QString out;
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    Run run;
+    RenderRun run;
     run.exitCode = runBatchRender(QStringList{QStringLiteral("quillocard-render")} + arguments, outStream, errStream);
     errStream.flush();
     run.err = err;
@@ -56,8 +56,8 @@ TEST(BatchJobs, SeveralAtOnceAsOneAtATime)
         }
         return list;
     };
-    const Run one = render(arguments(QStringLiteral("one")) + QStringList{QStringLiteral("--jobs"), QStringLiteral("1")});
-    const Run three = render(arguments(QStringLiteral("three")) + QStringList{QStringLiteral("--jobs=3")});
+    const RenderRun one = render(arguments(QStringLiteral("one")) + QStringList{QStringLiteral("--jobs"), QStringLiteral("1")});
+    const RenderRun three = render(arguments(QStringLiteral("three")) + QStringList{QStringLiteral("--jobs=3")});
     EXPECT_EQ(one.exitCode, 1);
     EXPECT_EQ(three.exitCode, 1);
     EXPECT_EQ(one.err.count(QLatin1Char('\n')), 3) << one.err.toStdString();
@@ -78,7 +78,7 @@ TEST(BatchJobs, WrongCountsAreRefused)
     const QString card = TestCard().writeTo(dir.filePath(QStringLiteral("card")));
     for (const char* jobs : {"0", "-1", "65", "many", ""}) {
         SCOPED_TRACE(jobs);
-        const Run run = render({card, dir.filePath(QStringLiteral("card.jpg")), QStringLiteral("--jobs"), QLatin1String(jobs)});
+        const RenderRun run = render({card, dir.filePath(QStringLiteral("card.jpg")), QStringLiteral("--jobs"), QLatin1String(jobs)});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(QLatin1String("--jobs"))) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("card.jpg"))));

@@ -116,7 +116,7 @@ TEST(CardPdfPictures, MostPixelsPerInchResamplesFinerPictures)
     // takes 400 x 300 and the frame (80 x 100 card pixels) 160 x 200.
     EXPECT_EQ(pictureSizes(card.write(QStringLiteral("192.pdf"), 192)),
               QStringList({QStringLiteral("image 160 200"), QStringLiteral("image 400 300"),
-                           QStringLiteral("smask 400 300")}));
+                           QStringLiteral("mask 400 300")}));
     EXPECT_EQ(pictureSizes(card.write(QStringLiteral("1200.pdf"), 1200)),
               pictureSizes(card.write(QStringLiteral("own.pdf"), 0)));
 }
