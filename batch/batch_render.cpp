@@ -265,7 +265,7 @@ QString batchRenderUsage()
                "  --dpi N          PNG resolution, %2 to %3 pixels per inch (default %4); in a PDF,\n"
                "                   the most pixels per inch a picture keeps: a finer picture is\n"
                "                   resampled to N (without --dpi a PDF keeps every picture's own\n"
-               "                   pixels); BMP and JPEG take no --dpi and ignore it\n"
+               "                   pixels); BMP and JPEG keep the card's own pixels\n"
                "  --jobs N         how many cards are rendered at once, 1 to %5 (default: the\n"
                "                   number of processor cores); messages and the exit status are\n"
                "                   the same as one at a time\n"

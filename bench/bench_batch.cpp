@@ -1,8 +1,8 @@
 // quillocard-render on cards made from the built templates, JPEG output,
 // whole process against whole process:
 // - 400 cards with --jobs 2 against --jobs 1 (the cores at work);
-// - one run that renders 100 cards against 100 runs of one card each;
-// - 100 bare starts of the renderer (--help) against those 100 runs: how much
+// - one run that renders 50 cards against 50 runs of one card each;
+// - 50 bare starts of the renderer (--help) against those 50 runs: how much
 //   of a run of one card is starting the program.
 //
 //   build/bench/bench_batch
@@ -74,13 +74,13 @@ int main(int argc, char** argv)
         [&] { return runProcess(cards.all(400, "1")); },
         {{"400 template cards, --jobs 2 / --jobs 1: time", "<= 0.6", Measure::Time}});
     addPairs(
-        "one_run_vs_runs/100_cards", 3, [&] { return runProcess(cards.all(100, "1")); },
-        [&] { return runProcesses(cards.oneEach(100)); },
-        {{"100 cards: one run / 100 runs of one card: time", "", Measure::Time}});
-    const std::vector<Command> bareStarts(100, Command{kRenderer, "--help"});
+        "one_run_vs_runs/50_cards", 3, [&] { return runProcess(cards.all(50, "1")); },
+        [&] { return runProcesses(cards.oneEach(50)); },
+        {{"50 cards: one run / 50 runs of one card: time", "", Measure::Time}});
+    const std::vector<Command> bareStarts(50, Command{kRenderer, "--help"});
     addPairs(
-        "bare_starts_vs_runs/100", 3, [&] { return runProcesses(bareStarts); },
-        [&] { return runProcesses(cards.oneEach(100)); },
-        {{"100 bare starts / 100 runs of one card: time", "", Measure::Time}});
+        "bare_starts_vs_runs/50", 3, [&] { return runProcesses(bareStarts); },
+        [&] { return runProcesses(cards.oneEach(50)); },
+        {{"50 bare starts / 50 runs of one card: time", "", Measure::Time}});
     return runFigures(argc, argv);
 }

@@ -44,6 +44,8 @@ TEST(BatchJobs, SeveralAtOnceAsOneAtATime)
     for (int i = 0; i < 6; ++i) {
         TestCard card(120 + i * 10, 90);
         card.background(backgroundWithWindow(120 + i * 10, 90, QColor(200, 180 - i * 20, 40), QRect(10, 10, 30, 30)));
+        // Texts, laid out and drawn on the worker threads.
+        card.textSlot(0, CardRect{5, 50, 115, 85}).rtf(0, rtfLine("Many happy returns, " + QByteArray::number(i)));
         cards << card.writeTo(dir.filePath(QStringLiteral("card%1").arg(i)));
     }
     const QStringList extensions{QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png")};
