@@ -38,9 +38,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's picture reader refuses a picture above 128 MiB unless told
-    // otherwise, and these pictures are larger.
-    qputenv("QT_IMAGEIO_MAXALLOC", "2048");
     QGuiApplication app(argc, argv);
     const A4Card card;
     const std::string folder = card.folder.toStdString();

@@ -23,9 +23,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's picture reader refuses a picture above 128 MiB unless told
-    // otherwise, and these pictures are larger.
-    qputenv("QT_IMAGEIO_MAXALLOC", "2048");
     QGuiApplication app(argc, argv);
     // 2600 x 1800 card pixels are 8125 x 5625 at 300 dpi; the large card has
     // those pixels as its own, with pictures of the same size.
