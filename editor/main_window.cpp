@@ -51,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
     createCardArea();
 
     setWindowTitle(windowTitle() + QStringLiteral("(Ver2.55)"));
+    m_caption = windowTitle();
 
     // Only a program folder that keeps this user's cards is one the uninstaller
     // may remove; a shared, read-only one (a system package) is never recorded.
@@ -293,7 +294,8 @@ void MainWindow::newCard()
         prompts().message(QStringLiteral("Sorry, the Card File is error!"));
         return;
     }
-    offerToSaveChanges();
+    if (!offerToSaveChanges())
+        return;
     currentCardPath = picturePath;
     loadCurrentCard();
 }
@@ -314,7 +316,8 @@ bool MainWindow::openCardFolder(const QString& folder)
         prompts().message(QStringLiteral("Sorry, the Card File is error!"));
         return false;
     }
-    offerToSaveChanges();
+    if (!offerToSaveChanges())
+        return false;
     currentCardPath = picturePath;
     return loadCurrentCard();
 }
@@ -346,9 +349,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         m_closing = true;
         if (!currentCardPath.isEmpty()) {
             if (prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."),
-                                   Prompts::Answer::Yes))
-                save();
-            else
+                                   Prompts::Answer::Yes)) {
+                // A Save that failed keeps the window and its changes.
+                if (!saveCard()) {
+                    m_closing = false;
+                    event->ignore();
+                    return;
+                }
+            } else
                 m_recovery->discard(canvas->picturePath());
         }
         delete m_handles;

@@ -68,6 +68,8 @@ public:
     void newCard(); // New
     void open(); // Open
     void save(); // Save
+    // Save, telling whether the card was written.
+    bool saveCard();
     void saveAs(); // Save As
     void paperSetup(); // Paper Set
     // The end of Paper Set: the new paper, with the relayout, as one step.
@@ -175,9 +177,12 @@ private:
     void startHistory();
     void cardChanged();
     void markSaved();
+    // The title names the open card and marks unsaved changes.
+    void updateTitle();
     // Before the open card is replaced: "Save the Card?" when it has unsaved
-    // changes; No gives them up.
-    void offerToSaveChanges();
+    // changes; No gives them up. False when the Save asked for failed: the
+    // changes are still there.
+    bool offerToSaveChanges();
     // Frame 1's picture file, or empty (reported) when it is not in the card's folder.
     QString framePictureFile();
     // Frame 1's picture file has been replaced: one step of the history.
@@ -210,6 +215,8 @@ private:
     // The path of the card that is loaded, put back when a later load fails.
     QString m_loadedCardPath;
     bool m_closing = false;
+    // "Quillo Card(Ver2.55)": the title while no card is open.
+    QString m_caption;
     // The save dialog's filter index, kept for the life of the window (1: BMP).
     int m_savePictureFilterIndex = 1;
 };

@@ -4,6 +4,8 @@
 
 #include "card/card_folder.h"
 #include "editor/card_canvas.h"
+#include "editor/card_title.h"
+#include "system/file_names.h"
 #include "editor/frame_outline.h"
 #include "editor/recovery_keeper.h"
 #include "widgets/selection_handles.h"
@@ -89,6 +91,7 @@ void MainWindow::startHistory()
     m_replacedPictures.clear();
     m_restoredUnsaved = false;
     endNudgeRun();
+    updateTitle();
 }
 
 bool MainWindow::isCardModified() const
@@ -113,10 +116,18 @@ void MainWindow::markSaved()
     m_restoredUnsaved = false;
     m_layoutAtRest = currentLayout();
     m_recovery->discard(canvas->picturePath());
+    updateTitle();
+}
+
+void MainWindow::updateTitle()
+{
+    setWindowTitle(CardTitle::of(currentCardPath.isEmpty() ? QString() : folderPart(currentCardPath), m_caption));
+    setWindowModified(isCardModified());
 }
 
 void MainWindow::cardChanged()
 {
+    updateTitle();
     if (isCardModified())
         m_recovery->noteChange();
 }

@@ -40,8 +40,13 @@ QList<NamedFile> MainWindow::cardFiles(CardRecord& record)
 
 void MainWindow::save()
 {
+    saveCard();
+}
+
+bool MainWindow::saveCard()
+{
     if (!requireCard())
-        return;
+        return false;
     CardRecord record = canvas->cardRecord();
     const bool saved = reportingErrors([&] {
         const QList<NamedFile> files = cardFiles(record);
@@ -49,9 +54,10 @@ void MainWindow::save()
         writeFileSet(folderPart(currentCardPath), files);
     });
     if (!saved)
-        return;
+        return false;
     markSaved();
     prompts().message(QStringLiteral("Saved OK!"));
+    return true;
 }
 
 void MainWindow::createRecovery()
@@ -83,14 +89,14 @@ RecoveryCopy MainWindow::recoveryCopy()
     return copy;
 }
 
-void MainWindow::offerToSaveChanges()
+bool MainWindow::offerToSaveChanges()
 {
     if (!isCardModified())
-        return;
+        return true;
     if (prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."), Prompts::Answer::Yes))
-        save();
-    else
-        m_recovery->discard(canvas->picturePath());
+        return saveCard();
+    m_recovery->discard(canvas->picturePath());
+    return true;
 }
 
 void MainWindow::offerRecovery()
@@ -181,4 +187,5 @@ void MainWindow::restoreRecoveryCopy(const RecoveryCopy& copy)
     for (const NamedFile& picture : pictures)
         m_replacedPictures.insert(folder + picture.name);
     m_restoredUnsaved = true;
+    updateTitle();
 }
