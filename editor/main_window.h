@@ -105,7 +105,7 @@ public:
     void nudgeSelection(QPoint step);
 
     // Rendering of the finished card into a 24-bit BMP file.
-    bool renderCard(const QString& FileName);
+    bool renderCard(const QString& FileName, QString* error = nullptr);
     bool drawTextBox(RichTextBox* Box, QImage& Bitmap);
     // The text boxes' documents and rectangles on the card, for the renderer,
     // and the colours of text that has none of its own.
@@ -115,8 +115,9 @@ public:
     // pictures and its text boxes; throws FileError when a picture cannot be read.
     CardExport::CardDrawing cardDrawing();
     // Save As PDF: the page Print makes. Save As PNG: at a resolution the user picks.
-    void saveAsPdf(const QString& FileName);
-    void saveAsPng(const QString& FileName);
+    // Both return whether the file was written.
+    bool saveAsPdf(const QString& FileName);
+    bool saveAsPng(const QString& FileName);
 
     // The message of the commands that need an open card.
     static QString noCardMessage();

@@ -4,6 +4,7 @@
 #include "card/card_export.h"
 #include "card/card_renderer.h"
 #include "editor/card_canvas.h"
+#include "editor/save_locations.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
 #include "system/reporting_errors.h"
@@ -11,7 +12,9 @@
 #include "system/user_places.h"
 #include "widgets/rich_text_box.h"
 
+#include <QDir>
 #include <QPainter>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -45,7 +48,7 @@ bool MainWindow::drawTextBox(RichTextBox* Box, QImage& Bitmap)
     }
 }
 
-bool MainWindow::renderCard(const QString& FileName)
+bool MainWindow::renderCard(const QString& FileName, QString* error)
 {
     try {
         // The canvas's picture when it shows the whole card; white otherwise.
@@ -62,8 +65,10 @@ bool MainWindow::renderCard(const QString& FileName)
         // Only the picture and the texts: frame outlines, the picture button
         // and the selectionHandles's shapes are widgets that are never drawn here.
         CardRenderer::drawTexts(bitmap, cardTexts(), textPalette());
-        return WriteBmp24(bitmap, FileName);
+        return WriteBmp24(bitmap, FileName, error);
     } catch (const std::bad_alloc&) {
+        if (error)
+            *error = QStringLiteral("Not enough memory to draw the card.");
         return false;
     }
 }
@@ -74,7 +79,8 @@ void MainWindow::saveAs()
         return;
     Prompts::SaveChoice choice;
     choice.filterIndex = m_savePictureFilterIndex;
-    if (!prompts().saveFile(QStringLiteral("Save As"), QString(),
+    const QString cardName = QDir(canvas->picturePath()).dirName();
+    if (!prompts().saveFile(QStringLiteral("Save As"), SaveLocations::proposedFile(choice.filterIndex, cardName),
                             QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;"
                                            "PNG picture (*.png)"),
                             choice)
@@ -84,30 +90,39 @@ void MainWindow::saveAs()
 
     QString name = choice.fileName;
     const QString ext = asciiUpper(fileExtension(name));
+    bool written = false;
+    QString error;
     if (choice.filterIndex == 1) {
         if (ext != QLatin1String(".BMP"))
             name += QStringLiteral(".bmp");
-        if (!renderCard(name))
-            prompts().message(kSaveErrorMessage);
+        written = renderCard(name, &error);
+    } else if (choice.filterIndex == 3) {
+        if (ext != QLatin1String(".PDF"))
+            name += QStringLiteral(".pdf");
+        if (!saveAsPdf(name))
+            return;
+        written = true;
+    } else if (choice.filterIndex == 4) {
+        if (ext != QLatin1String(".PNG"))
+            name += QStringLiteral(".png");
+        if (!saveAsPng(name))
+            return;
+        written = true;
+    } else {
+        if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
+            name += QStringLiteral(".jpg");
+        written = renderCard(UserPlaces::tempBitmapFile(), &error)
+            && ConvertBmpToJpeg(UserPlaces::tempBitmapFile(), name, kFinestJpegQuality, &error);
+    }
+    if (!written) {
+        // The message says which file and why under the words users know.
+        prompts().message(error.isEmpty() ? kSaveErrorMessage : kSaveErrorMessage + QLatin1Char('\n') + error);
         return;
     }
-    if (choice.filterIndex == 3) {
-        saveAsPdf(ext == QLatin1String(".PDF") ? name : name + QStringLiteral(".pdf"));
-        return;
-    }
-    if (choice.filterIndex == 4) {
-        saveAsPng(ext == QLatin1String(".PNG") ? name : name + QStringLiteral(".png"));
-        return;
-    }
-    if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
-        name += QStringLiteral(".jpg");
-    const QString temp = UserPlaces::tempBitmapFile();
-    if (!renderCard(temp)) {
-        prompts().message(kSaveErrorMessage);
-        return;
-    }
-    if (!ConvertBmpToJpeg(temp, name, kFinestJpegQuality))
-        prompts().message(kSaveErrorMessage);
+    statusBar()->showMessage(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
+    QString settingsError;
+    if (!SaveLocations::remember(choice.filterIndex, name, &settingsError))
+        prompts().message(settingsError, QString(), Prompts::Icon::Warning);
 }
 
 QPalette MainWindow::textPalette() const
@@ -126,9 +141,9 @@ CardExport::CardDrawing MainWindow::cardDrawing()
     return [painting, texts, textDpi, palette](QPainter& painter) { painting->paint(painter, texts, textDpi, palette); };
 }
 
-void MainWindow::saveAsPdf(const QString& FileName)
+bool MainWindow::saveAsPdf(const QString& FileName)
 {
-    reportingErrors([&] {
+    return reportingErrors([&] {
         QString error;
         if (!CardExport::writeCardPdf(canvas->cardRecord().paperConfig(), canvas->size(), cardDrawing(),
                                       FileName, &error))
@@ -136,7 +151,7 @@ void MainWindow::saveAsPdf(const QString& FileName)
     });
 }
 
-void MainWindow::saveAsPng(const QString& FileName)
+bool MainWindow::saveAsPng(const QString& FileName)
 {
     QStringList resolutions;
     for (int dpi : CardExport::pngResolutions())
@@ -144,9 +159,9 @@ void MainWindow::saveAsPng(const QString& FileName)
     int chosen = int(CardExport::pngResolutions().indexOf(CardExport::kProposedPngResolution));
     if (!prompts().chooseItem(QStringLiteral("Save As"), QStringLiteral("Resolution of the PNG picture (pixels per inch):"),
                               resolutions, chosen))
-        return;
+        return false;
     const int dpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);
-    reportingErrors([&] {
+    return reportingErrors([&] {
         QString error;
         if (!CardExport::writePng(canvas->size(), cardDrawing(), dpi, FileName, &error))
             throw FileError(error);

@@ -1,6 +1,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "editor/save_locations.h"
 #include "formats/little_endian.h"
 #include "jpeg_decode.h"
 #include "support/card_builder.h"
@@ -17,6 +18,8 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -46,6 +49,17 @@ protected:
     {
         prompts.answerSaveFile(Prompts::SaveChoice{typed, filterIndex});
         window->saveAs();
+    }
+
+    // The known message, then a line naming the file at fault and why.
+    void expectSaveError(const QString& file)
+    {
+        ASSERT_EQ(prompts.messages().size(), 1) << prompts.messages().join('|').toStdString();
+        const QStringList lines = prompts.messages().first().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first(), kSaveError);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines.at(1).contains(QDir::toNativeSeparators(file))) << lines.at(1).toStdString();
+        EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
     }
 
     QStringList exported() const { return QDir(exportDir).entryList(QDir::Files, QDir::Name); }
@@ -185,6 +199,41 @@ TEST_F(SaveAs, ExistingFilesAreReplacedWithoutAQuestion)
     EXPECT_TRUE(readAll(exportDir + QStringLiteral("card.jpg")).startsWith("\xFF\xD8"));
 }
 
+TEST_F(SaveAs, ProposesTheCardNameInTheUsersFolderThenTheFolderUsedLast)
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    prompts.answerSaveFile(std::nullopt);
+    window->saveAs();
+    EXPECT_EQ(prompts.lastDialogFolder(), QDir::toNativeSeparators(pictures + QStringLiteral("/Greeting.bmp")));
+    EXPECT_EQ(SaveLocations::proposedFile(3, QStringLiteral("Greeting")),
+              QDir::toNativeSeparators(documents + QStringLiteral("/Greeting.pdf")));
+
+    const struct {
+        int filterIndex;
+        QString written;
+    } kinds[] = {{1, QStringLiteral("card.bmp")}, {2, QStringLiteral("card.jpg")}, {3, QStringLiteral("card.pdf")}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.filterIndex);
+        prompts.clear();
+        saveAs(exportDir + kind.written, kind.filterIndex);
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+        EXPECT_EQ(window->statusBar()->currentMessage(),
+                  QStringLiteral("Saved ") + QDir::toNativeSeparators(exportDir + kind.written));
+        prompts.answerSaveFile(std::nullopt);
+        window->saveAs();
+        EXPECT_EQ(prompts.lastDialogFolder(),
+                  QDir::toNativeSeparators(exportDir + QStringLiteral("Greeting") + kind.written.mid(4)));
+    }
+    // A later window: the folders are the user's settings.
+    MainWindow later;
+    later.currentCardPath = card.folder + QStringLiteral("template.bmp");
+    ASSERT_TRUE(later.loadCurrentCard());
+    prompts.answerSaveFile(std::nullopt);
+    later.saveAs();
+    EXPECT_EQ(prompts.lastDialogFolder(), QDir::toNativeSeparators(exportDir + QStringLiteral("Greeting.bmp")));
+}
+
 TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
 {
     writeFile(exportDir + QStringLiteral("old.jpg"), "older picture");
@@ -192,21 +241,21 @@ TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
 
     // A BMP whose folder cannot exist.
     saveAs(exportDir + QStringLiteral("blocker/card"), 1);
-    EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
+    expectSaveError(QStringLiteral("blocker/card.bmp"));
 
     // Temp.bmp cannot be written where a folder of that name stands: the JPEG is never written.
     prompts.clear();
     const QString temp = programFolder.path() + QStringLiteral("Temp.bmp");
     ASSERT_TRUE(QDir().mkdir(temp));
     saveAs(exportDir + QStringLiteral("old.jpg"), 2);
-    EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
+    expectSaveError(QStringLiteral("Temp.bmp"));
     EXPECT_EQ(readAll(exportDir + QStringLiteral("old.jpg")), "older picture");
     ASSERT_TRUE(QDir().rmdir(temp));
 
     // A JPEG whose folder cannot exist.
     prompts.clear();
     saveAs(exportDir + QStringLiteral("blocker/card"), 2);
-    EXPECT_EQ(prompts.messages(), QStringList{kSaveError});
+    expectSaveError(QStringLiteral("blocker/card.jpg"));
     EXPECT_EQ(exported(), QStringList({"blocker", "old.jpg"}));
 }
 
