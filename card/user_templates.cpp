@@ -82,10 +82,7 @@ void refuseTaken(const QString& name)
 
 QString folder()
 {
-    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(kFolderName);
-    if (!QDir().mkpath(path))
-        throw FileError(QStringLiteral("Cannot create the folder \"%1\"").arg(shown(path)));
-    return path + QLatin1Char('/');
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(kFolderName) + QLatin1Char('/');
 }
 
 bool isValidName(const QString& name, QString* reason)
@@ -110,6 +107,8 @@ QString save(const QString& cardFolder, const QString& name)
     const QStringList files = cardFiles(cardFolder, record);
     const QImage card = CardDocument::renderFolder(cardFolder);
 
+    if (!QDir().mkpath(folder()))
+        throw FileError(QStringLiteral("Cannot create the folder \"%1\"").arg(shown(folder())));
     // Written into a hidden folder beside the others and renamed when whole:
     // the gallery never shows half a template.
     QTemporaryDir work(folder() + QStringLiteral(".saving-XXXXXX"));

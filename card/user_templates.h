@@ -9,7 +9,8 @@
 // the user when it cannot do its work, and then leaves the folder as it was.
 namespace UserTemplates {
 
-// The folder of the user's templates, ending in a separator; made when missing.
+// The folder of the user's templates, ending in a separator; save() makes it
+// when missing.
 QString folder();
 
 // Whether the name can name a template: one plain folder name, not hidden

@@ -1,40 +1,29 @@
 #include "dialogs/new_card_dialog.h"
 
 #include "card/card_folder.h"
+#include "card/user_templates.h"
 #include "common/folder_tree.h"
-#include "dialogs/maker_site.h"
+#include "dialogs/own_template_actions.h"
+#include "dialogs/template_gallery.h"
 #include "system/file_error.h"
 #include "system/file_names.h"
 #include "system/prompts.h"
 #include "system/user_places.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
 const QSize PreviewSize(400, 280);
 
-// Lines of the template list are 16 pixels high.
-class FixedLineHeight : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 16);
-    }
-};
 
 // Anything of that name in the myCard folder, folder or file, makes the name
 // unusable for a card.
@@ -53,72 +42,58 @@ NewCardDialog::NewCardDialog(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("New Card"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(691, 440);
+    setFixedSize(1020, 520);
 
     templateGroup = new QGroupBox(QStringLiteral("Select A Template"), this);
     templateGroup->setObjectName(QStringLiteral("templateGroup"));
-    templateGroup->setGeometry(8, 8, 233, 345);
-    templateList = new QListWidget(templateGroup);
-    templateList->setObjectName(QStringLiteral("templateList"));
-    QFont listFont(QStringLiteral("MS Sans Serif"));
-    listFont.setPixelSize(13);
-    templateList->setFont(listFont);
-    templateList->setItemDelegate(new FixedLineHeight(templateList));
-    templateList->setSortingEnabled(false);
-    auto* listLayout = new QVBoxLayout(templateGroup);
-    listLayout->setContentsMargins(2, 2, 2, 2);
-    listLayout->addWidget(templateList);
+    templateGroup->setGeometry(8, 8, 560, 504);
+    gallery = new TemplateGallery(templateGroup);
+    gallery->setObjectName(QStringLiteral("gallery"));
+    renameButton = new QPushButton(QStringLiteral("Rename..."), templateGroup);
+    renameButton->setObjectName(QStringLiteral("renameButton"));
+    renameButton->setAutoDefault(false);
+    deleteButton = new QPushButton(QStringLiteral("Delete"), templateGroup);
+    deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    deleteButton->setAutoDefault(false);
+    auto* ownButtons = new QHBoxLayout;
+    ownButtons->addStretch(1);
+    ownButtons->addWidget(renameButton);
+    ownButtons->addWidget(deleteButton);
+    auto* galleryLayout = new QVBoxLayout(templateGroup);
+    galleryLayout->setContentsMargins(6, 6, 6, 6);
+    galleryLayout->addWidget(gallery, 1);
+    galleryLayout->addLayout(ownButtons);
 
     previewGroup = new QGroupBox(QStringLiteral("Card Preview"), this);
     previewGroup->setObjectName(QStringLiteral("previewGroup"));
-    previewGroup->setGeometry(248, 8, 436, 345);
+    previewGroup->setGeometry(576, 8, 436, 345);
     preview = new QLabel(previewGroup);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setGeometry(QRect(QPoint(16, 34), PreviewSize));
     preview->setScaledContents(true);
 
-    webLink = new QLabel(QStringLiteral("Please check our web site to Get more free templates..."), this);
-    webLink->setObjectName(QStringLiteral("webLink"));
-    webLink->setGeometry(8, 374, 473, 17);
-    QFont linkFont = webLink->font();
-    linkFont.setPixelSize(13);
-    linkFont.setUnderline(true);
-    webLink->setFont(linkFont);
-    QPalette linkPalette = webLink->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    webLink->setPalette(linkPalette);
-    webLink->setCursor(Qt::PointingHandCursor);
-    webLink->installEventFilter(this);
-
-    webAddress = new QLineEdit(makerWebSite(), this);
-    webAddress->setObjectName(QStringLiteral("webAddress"));
-    webAddress->setGeometry(8, 403, 257, 17);
-    webAddress->setReadOnly(true);
-    webAddress->setFrame(false);
-    QPalette editPalette = webAddress->palette();
-    editPalette.setColor(QPalette::Base, editPalette.color(QPalette::Button));
-    webAddress->setPalette(editPalette);
-
     createButton = new QPushButton(QStringLiteral("Create"), this);
     createButton->setObjectName(QStringLiteral("createButton"));
-    createButton->setGeometry(488, 376, 81, 31);
+    createButton->setGeometry(816, 376, 81, 31);
     createButton->setAutoDefault(false);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(602, 376, 81, 31);
+    cancelButton->setGeometry(930, 376, 81, 31);
     cancelButton->setAutoDefault(false);
 
     connect(createButton, &QPushButton::clicked, this, &NewCardDialog::createCard);
     connect(cancelButton, &QPushButton::clicked, this, &NewCardDialog::cancel);
+    connect(renameButton, &QPushButton::clicked, this, &NewCardDialog::renameOwnTemplate);
+    connect(deleteButton, &QPushButton::clicked, this, &NewCardDialog::deleteOwnTemplate);
 
     setUp();
-    connect(templateList, &QListWidget::currentRowChanged, this, &NewCardDialog::showSelectedTemplate);
+    connect(gallery, &TemplateGallery::currentChanged, this, &NewCardDialog::showSelectedTemplate);
+    connect(gallery, &TemplateGallery::chosen, this, &NewCardDialog::createCard);
 }
 
 void NewCardDialog::setUp()
 {
     created = false;
-    templateList->clear();
     templateFolder = UserPlaces::templateFolder();
 
     // The template folder stays the current folder after the dialog closes.
@@ -126,33 +101,30 @@ void NewCardDialog::setUp()
         const QString reason = qt_error_string(-1);
         prompts().error(QStringLiteral("Cannot open the folder \"%1\": %2")
                             .arg(QDir::toNativeSeparators(templateFolder), reason));
+        gallery->load(QString(), QString());
+        showSelectedTemplate();
         return;
     }
+    loadTemplates();
+}
 
-    // Folders only, hidden and system ones left out, in the order the file
-    // system lists them.
-    QDirIterator it(templateFolder, QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        const QString trimmed = name.trimmed();
-        if (trimmed == QLatin1String(".") || trimmed == QLatin1String(".."))
-            continue;
-        templateList->addItem(name);
-    }
-
-    if (templateList->count() > 0) {
-        templateList->setCurrentRow(0);
-        showSelectedTemplate();
-    }
+// The shipped templates, and the user's own; hidden folders are no templates.
+void NewCardDialog::loadTemplates()
+{
+    gallery->load(templateFolder, UserTemplates::folder());
+    showSelectedTemplate();
 }
 
 void NewCardDialog::showSelectedTemplate()
 {
-    const QListWidgetItem* item = templateList->currentItem();
-    if (!item)
+    const TemplateEntry* entry = gallery->current();
+    renameButton->setEnabled(entry && entry->own);
+    deleteButton->setEnabled(entry && entry->own);
+    if (!entry) {
+        preview->clear();
         return;
-    const QString fileName = templateFolder + item->text() + QDir::separator() + CardFolder::kPreviewFile;
+    }
+    const QString fileName = entry->folder + CardFolder::kPreviewFile;
     // The picture type follows from the extension. Decoded straight to the
     // preview's size, so a huge picture costs no more than a small one.
     QImageReader reader(fileName, QFileInfo(fileName).suffix().toLatin1());
@@ -169,6 +141,27 @@ void NewCardDialog::showSelectedTemplate()
         return;
     }
     preview->setPixmap(QPixmap::fromImage(image));
+}
+
+void NewCardDialog::renameOwnTemplate()
+{
+    const TemplateEntry* entry = gallery->current();
+    if (!entry || !entry->own)
+        return;
+    QString newName;
+    if (!OwnTemplateActions::rename(entry->name, &newName))
+        return;
+    loadTemplates();
+    gallery->select(newName, true);
+}
+
+void NewCardDialog::deleteOwnTemplate()
+{
+    const TemplateEntry* entry = gallery->current();
+    if (!entry || !entry->own)
+        return;
+    if (OwnTemplateActions::remove(entry->name))
+        loadTemplates();
 }
 
 QString NewCardDialog::proposedCardName(const QString& myCard)
@@ -203,11 +196,12 @@ QString NewCardDialog::askCardName(const QString& proposal, const QString& myCar
 
 void NewCardDialog::createCard()
 {
-    const QListWidgetItem* item = templateList->currentItem();
-    if (!item) {
+    const TemplateEntry* entry = gallery->current();
+    if (!entry) {
         prompts().message(QStringLiteral("Please select a template!"));
         return;
     }
+    const QString source = entry->folder;
 
     // Where the cards go is asked once: it costs a file made and removed.
     const QString myCard = UserPlaces::myCardFolder();
@@ -222,7 +216,7 @@ void NewCardDialog::createCard()
 
     bool copied = false;
     try {
-        copied = copyFolder(templateFolder + item->text() + QDir::separator(), newCardFolder);
+        copied = copyFolder(source, newCardFolder);
     } catch (const FileError& e) {
         prompts().error(e.message());
         return;
@@ -239,21 +233,4 @@ void NewCardDialog::cancel()
 {
     created = false;
     reject();
-}
-
-void NewCardDialog::openWebLink()
-{
-    prompts().openWithShell(webAddress->text());
-}
-
-bool NewCardDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == webLink && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && webLink->rect().contains(mouse->position().toPoint())) {
-            openWebLink();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

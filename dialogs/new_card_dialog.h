@@ -4,13 +4,15 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QPushButton;
+class TemplateGallery;
 
-// The new-card dialog: lists the template folders with a preview of each, asks
-// a card name and copies the chosen template into a new card folder under
-// MyCard. The caller shows it modally and then reads created and newCardFolder.
+// The new-card dialog: shows the templates in a gallery, the shipped ones by
+// occasion and the user's own under "My templates", with a large preview of
+// the one selected; asks a card name and copies the chosen template into a new
+// card folder under MyCard. The user's own templates can be renamed and
+// deleted here. The caller shows it modally and then reads created and
+// newCardFolder.
 class NewCardDialog : public QDialog {
     Q_OBJECT
 public:
@@ -26,13 +28,13 @@ public:
     bool created = false;
 
     QGroupBox* templateGroup;  // "Select A Template"
-    QListWidget* templateList; // one line per template folder, in file-system order
-    QGroupBox* previewGroup;  // "Card Preview"
-    QLabel* preview;        // the template's preview.jpg, stretched to 400 x 280
-    QLabel* webLink;        // the web link
-    QLineEdit* webAddress;      // the maker's web address, read-only
-    QPushButton* createButton;  // "Create"
-    QPushButton* cancelButton;  // "Cancel"
+    TemplateGallery* gallery;  // the templates' thumbnails by occasion
+    QPushButton* renameButton; // "Rename...", for the user's own templates
+    QPushButton* deleteButton; // "Delete", for the user's own templates
+    QGroupBox* previewGroup;   // "Card Preview"
+    QLabel* preview;           // the template's preview.jpg, stretched to 400 x 280
+    QPushButton* createButton; // "Create"
+    QPushButton* cancelButton; // "Cancel"
 
     // The first free "Default" + N name in the myCard folder (see
     // UserPlaces::myCardFolder), N counting from 1.
@@ -42,12 +44,11 @@ public slots:
     void showSelectedTemplate();
     void createCard();
     void cancel();
-    void openWebLink();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void renameOwnTemplate();
+    void deleteOwnTemplate();
 
 private:
     void setUp();
+    void loadTemplates();
     QString askCardName(const QString& proposal, const QString& myCard);
 };

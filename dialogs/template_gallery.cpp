@@ -98,6 +98,11 @@ QPixmap TemplateGallery::pixmapFor(const TemplateEntry& entry) const
 
 void TemplateGallery::load(const QString& shippedFolder, const QString& ownFolder)
 {
+    {
+        // The items point into the entries about to be replaced.
+        const QSignalBlocker blocker(grid);
+        grid->clear();
+    }
     m_entries = TemplateCatalogue::read(shippedFolder, ownFolder);
     m_thumbnails.clear();
     m_thumbnails.reserve(m_entries.size());

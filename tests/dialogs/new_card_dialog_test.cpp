@@ -1,5 +1,7 @@
 #include "dialogs/new_card_dialog.h"
-#include "dialogs/maker_site.h"
+#include "card/user_templates.h"
+#include "dialogs/template_gallery.h"
+#include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
 #include "system/program_folder.h"
@@ -52,10 +54,19 @@ bool near(QRgb pixel, const QColor& colour)
 
 QStringList listed(const NewCardDialog& dialog)
 {
-    QStringList names;
-    for (int i = 0; i < dialog.templateList->count(); ++i)
-        names << dialog.templateList->item(i)->text();
-    return names;
+    return dialog.gallery->shownNames();
+}
+
+// Clicks the gallery's thumbnail of a template, or double-clicks it.
+void clickTemplate(NewCardDialog& dialog, const QString& name, bool twice = false)
+{
+    const auto items = dialog.gallery->grid->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    const QRect rect = dialog.gallery->grid->visualItemRect(items.first());
+    QTest::mouseClick(dialog.gallery->grid->viewport(), Qt::LeftButton, {}, rect.center());
+    if (twice)
+        QTest::mouseDClick(dialog.gallery->grid->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(dialog.gallery->grid->currentItem(), items.first());
 }
 
 class FrmNew : public ::testing::Test {
@@ -82,7 +93,7 @@ protected:
 
 } // namespace
 
-TEST_F(FrmNew, ListsTemplateFoldersInFileSystemOrderAndLeavesTemplateCurrent)
+TEST_F(FrmNew, ListsTemplateFoldersByNameAndLeavesTemplateCurrent)
 {
     for (const char* name : { "Zebra", "apple", "Mango", "birthday card", "Xmas" })
         makeTemplate(name);
@@ -91,14 +102,11 @@ TEST_F(FrmNew, ListsTemplateFoldersInFileSystemOrderAndLeavesTemplateCurrent)
 
     NewCardDialog dialog;
 
-    QStringList expected;
-    QDirIterator it(m_program.templates(), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext())
-        expected << QFileInfo(it.next()).fileName();
-    EXPECT_EQ(listed(dialog), expected);
-    EXPECT_EQ(QSet<QString>(expected.begin(), expected.end()),
-              (QSet<QString> { "Zebra", "apple", "Mango", "birthday card", "Xmas" }));
-    EXPECT_EQ(dialog.templateList->currentRow(), 0);
+    // Without occasions they all fall in one group, sorted by name whatever the case.
+    EXPECT_EQ(listed(dialog), (QStringList { "apple", "birthday card", "Mango", "Xmas", "Zebra" }));
+    EXPECT_EQ(dialog.gallery->shownGroups(), QStringList { "More templates" });
+    ASSERT_NE(dialog.gallery->current(), nullptr);
+    EXPECT_EQ(dialog.gallery->current()->name, "apple");
     EXPECT_FALSE(dialog.created);
     EXPECT_EQ(dialog.templateFolder, programFolder() + "Template/");
     EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(m_program.templates()).canonicalFilePath());
@@ -109,20 +117,14 @@ TEST_F(FrmNew, ThePreviewIsStretchedOverTheWholePictureAndFollowsTheSelection)
 {
     makeTemplate("First", Qt::red, Qt::blue);
     makeTemplate("Second", Qt::green, Qt::yellow);
-    const QString broken = makeTemplate("Broken");
+    const QString broken = makeTemplate("Torn");
     writeFile(broken + "preview.jpg", "this is not a JPEG");
 
     NewCardDialog dialog;
     dialog.show();
     ASSERT_EQ(dialog.preview->size(), QSize(400, 280));
 
-    auto showRow = [&](const QString& name) {
-        const auto items = dialog.templateList->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        const QRect rect = dialog.templateList->visualItemRect(items.first());
-        QTest::mouseClick(dialog.templateList->viewport(), Qt::LeftButton, {}, rect.center());
-        ASSERT_EQ(dialog.templateList->currentItem(), items.first());
-    };
+    auto showRow = [&](const QString& name) { clickTemplate(dialog, name); };
     // The 100 x 50 picture covers all 400 x 280: left half and right half.
     auto expectPreview = [&](const QColor& left, const QColor& right) {
         const QImage shown = dialog.preview->grab().toImage();
@@ -142,7 +144,7 @@ TEST_F(FrmNew, ThePreviewIsStretchedOverTheWholePictureAndFollowsTheSelection)
     EXPECT_TRUE(m_prompts.shown().empty());
 
     // An unreadable preview is reported and the previous picture stays.
-    showRow("Broken");
+    showRow("Torn");
     ASSERT_EQ(m_prompts.shown().size(), 1u);
     EXPECT_EQ(m_prompts.shown()[0].kind, "error");
     EXPECT_TRUE(m_prompts.shown()[0].text.contains("preview.jpg"));
@@ -301,7 +303,7 @@ TEST_F(FrmNew, WithoutTemplatesCreateAsksForOne)
     writeFile(m_program.templates() + "preview.jpg", "loose");
     {
         NewCardDialog dialog;
-        EXPECT_EQ(dialog.templateList->count(), 0);
+        EXPECT_TRUE(listed(dialog).isEmpty());
         EXPECT_TRUE(dialog.preview->pixmap().isNull());
         dialog.createCard();
         EXPECT_EQ(m_prompts.texts(), QStringList { "Please select a template!" });
@@ -315,21 +317,17 @@ TEST_F(FrmNew, WithoutTemplatesCreateAsksForOne)
     ASSERT_EQ(m_prompts.shown().size(), 1u);
     EXPECT_EQ(m_prompts.shown()[0].kind, "error");
     EXPECT_TRUE(m_prompts.shown()[0].text.contains("Template"));
-    EXPECT_EQ(dialog.templateList->count(), 0);
+    EXPECT_TRUE(listed(dialog).isEmpty());
     EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
 }
 
-TEST_F(FrmNew, ButtonsAndTheWebLinkWorkWithTheMouse)
+TEST_F(FrmNew, ButtonsWorkWithTheMouseAndADoubleClickCreates)
 {
     makeTemplate("Birthday");
+    makeTemplate("Wedding", Qt::green, Qt::yellow);
     m_prompts.answerInput(std::nullopt);
     NewCardDialog dialog;
     dialog.show();
-
-    EXPECT_EQ(dialog.webAddress->text(), makerWebSite());
-    EXPECT_TRUE(dialog.webAddress->isReadOnly());
-    QTest::mouseClick(dialog.webLink, Qt::LeftButton, {}, dialog.webLink->rect().center());
-    EXPECT_EQ(m_prompts.shellTargets(), QStringList { makerWebSite() });
 
     QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.created);
@@ -343,4 +341,59 @@ TEST_F(FrmNew, ButtonsAndTheWebLinkWorkWithTheMouse)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(QFileInfo::exists(m_program.myCard() + "Default1/template.bmp"));
+
+    // A double-click on a thumbnail creates a card from that template.
+    m_prompts.answerInput(std::nullopt);
+    NewCardDialog again;
+    again.show();
+    clickTemplate(again, "Wedding", true);
+    EXPECT_TRUE(again.created);
+    EXPECT_EQ(again.newCardFolder, programFolder() + "MyCard/Default2/");
+    EXPECT_EQ(snapshot(again.newCardFolder), snapshot(m_program.templates() + "Wedding/"));
+}
+
+// The user's own templates: shown under My templates after the shipped ones,
+// making a card like any template, renamed and deleted from the dialog; the
+// shipped templates are never touched.
+TEST_F(FrmNew, OwnTemplatesAreOfferedRenamedAndDeleted)
+{
+    makeTemplate("Birthday");
+    const QString card = TestCard().textSlot(0, CardRect { 20, 20, 400, 100 }).rtf(0, rtfLine("Our day")).writeTo(m_program.myCard() + "Ours/");
+    const QString saved = UserTemplates::save(card, "Our Party");
+    const auto shipped = snapshot(m_program.templates());
+
+    NewCardDialog dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.gallery->shownGroups(), (QStringList { "More templates", "My templates" }));
+    EXPECT_EQ(listed(dialog), (QStringList { "Birthday", "Our Party" }));
+    // Rename and Delete are for the user's own only.
+    EXPECT_FALSE(dialog.renameButton->isEnabled());
+    EXPECT_FALSE(dialog.deleteButton->isEnabled());
+    clickTemplate(dialog, "Our Party");
+    EXPECT_TRUE(dialog.renameButton->isEnabled());
+    EXPECT_TRUE(dialog.deleteButton->isEnabled());
+
+    m_prompts.answerInput(QString("Party Time"));
+    QTest::mouseClick(dialog.renameButton, Qt::LeftButton);
+    EXPECT_EQ(listed(dialog), (QStringList { "Birthday", "Party Time" }));
+    ASSERT_NE(dialog.gallery->current(), nullptr);
+    EXPECT_EQ(dialog.gallery->current()->name, "Party Time");
+
+    // A card from it is the saved card.
+    m_prompts.answerInput(QString("From mine"));
+    QTest::mouseClick(dialog.createButton, Qt::LeftButton);
+    ASSERT_TRUE(dialog.created);
+    EXPECT_EQ(snapshot(dialog.newCardFolder), snapshot(UserTemplates::folder() + "Party Time/"));
+    EXPECT_EQ(readAll(dialog.newCardFolder + "Card.crd"), readAll(card + "Card.crd"));
+    EXPECT_EQ(readAll(dialog.newCardFolder + "0.rtf"), readAll(card + "0.rtf"));
+
+    NewCardDialog later;
+    later.show();
+    clickTemplate(later, "Party Time");
+    m_prompts.answerQuestion(true);
+    QTest::mouseClick(later.deleteButton, Qt::LeftButton);
+    EXPECT_EQ(listed(later), QStringList { "Birthday" });
+    EXPECT_FALSE(QFileInfo::exists(saved));
+    EXPECT_FALSE(QFileInfo::exists(UserTemplates::folder() + "Party Time"));
+    EXPECT_EQ(snapshot(m_program.templates()), shipped);
 }

@@ -1,5 +1,6 @@
 #include "card_builder.h"
 #include "dialogs/new_card_dialog.h"
+#include "dialogs/template_gallery.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
 #include "scripted_prompts.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ void createFromFirstTemplateWhenShown()
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<NewCardDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->templateList->setCurrentRow(0);
+        ASSERT_FALSE(dialog->gallery->shownNames().isEmpty());
+        dialog->gallery->select(dialog->gallery->shownNames().first(), false);
         dialog->showSelectedTemplate();
         dialog->createCard();
         if (dialog->isVisible())
