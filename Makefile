@@ -38,7 +38,7 @@ bench: deps build
 	for b in $(BENCHMARKS); do \
 	  echo "== $$b"; QC_BENCH_TABLE=$$table $(BUILD)/bench/$$b || status=1; \
 	done; \
-	for b in bench_selection_handles bench_photo_open; do \
+	for b in bench_selection_handles bench_photo_open bench_gallery; do \
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || status=1; \
 	done; \
 	echo; printf '%-58s %-8s %8s   %s\n' "figure (A / B)" goal median "spread (lowest .. highest)"; \

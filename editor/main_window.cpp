@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -119,6 +120,9 @@ void MainWindow::createCommandBar()
     connect(openButton, &QToolButton::clicked, this, &MainWindow::open);
     connect(saveButton, &QToolButton::clicked, this, &MainWindow::save);
     connect(saveAsButton, &QToolButton::clicked, this, &MainWindow::saveAs);
+    saveAsButton->setMenu(new QMenu(saveAsButton));
+    saveAsButton->menu()->addAction(QStringLiteral("Save as Template..."), this, &MainWindow::saveAsTemplate);
+    saveAsButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(paperButton, &QToolButton::clicked, this, &MainWindow::paperSetup);
     connect(printButton, &QToolButton::clicked, this, &MainWindow::print);
     connect(exitButton, &QToolButton::clicked, this, &MainWindow::exit);

@@ -28,7 +28,8 @@ class SelectionHandles;
 // sequence, Open, closing, Help), main_window_textboxes.cpp,
 // main_window_frames.cpp, main_window_export.cpp (Save As), main_window_paper.cpp
 // (Paper Set), main_window_print.cpp (Print), main_window_history.cpp (undo and
-// redo), main_window_recovery.cpp (Save, the recovery copy) and
+// redo), main_window_recovery.cpp (Save, the recovery copy), main_window_template.cpp
+// (Save as Template) and
 // main_window_drop.cpp (dropped pictures and cards).
 class MainWindow : public QMainWindow, private CardHistoryTarget {
     Q_OBJECT
@@ -71,6 +72,7 @@ public:
     // Save, telling whether the card was written.
     bool saveCard();
     void saveAs(); // Save As
+    void saveAsTemplate(); // Save as Template, in the Save As button's menu
     void paperSetup(); // Paper Set
     // The end of Paper Set: the new paper, with the relayout, as one step.
     void changePaper(const PaperConfig& paper);
