@@ -5,6 +5,7 @@ PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg6
            qt6-image-formats-plugins libheif-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libjpeg-turbo-progs unrtf poppler-utils xdg-utils dpkg-dev librsvg2-bin \
+           qt6-l10n-tools qt6-translations-l10n \
            $(FONTS)
 # The faces documents' fonts are drawn with (formats/font_faces.cpp); the
 # Debian package depends on them too (package.cmake). fontconfig's tools let

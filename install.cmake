@@ -26,3 +26,6 @@ if(QC_INSTALL_SHORTCUTS AND TARGET install_shortcuts)
       message(STATUS \"Shortcuts not written: DESTDIR is set\")
     endif()")
 endif()
+
+# The program's translations (data/CMakeLists.txt); Qt's own come from Qt's translations folder.
+install(DIRECTORY ${QC_PROGRAM_DIR}/translations DESTINATION ${QC_INSTALL_FOLDER})

@@ -56,6 +56,7 @@ set(qc_deb COMPONENT debian EXCLUDE_FROM_ALL)
 install(TARGETS quillocard quillocard-render RUNTIME DESTINATION ${QC_PACKAGE_PROGRAM_FOLDER} ${qc_deb})
 install(FILES ${QC_PROGRAM_DIR}/quillo_card.html DESTINATION ${QC_PACKAGE_PROGRAM_FOLDER} ${qc_deb})
 install(DIRECTORY ${QC_PROGRAM_DIR}/Template DESTINATION ${QC_PACKAGE_PROGRAM_FOLDER} ${qc_deb})
+install(DIRECTORY ${QC_PROGRAM_DIR}/translations DESTINATION ${QC_PACKAGE_PROGRAM_FOLDER} ${qc_deb})
 install(FILES ${QC_PACKAGE_DIR}/bin/quillocard ${QC_PACKAGE_DIR}/bin/quillocard-render DESTINATION bin ${qc_deb})
 install(FILES data/package/${QC_APP_ID}.desktop DESTINATION share/applications ${qc_deb})
 install(FILES ${QC_PACKAGE_DIR}/${QC_APP_ID}.metainfo.xml DESTINATION share/metainfo ${qc_deb})
@@ -98,9 +99,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces that documents' fonts are drawn with (formats/font_faces.cpp), so
 # that a card lays out the same on every machine (the Makefile's FONTS); TIFF
-# and WebP pictures are read through Qt's image-format plugins, loaded at run time.
+# and WebP pictures are read through Qt's image-format plugins, loaded at run time;
+# Qt's own buttons and dialogs are translated by Qt's translations package.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-urw-base35, qt6-image-formats-plugins")
+    "fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-urw-base35, qt6-image-formats-plugins, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -1,5 +1,6 @@
 #include "editor/main_window.h"
 #include "widgets/qt_prompts.h"
+#include "widgets/translation_loader.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillo Card"));
+    // The desktop's language (LANGUAGE, LANG) where a translation exists.
+    const TranslationLoader translations;
     QtPrompts dialogs;
     setDefaultPrompts(&dialogs);
     MainWindow window;

@@ -1,5 +1,7 @@
 #include "card/paper_catalogue.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -95,20 +97,21 @@ struct RowInfo {
 
 // The paper dialog's rows, in the order of their numbers. The numbers are
 // stored in saved cards (Card.crd): never reorder, remove or reuse a row.
+// Their texts are English here; the paper dialog shows them translated.
 // Rows 0 to 5 take a standard size; rows 6 to 9 are half-fold cards with a
 // size of their own; row 10 is the size the user types.
 const RowInfo kRows[PaperRows::Count] = {
-    {"Default Paper 148x210mm", PaperSizes::A5, 0, 0},
-    {"Letter Size Paper 8.5*11 in", PaperSizes::LetterSmall, 0, 0},
-    {"Legal Size Paper  8.5*14 in", PaperSizes::Legal, 0, 0},
-    {"Executive Size Paper 7.5*10 in", PaperSizes::Executive, 0, 0},
-    {"A5 Sheet: 148x210mm", PaperSizes::A5, 0, 0},
-    {"B5 Sheet: 182x257mm", PaperSizes::B5, 0, 0},
-    {"A6 Card(half-fold):148.5 x 210mm", PaperSizes::Custom, 148.5, 210},
-    {"Hagaki Card(half-fold):148x200mm", PaperSizes::Custom, 148, 200},
-    {"Other Sheet1(half-fold):7x10 in", PaperSizes::Custom, 177.8, 254},
-    {"Other Sheet2(half-fold):6x8 in", PaperSizes::Custom, 152.4, 203.2},
-    {"My Own Paper Size", PaperSizes::Custom, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "Default Paper 148x210mm"), PaperSizes::A5, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "Letter Size Paper 8.5*11 in"), PaperSizes::LetterSmall, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "Legal Size Paper  8.5*14 in"), PaperSizes::Legal, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "Executive Size Paper 7.5*10 in"), PaperSizes::Executive, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "A5 Sheet: 148x210mm"), PaperSizes::A5, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "B5 Sheet: 182x257mm"), PaperSizes::B5, 0, 0},
+    {QT_TRANSLATE_NOOP("PaperRows", "A6 Card(half-fold):148.5 x 210mm"), PaperSizes::Custom, 148.5, 210},
+    {QT_TRANSLATE_NOOP("PaperRows", "Hagaki Card(half-fold):148x200mm"), PaperSizes::Custom, 148, 200},
+    {QT_TRANSLATE_NOOP("PaperRows", "Other Sheet1(half-fold):7x10 in"), PaperSizes::Custom, 177.8, 254},
+    {QT_TRANSLATE_NOOP("PaperRows", "Other Sheet2(half-fold):6x8 in"), PaperSizes::Custom, 152.4, 203.2},
+    {QT_TRANSLATE_NOOP("PaperRows", "My Own Paper Size"), PaperSizes::Custom, 0, 0},
 };
 
 // A length as the dialog's fields show it: to the hundredth.

@@ -9,6 +9,7 @@
 #include "widgets/selection_handles.h"
 #include "widgets/scroll_box.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,13 +117,15 @@ void CropShape::paintEvent(QPaintEvent*)
 FramePictureDialog::FramePictureDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Select a Image"));
+    setWindowTitle(tr("Select a Image"));
     setObjectName(QStringLiteral("framePictureDialog"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(771, 589);
 
     pictureArea = new ScrollBox(this);
     pictureArea->setObjectName(QStringLiteral("pictureArea"));
+    pictureArea->setAccessibleName(tr("Picture"));
+    pictureArea->setAccessibleDescription(tr("The picture to put in the frame; drag the crop outline to use a part of it"));
     pictureArea->setGeometry(0, 0, 578, 589);
 
     pictureLabel = new QLabel(pictureArea->content());
@@ -136,11 +139,11 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     cropShape->setGeometry(InitialCropRect);
     cropShape->hide();
 
-    pictureGroup = new QGroupBox(QStringLiteral("Select Image and Process"), this);
+    pictureGroup = new QGroupBox(tr("Select Image and Process"), this);
     pictureGroup->setObjectName(QStringLiteral("pictureGroup"));
     pictureGroup->setGeometry(578, 0, 193, 589);
 
-    cropHint = new QLabel(QStringLiteral("If Your just want to use a part of your picture, use Crop"), pictureGroup);
+    cropHint = new QLabel(tr("If Your just want to use a part of your picture, use Crop"), pictureGroup);
     cropHint->setObjectName(QStringLiteral("cropHint"));
     cropHint->setGeometry(16, 79, 153, 26);
     cropHint->setWordWrap(true);
@@ -151,16 +154,16 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     // above "Crop Image".
     cropHint->resize(153, std::clamp(cropHint->heightForWidth(153), 26, 118 - 79));
 
-    ownPictureButton = makeButton(QStringLiteral("Select My Own Image"), QStringLiteral("ownPictureButton"), pictureGroup, QRect(14, 36, 155, 25));
+    ownPictureButton = makeButton(tr("Select My Own Image"), QStringLiteral("ownPictureButton"), pictureGroup, QRect(14, 36, 155, 25));
 
-    cropGroup = new QGroupBox(QStringLiteral("Crop Image"), pictureGroup);
+    cropGroup = new QGroupBox(tr("Crop Image"), pictureGroup);
     cropGroup->setObjectName(QStringLiteral("cropGroup"));
     cropGroup->setGeometry(16, 118, 160, 107);
     cropButton = makeButton(QString(), QStringLiteral("cropButton"), cropGroup, QRect(8, 32, 57, 57));
     cropButton->setIcon(cropButtonPicture());
     cropButton->setIconSize(QSize(32, 32));
-    applyCropButton = makeButton(QStringLiteral("Apply"), QStringLiteral("applyCropButton"), cropGroup, QRect(80, 30, 65, 25));
-    cancelCropButton = makeButton(QStringLiteral("Cancel"), QStringLiteral("cancelCropButton"), cropGroup, QRect(80, 64, 65, 25));
+    applyCropButton = makeButton(tr("Apply"), QStringLiteral("applyCropButton"), cropGroup, QRect(80, 30, 65, 25));
+    cancelCropButton = makeButton(tr("Cancel"), QStringLiteral("cancelCropButton"), cropGroup, QRect(80, 64, 65, 25));
 
     separator = new QFrame(pictureGroup);
     separator->setObjectName(QStringLiteral("separator"));
@@ -171,8 +174,8 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(0, 16, 159, 2);
 
-    okButton = makeButton(QStringLiteral("OK"), QStringLiteral("okButton"), pictureGroup, QRect(16, 308, 153, 25));
-    cancelButton = makeButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), pictureGroup, QRect(16, 348, 153, 25));
+    okButton = makeButton(tr("OK"), QStringLiteral("okButton"), pictureGroup, QRect(16, 308, 153, 25));
+    cancelButton = makeButton(tr("Cancel"), QStringLiteral("cancelButton"), pictureGroup, QRect(16, 348, 153, 25));
 
     // Below OK and Cancel: the view, turning, the crop's shape and touch-ups.
     auto smallButton = [&](const QString& caption, const QString& name, int x, int y) {
@@ -354,22 +357,22 @@ QImage FramePictureDialog::readPicture(const QString& FileName)
     try {
         return ReadPictureFile(FileName);
     } catch (const FileError& error) {
-        prompts().message(QStringLiteral("Load Image: ") + FileName + QStringLiteral("Error:") + error.message(),
-                          QStringLiteral("Quit"));
+        prompts().message(tr("Load Image: ") + FileName + tr("Error:") + error.message(),
+                          tr("Quit"));
         return {};
     }
 }
 
 void FramePictureDialog::openPicture()
 {
-    const QString fileName = prompts().openFile(QStringLiteral("Open"), m_dialogFolder, pictureFilter);
+    const QString fileName = prompts().openFile(tr("Open"), m_dialogFolder, pictureFilter);
     if (fileName.isEmpty())
         return;
     m_openedFileName = fileName;
     m_dialogFolder = folderPart(fileName);
     // A file of no picture kind is refused by name, before anything changes.
     if (pictureKindOf(fileName) == PictureKind::None)
-        throw FileError(QStringLiteral("\"%1\" is not a picture that can be used: use one of %2.")
+        throw FileError(QCoreApplication::translate("FramePictureDialog", "\"%1\" is not a picture that can be used: use one of %2.")
                             .arg(QDir::toNativeSeparators(fileName),
                                  pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
     loadPicture(fileName);
@@ -534,7 +537,7 @@ void FramePictureDialog::chooseOwnPicture()
         return;
     }
     if (m_openedFileName.isEmpty()) {
-        prompts().message(QStringLiteral("No Image select"), QStringLiteral("Please retry!"), Prompts::Icon::Warning);
+        prompts().message(tr("No Image select"), tr("Please retry!"), Prompts::Icon::Warning);
         return;
     }
     pictureFolder = folderPart(m_openedFileName);
@@ -607,11 +610,11 @@ bool FramePictureDialog::edited() const
 
 void FramePictureDialog::usePicture()
 {
-    if (!prompts().question(QStringLiteral("Use the Image?"), QStringLiteral("Please make sure"), Prompts::Answer::Yes))
+    if (!prompts().question(tr("Use the Image?"), tr("Please make sure"), Prompts::Answer::Yes))
         return;
     if (m_picture.isNull()) {
-        prompts().message(QStringLiteral("There is no picture to use. Please select an image first."),
-                          QStringLiteral("Please retry!"), Prompts::Icon::Warning);
+        prompts().message(tr("There is no picture to use. Please select an image first."),
+                          tr("Please retry!"), Prompts::Icon::Warning);
         return;
     }
     pictureUsed = true;
@@ -671,14 +674,14 @@ QByteArray bitmapFileBytes(const QImage& picture, int sourceBits)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP"))
-        throw FileError(QStringLiteral("Cannot write the picture as a bitmap."));
+        throw FileError(QCoreApplication::translate("FramePictureDialog", "Cannot write the picture as a bitmap."));
     return buffer.data();
 }
 
 QByteArray pictureFileAsBitmap(const QString& fileName)
 {
     if (pictureKindOf(fileName) == PictureKind::None)
-        throw FileError(QStringLiteral("\"%1\" is not a picture that can be used: use one of %2.")
+        throw FileError(QCoreApplication::translate("FramePictureDialog", "\"%1\" is not a picture that can be used: use one of %2.")
                             .arg(QDir::toNativeSeparators(fileName),
                                  pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
     const QImage picture = ReadPictureFile(fileName);

@@ -3,6 +3,7 @@
 #include "system/atomic_file.h"
 #include "system/file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -65,7 +66,7 @@ public:
     PictureCommand(CardHistoryTarget& target, QString fileName, QString before, QString after)
         : m_target(target), m_fileName(std::move(fileName)), m_before(std::move(before)), m_after(std::move(after))
     {
-        setText(QStringLiteral("Picture Change"));
+        setText(QCoreApplication::translate("CardHistory", "Picture Change"));
     }
     ~PictureCommand() override
     {
@@ -86,7 +87,7 @@ private:
         } else {
             QFile file(copy);
             if (!file.open(QIODevice::ReadOnly))
-                throw FileError(QStringLiteral("Cannot read the kept picture \"%1\".").arg(copy));
+                throw FileError(QCoreApplication::translate("CardHistory", "Cannot read the kept picture \"%1\".").arg(copy));
             writeFileAtomically(m_fileName, file.readAll());
         }
         m_target.pictureFileRestored(m_fileName);
@@ -103,7 +104,7 @@ public:
     FormatCommand(CardHistoryTarget& target, int slot, QByteArray before, QByteArray after)
         : m_target(target), m_slot(slot), m_before(std::move(before)), m_after(std::move(after))
     {
-        setText(QStringLiteral("Formatting"));
+        setText(QCoreApplication::translate("CardHistory", "Formatting"));
     }
     void undo() override { m_target.applyTextBoxRtf(m_slot, m_before); }
 
@@ -147,7 +148,7 @@ void CardHistory::recordLayoutChange(const QString& text, const CardLayout& befo
 QString CardHistory::keepBytes(const QByteArray& bytes)
 {
     if (!m_pictureCopies.isValid())
-        throw FileError(QStringLiteral("Cannot create a temporary folder for the undo history."));
+        throw FileError(tr("Cannot create a temporary folder for the undo history."));
     const QString name = m_pictureCopies.filePath(QString::number(++m_copyNumber));
     writeFileAtomically(name, bytes);
     return name;
@@ -165,7 +166,7 @@ void CardHistory::recordPictureChange(const QString& fileName, const std::option
 {
     const std::optional<QByteArray> now = fileBytes(fileName);
     if (!now)
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\".").arg(fileName));
+        throw FileError(tr("Cannot read the picture \"%1\".").arg(fileName));
     const QString afterCopy = keepBytes(*now);
     const QString beforeCopy = before ? keepBytes(*before) : QString();
     m_stack->push(new PictureCommand(m_target, fileName, beforeCopy, afterCopy));

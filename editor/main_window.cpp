@@ -94,27 +94,28 @@ void MainWindow::createCommandBar()
     commandBar->setFixedHeight(73);
     layout->addWidget(commandBar);
 
-    newCardButton = commandButton(commandBar, "newCardButton", QRect(8, 7, 62, 57), QStringLiteral("New"),
-                            QStringLiteral("Create a new card"), CommandIcon::New);
-    openButton = commandButton(commandBar, "openButton", QRect(80, 8, 75, 57), QStringLiteral("Open"),
-                            QStringLiteral("Open existing card"), CommandIcon::Open);
-    saveButton = commandButton(commandBar, "saveButton", QRect(168, 8, 75, 57), QStringLiteral("Save"),
-                            QStringLiteral("Save Card"), CommandIcon::Save);
-    saveAsButton = commandButton(commandBar, "saveAsButton", QRect(248, 8, 75, 57), QStringLiteral("Save As"),
-                            QStringLiteral("Save as bitmap or jpg"), CommandIcon::SaveAs);
-    paperButton = commandButton(commandBar, "paperButton", QRect(328, 8, 75, 57), QStringLiteral("Paper Set"),
-                            QStringLiteral("Paper Set"), CommandIcon::PaperSet);
-    printButton = commandButton(commandBar, "printButton", QRect(416, 8, 75, 57), QStringLiteral("Print"),
-                            QStringLiteral("Print"), CommandIcon::Print);
-    exitButton = commandButton(commandBar, "exitButton", QRect(504, 8, 75, 57), QStringLiteral("Exit"),
-                            QStringLiteral("Exit"), CommandIcon::Exit);
-    helpButton = commandButton(commandBar, "helpButton", QRect(592, 8, 75, 57), QStringLiteral("Help"),
-                            QStringLiteral("Need Help?"), CommandIcon::Help);
+    newCardButton = commandButton(commandBar, "newCardButton", QRect(8, 7, 62, 57), tr("New"),
+                            tr("Create a new card"), CommandIcon::New);
+    openButton = commandButton(commandBar, "openButton", QRect(80, 8, 75, 57), tr("Open"),
+                            tr("Open existing card"), CommandIcon::Open);
+    saveButton = commandButton(commandBar, "saveButton", QRect(168, 8, 75, 57), tr("Save"),
+                            tr("Save Card"), CommandIcon::Save);
+    saveAsButton = commandButton(commandBar, "saveAsButton", QRect(248, 8, 75, 57), tr("Save As"),
+                            tr("Save as bitmap or jpg"), CommandIcon::SaveAs);
+    paperButton = commandButton(commandBar, "paperButton", QRect(328, 8, 75, 57), tr("Paper Set"),
+                            tr("Paper Set"), CommandIcon::PaperSet);
+    printButton = commandButton(commandBar, "printButton", QRect(416, 8, 75, 57), tr("Print"),
+                            tr("Print"), CommandIcon::Print);
+    exitButton = commandButton(commandBar, "exitButton", QRect(504, 8, 75, 57), tr("Exit"),
+                            tr("Exit"), CommandIcon::Exit);
+    helpButton = commandButton(commandBar, "helpButton", QRect(592, 8, 75, 57), tr("Help"),
+                            tr("Need Help?"), CommandIcon::Help);
 
     focusSink = new QPushButton(commandBar);
     focusSink->setObjectName(QStringLiteral("focusSink"));
     focusSink->setGeometry(671, 59, 0, 1);
     focusSink->setFlat(true);
+    focusSink->setAccessibleName(tr("Command bar"));
 
     connect(newCardButton, &QToolButton::clicked, this, &MainWindow::newCard);
     connect(openButton, &QToolButton::clicked, this, &MainWindow::open);
@@ -190,6 +191,7 @@ void MainWindow::createCardArea()
     layout->setContentsMargins(0, 0, 0, 0);
     cardScroll = new ScrollBox(cardArea);
     cardScroll->setObjectName(QStringLiteral("cardScroll"));
+    cardScroll->setAccessibleName(tr("Card view"));
     layout->addWidget(cardScroll);
     QWidget* content = cardScroll->content();
 
@@ -202,10 +204,15 @@ void MainWindow::createCardArea()
     connect(frameOutline1, &FrameOutline::pressed, this, [this] { selectFrame(); });
     frameOutline2 = new FrameOutline(content);
     frameOutline2->setObjectName(QStringLiteral("frameOutline2"));
+    canvas->setAccessibleName(tr("Card"));
+    canvas->setAccessibleDescription(tr("The card being designed, with its picture frames and text boxes"));
+    frameOutline1->setAccessibleName(tr("Picture frame %1").arg(1));
+    frameOutline1->setAccessibleDescription(tr("Select it to move or resize the frame; its button changes the picture"));
+    frameOutline2->setAccessibleName(tr("Picture frame %1").arg(2));
 
     changePictureButton = new QToolButton(content);
     changePictureButton->setObjectName(QStringLiteral("changePictureButton"));
-    changePictureButton->setText(QStringLiteral("Click Here to change  Picture "));
+    changePictureButton->setText(tr("Click Here to change  Picture "));
     changePictureButton->resize(169, 25);
     // The caption was laid out for a narrow 8-point font; wider fonts would cut
     // it off, so the font shrinks until the caption fits the button.
@@ -224,7 +231,7 @@ void MainWindow::createCardArea()
 
 QString MainWindow::noCardMessage()
 {
-    return QStringLiteral("Please Create a new card or open a card first!");
+    return tr("Please Create a new card or open a card first!");
 }
 
 bool MainWindow::requireCard()
@@ -295,7 +302,7 @@ void MainWindow::newCard()
         return;
     const QString picturePath = CardFolder::backgroundFile(withTrailingSeparator(dialog.newCardFolder));
     if (!QFile::exists(picturePath)) {
-        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        prompts().message(tr("Sorry, the Card File is error!"));
         return;
     }
     if (!offerToSaveChanges())
@@ -306,8 +313,8 @@ void MainWindow::newCard()
 
 void MainWindow::open()
 {
-    const QString chosen = prompts().openFile(QStringLiteral("Open"), UserPlaces::myCardFolder(),
-                                              QStringLiteral("Quillo Card (*.crd)"));
+    const QString chosen = prompts().openFile(tr("Open"), UserPlaces::myCardFolder(),
+                                              tr("Quillo Card (*.crd)"));
     if (chosen.isEmpty() || fileExtension(chosen) != QLatin1String(".crd"))
         return;
     openCardFolder(folderPart(chosen));
@@ -317,7 +324,7 @@ bool MainWindow::openCardFolder(const QString& folder)
 {
     const QString picturePath = CardFolder::backgroundFile(folder);
     if (!QFile::exists(picturePath)) {
-        prompts().message(QStringLiteral("Sorry, the Card File is error!"));
+        prompts().message(tr("Sorry, the Card File is error!"));
         return false;
     }
     if (!offerToSaveChanges())
@@ -328,7 +335,7 @@ bool MainWindow::openCardFolder(const QString& folder)
 
 void MainWindow::exit()
 {
-    if (prompts().question(QStringLiteral("Are you sure to Exit?"), QStringLiteral("Are you sure?")))
+    if (prompts().question(tr("Are you sure to Exit?"), tr("Are you sure?")))
         close();
 }
 
@@ -352,7 +359,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closing) {
         m_closing = true;
         if (!currentCardPath.isEmpty()) {
-            if (prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."),
+            if (prompts().question(tr("Save the Card?"), tr("Please Make sure."),
                                    Prompts::Answer::Yes)) {
                 // A Save that failed keeps the window and its changes.
                 if (!saveCard()) {

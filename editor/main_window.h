@@ -176,6 +176,8 @@ private:
     void endNudgeRun() { ++m_nudgeRun; }
     void watchTextBox(RichTextBox* box);
     RichTextBox* createTextBox(int slot, const CardRect& rect);
+    // "Text box 2: Happy Birthday!": the slot counted from 1 and the first words.
+    static QString textBoxAccessibleName(int slot, const QString& text);
     // The card is loaded: a fresh history, nothing unsaved.
     void startHistory();
     void cardChanged();

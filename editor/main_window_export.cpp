@@ -12,6 +12,7 @@
 #include "system/user_places.h"
 #include "widgets/rich_text_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QStatusBar>
@@ -21,7 +22,10 @@
 #include <new>
 
 namespace {
-const QString kSaveErrorMessage = QStringLiteral("Save Error, Please contact technical support or retry later!");
+QString saveErrorMessage()
+{
+    return QCoreApplication::translate("MainWindow", "Save Error, Please contact technical support or retry later!");
+}
 }
 
 QList<CardText> MainWindow::cardTexts()
@@ -80,8 +84,8 @@ void MainWindow::saveAs()
     Prompts::SaveChoice choice;
     choice.filterIndex = m_savePictureFilterIndex;
     const QString cardName = QDir(canvas->picturePath()).dirName();
-    if (!prompts().saveFile(QStringLiteral("Save As"), SaveLocations::proposedFile(choice.filterIndex, cardName),
-                            QStringLiteral("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;"
+    if (!prompts().saveFile(tr("Save As"), SaveLocations::proposedFile(choice.filterIndex, cardName),
+                            tr("Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;"
                                            "PNG picture (*.png)"),
                             choice)
         || choice.fileName.isEmpty())
@@ -116,7 +120,7 @@ void MainWindow::saveAs()
     }
     if (!written) {
         // The message says which file and why under the words users know.
-        prompts().message(error.isEmpty() ? kSaveErrorMessage : kSaveErrorMessage + QLatin1Char('\n') + error);
+        prompts().message(error.isEmpty() ? saveErrorMessage() : saveErrorMessage() + QLatin1Char('\n') + error);
         return;
     }
     statusBar()->showMessage(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
@@ -157,7 +161,7 @@ bool MainWindow::saveAsPng(const QString& FileName)
     for (int dpi : CardExport::pngResolutions())
         resolutions << QString::number(dpi);
     int chosen = int(CardExport::pngResolutions().indexOf(CardExport::kProposedPngResolution));
-    if (!prompts().chooseItem(QStringLiteral("Save As"), QStringLiteral("Resolution of the PNG picture (pixels per inch):"),
+    if (!prompts().chooseItem(tr("Save As"), tr("Resolution of the PNG picture (pixels per inch):"),
                               resolutions, chosen))
         return false;
     const int dpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);

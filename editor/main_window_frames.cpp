@@ -50,7 +50,7 @@ void MainWindow::selectionMoved(QWidget* vControl, bool Moved, QPoint)
     if (!Moved)
         return;
     writeFrameRect(vControl);
-    commitLayoutChange(QStringLiteral("Move"));
+    commitLayoutChange(tr("Move"));
     // The moved box stays selected without the caret: the arrow keys move it on.
     focusSink->setFocus();
 }
@@ -58,7 +58,7 @@ void MainWindow::selectionMoved(QWidget* vControl, bool Moved, QPoint)
 void MainWindow::selectionResized(QWidget* vControl)
 {
     writeFrameRect(vControl);
-    commitLayoutChange(QStringLiteral("Resize"));
+    commitLayoutChange(tr("Resize"));
     focusSink->setFocus();
 }
 
@@ -80,7 +80,7 @@ QString MainWindow::framePictureFile()
     const QString fileName = folder + canvas->cardRecord().PicFile(1);
     if (liesInsideFolder(fileName, folder))
         return fileName;
-    prompts().error(QStringLiteral("The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
+    prompts().error(tr("The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
                         .arg(QDir::toNativeSeparators(fileName)));
     return {};
 }
@@ -129,5 +129,5 @@ void MainWindow::nudgeSelection(QPoint step)
     control->move(control->pos() + QPoint(left - now.Left, top - now.Top));
     m_handles->select(control);
     writeFrameRect(control);
-    commitLayoutChange(QStringLiteral("Move"), true);
+    commitLayoutChange(tr("Move"), true);
 }

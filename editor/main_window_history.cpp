@@ -11,6 +11,7 @@
 #include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QPushButton>
 #include <QTextDocument>
@@ -21,7 +22,8 @@ namespace {
 // "Undo Move", "Redo Paper Change": the action's text follows the step.
 void followStep(QAction* action, QUndoStack* stack, bool undo)
 {
-    const QString verb = undo ? QStringLiteral("Undo") : QStringLiteral("Redo");
+    const QString verb = undo ? QCoreApplication::translate("MainWindow", "Undo")
+                              : QCoreApplication::translate("MainWindow", "Redo");
     const auto update = [=] {
         const QString step = undo ? stack->undoText() : stack->redoText();
         action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
@@ -41,9 +43,9 @@ void MainWindow::createHistory()
 
     // The keys work wherever the focus is, except in a text box being typed
     // in: that keeps Ctrl+Z and Ctrl+Shift+Z (and Ctrl+Y) for its own typing.
-    m_undoAction = new QAction(QStringLiteral("Undo"), this);
+    m_undoAction = new QAction(tr("Undo"), this);
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redoAction = new QAction(QStringLiteral("Redo"), this);
+    m_redoAction = new QAction(tr("Redo"), this);
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     followStep(m_undoAction, stack, true);
     followStep(m_redoAction, stack, false);

@@ -25,7 +25,7 @@ void MainWindow::paperSetup()
 void MainWindow::changePaper(const PaperConfig& paper)
 {
     reportingErrors([&] { ApplyPaperConfig(*this, paper); });
-    commitLayoutChange(QStringLiteral("Paper Change"));
+    commitLayoutChange(tr("Paper Change"));
 }
 
 void ApplyPaperConfig(MainWindow& window, const PaperConfig& New)

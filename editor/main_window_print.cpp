@@ -14,7 +14,7 @@ void MainWindow::print()
         return;
     const QString FileName = UserPlaces::tempBitmapFile();
     if (!renderCard(FileName)) {
-        prompts().message(QStringLiteral("Save Error, Please contact technical support or retry later!"));
+        prompts().message(tr("Save Error, Please contact technical support or retry later!"));
         return;
     }
     // The paper-set dialog is not shown: its report prints the picture on the

@@ -56,7 +56,7 @@ bool MainWindow::saveCard()
     if (!saved)
         return false;
     markSaved();
-    prompts().message(QStringLiteral("Saved OK!"));
+    prompts().message(tr("Saved OK!"));
     return true;
 }
 
@@ -69,7 +69,7 @@ void MainWindow::createRecovery()
         if (m_recoveryFailureShown)
             return;
         m_recoveryFailureShown = true;
-        prompts().error(message + QStringLiteral(" Unsaved changes cannot be kept for recovery; please save the card."));
+        prompts().error(message + tr(" Unsaved changes cannot be kept for recovery; please save the card."));
     });
 }
 
@@ -93,7 +93,7 @@ bool MainWindow::offerToSaveChanges()
 {
     if (!isCardModified())
         return true;
-    if (prompts().question(QStringLiteral("Save the Card?"), QStringLiteral("Please Make sure."), Prompts::Answer::Yes))
+    if (prompts().question(tr("Save the Card?"), tr("Please Make sure."), Prompts::Answer::Yes))
         return saveCard();
     m_recovery->discard(canvas->picturePath());
     return true;
@@ -113,24 +113,24 @@ void MainWindow::offerRecovery()
         } catch (const FileError& error) {
             const QString setAside = CardRecovery::setAside(copyFile);
             prompts().error(error.message()
-                            + QStringLiteral(" It was not restored and has been set aside as \"%1\".")
+                            + tr(" It was not restored and has been set aside as \"%1\".")
                                   .arg(QDir::toNativeSeparators(setAside)));
             continue;
         }
         const QString folder = QDir::toNativeSeparators(copy.cardFolder);
         if (!QFileInfo(copy.cardFolder).isDir()) {
-            if (prompts().question(QStringLiteral("Unsaved changes were kept for the card in \"%1\", which no longer "
+            if (prompts().question(tr("Unsaved changes were kept for the card in \"%1\", which no longer "
                                                   "exists. Delete these changes?")
                                        .arg(folder),
-                                   QStringLiteral("Recover Card")))
+                                   tr("Recover Card")))
                 QFile::remove(copyFile);
             continue;
         }
         const QString when = QLocale().toString(copy.written, QLocale::ShortFormat);
-        if (!prompts().question(QStringLiteral("Quillo Card was not closed properly. Restore the unsaved changes of the "
+        if (!prompts().question(tr("Quillo Card was not closed properly. Restore the unsaved changes of the "
                                                "card in \"%1\", as they were at %2?")
                                     .arg(folder, when),
-                                QStringLiteral("Recover Card"), Prompts::Answer::Yes)) {
+                                tr("Recover Card"), Prompts::Answer::Yes)) {
             QFile::remove(copyFile);
             continue;
         }
@@ -157,7 +157,7 @@ void MainWindow::restoreRecoveryCopy(const RecoveryCopy& copy)
             pictures << file;
     }
     if (recordBytes.size() != CardRecord::Size)
-        throw FileError(QStringLiteral("The recovery copy of \"%1\" has no card record.").arg(QDir::toNativeSeparators(folder)));
+        throw FileError(tr("The recovery copy of \"%1\" has no card record.").arg(QDir::toNativeSeparators(folder)));
     const CardRecord record = CardRecord::fromBytes(recordBytes);
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
         if (record.TextSlotUsed(slot)) {
@@ -168,7 +168,7 @@ void MainWindow::restoreRecoveryCopy(const RecoveryCopy& copy)
 
     currentCardPath = CardFolder::backgroundFile(folder);
     if (!loadCurrentCard())
-        throw FileError(QStringLiteral("The card in \"%1\" could not be opened; its recovery copy is kept.")
+        throw FileError(tr("The card in \"%1\" could not be opened; its recovery copy is kept.")
                             .arg(QDir::toNativeSeparators(folder)));
     for (const NamedFile& picture : pictures)
         writeFileAtomically(folder + picture.name, picture.bytes);

@@ -44,7 +44,22 @@ RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
     box->raise();
     box->setObjectName(CardFolder::textBoxName(slot));
     connect(box, &RichTextBox::clicked, this, [this, box] { selectTextBox(box); });
+    // A screen reader names the box by its slot and the first words of its text.
+    const auto name = [box, slot] { box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText())); };
+    connect(box, &QTextEdit::textChanged, box, name);
+    name();
+    box->setAccessibleDescription(tr("A text of the card; select it to move or resize it, type to change it"));
     return box;
+}
+
+QString MainWindow::textBoxAccessibleName(int slot, const QString& text)
+{
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const int kWords = 6;
+    QString start = words.mid(0, kWords).join(QLatin1Char(' '));
+    if (words.size() > kWords)
+        start += QStringLiteral("…");
+    return start.isEmpty() ? tr("Text box %1").arg(slot + 1) : tr("Text box %1: %2").arg(slot + 1).arg(start);
 }
 
 void MainWindow::removeTextBoxes()

@@ -2,6 +2,7 @@
 
 #include "printing/print_offset.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPen>
@@ -15,15 +16,15 @@ namespace {
 
 QString millimetres(double value)
 {
-    return QString::number(value, 'f', 1) + QStringLiteral(" mm");
+    return QString::number(value, 'f', 1) + QCoreApplication::translate("CalibrationPage", " mm");
 }
 
 QString explanation(const QPointF& offset, bool shifted)
 {
-    const QString now = shifted ? QStringLiteral("This page was printed with a shift of %1 to the right and %2 down.")
+    const QString now = shifted ? QCoreApplication::translate("CalibrationPage", "This page was printed with a shift of %1 to the right and %2 down.")
                                       .arg(millimetres(offset.x()), millimetres(offset.y()))
-                                : QStringLiteral("This page was printed without a shift.");
-    return QStringLiteral(
+                                : QCoreApplication::translate("CalibrationPage", "This page was printed without a shift.");
+    return QCoreApplication::translate("CalibrationPage",
                "Print position calibration\n\n"
                "On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the "
                "left edge of the sheet, and both rulers start at 0 on the edge.\n\n"

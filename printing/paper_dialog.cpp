@@ -9,6 +9,7 @@
 #include "system/prompts.h"
 #include "system/reporting_errors.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -24,8 +25,14 @@
 #include <limits>
 
 namespace {
-const QStringList kUnitTexts = {QStringLiteral("MM"), QStringLiteral("Inches"), QStringLiteral("Pixes"),
-                                QStringLiteral("Characters"), QStringLiteral("Native")};
+// The units list, in the order of the units' numbers.
+QStringList unitTexts()
+{
+    return {QCoreApplication::translate("PaperDialog", "MM"), QCoreApplication::translate("PaperDialog", "Inches"),
+            QCoreApplication::translate("PaperDialog", "Pixes"),
+            QCoreApplication::translate("PaperDialog", "Characters"),
+            QCoreApplication::translate("PaperDialog", "Native")};
+}
 
 QLocale numberLocale()
 {
@@ -105,7 +112,7 @@ QStringList PaperDialog::paperListTexts()
 {
     QStringList texts;
     for (int row = 0; row < PaperRows::Count; ++row) {
-        const QString text = PaperRows::row(row).text;
+        const QString text = QCoreApplication::translate("PaperRows", PaperRows::row(row).text.toLatin1().constData());
         if (row <= 8)
             texts << text.leftJustified(33, QLatin1Char(' '));
         else if (row == 9)
@@ -125,7 +132,7 @@ QString PaperDialog::paperSizeName(int row)
 
 QString PaperDialog::cardSizeMessage()
 {
-    return QStringLiteral("The card must be at least 1 pixel and at most 3000 mm wide and long, "
+    return tr("The card must be at least 1 pixel and at most 3000 mm wide and long, "
                           "and small enough to draw on this screen. Please enter another width or length.");
 }
 
@@ -139,14 +146,14 @@ double PaperDialog::readNumber(const QString& text)
     bool ok = false;
     const double value = numberLocale().toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw FileError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw FileError(tr("'%1' is not a valid floating point value").arg(text));
     return value;
 }
 
 void PaperDialog::createControls()
 {
     setObjectName(QStringLiteral("paperDialog"));
-    setWindowTitle(QStringLiteral("Paper Set"));
+    setWindowTitle(tr("Paper Set"));
     setFixedSize(440, 382);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
@@ -154,21 +161,23 @@ void PaperDialog::createControls()
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setAccessibleName(tr("Paper settings"));
     tabs->setGeometry(0, 0, 440, 289);
 
     paperTab = new QWidget;
     paperTab->setObjectName(QStringLiteral("paperTab"));
-    tabs->addTab(paperTab, QStringLiteral(" Paper Set"));
+    tabs->addTab(paperTab, tr(" Paper Set"));
     reportTab = new QWidget;
     reportTab->setObjectName(QStringLiteral("reportTab"));
-    tabs->addTab(reportTab, QStringLiteral("Report"));
+    tabs->addTab(reportTab, tr("Report"));
 
-    paperSizeGroup = new QGroupBox(QStringLiteral("Paper size"), paperTab);
+    paperSizeGroup = new QGroupBox(tr("Paper size"), paperTab);
     paperSizeGroup->setObjectName(QStringLiteral("paperSizeGroup"));
     paperSizeGroup->setGeometry(16, 8, 385, 197);
 
     paperList = new PaperList(paperSizeGroup);
     paperList->setObjectName(QStringLiteral("paperList"));
+    paperList->setAccessibleName(tr("Paper"));
     paperList->setGeometry(12, 24, 177, 156);
     paperList->addItems(paperListTexts());
 
@@ -184,48 +193,48 @@ void PaperDialog::createControls()
         e->setGeometry(geometry);
         return e;
     };
-    widthLabel = label("widthLabel", QStringLiteral("Width"), 28);
+    widthLabel = label("widthLabel", tr("Width"), 28);
     widthField = edit(paperSizeGroup, "widthField", QRect(268, 28, 100, 21));
-    lengthLabel = label("lengthLabel", QStringLiteral("Length"), 64);
+    lengthLabel = label("lengthLabel", tr("Length"), 64);
     lengthField = edit(paperSizeGroup, "lengthField", QRect(268, 64, 100, 21));
-    unitsLabel = label("unitsLabel", QStringLiteral("Units"), 100);
+    unitsLabel = label("unitsLabel", tr("Units"), 100);
     unitsBox = new QComboBox(paperSizeGroup);
     unitsBox->setObjectName(QStringLiteral("unitsBox"));
     unitsBox->setGeometry(268, 100, 100, 21);
-    unitsBox->addItems(kUnitTexts);
+    unitsBox->addItems(unitTexts());
     unitsBox->setCurrentIndex(0);
-    directionLabel = label("directionLabel", QStringLiteral("Direction"), 136);
+    directionLabel = label("directionLabel", tr("Direction"), 136);
     directionBox = new QComboBox(paperSizeGroup);
     directionBox->setObjectName(QStringLiteral("directionBox"));
     directionBox->setGeometry(268, 136, 100, 21);
-    directionBox->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    directionBox->addItems({tr("Portrait"), tr("Landscape")});
     directionBox->setCurrentIndex(0);
 
     // The margins take part in every transfer between fields and page, but
     // are never shown: all four stay 0.
-    marginsGroup = new QGroupBox(QStringLiteral("Margins"), paperTab);
+    marginsGroup = new QGroupBox(tr("Margins"), paperTab);
     marginsGroup->setObjectName(QStringLiteral("marginsGroup"));
     marginsGroup->setGeometry(16, 208, 385, 50);
     marginsGroup->hide();
     const char* marginNames[] = {"Topmargin", "BottomMargin", "LeftMargin", "RightMargin"};
-    const char* marginLabels[] = {"Top", "Bottom", "Left", "Right"};
+    const char* marginLabels[] = {QT_TR_NOOP("Top"), QT_TR_NOOP("Bottom"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
     QLineEdit** marginFields[] = {&topMargin, &bottomMargin, &leftMargin, &rightMargin};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(QLatin1String(marginLabels[i]), marginsGroup);
+        auto* l = new QLabel(tr(marginLabels[i]), marginsGroup);
         l->setGeometry(8 + 94 * i, 22, 36, 16);
         *marginFields[i] = edit(marginsGroup, marginNames[i], QRect(44 + 94 * i, 20, 50, 21));
         (*marginFields[i])->setText(QStringLiteral("0"));
     }
 
-    autoAdjustBox = new QCheckBox(QStringLiteral("Auto Adjust to fit the new Paper Size"), paperTab);
+    autoAdjustBox = new QCheckBox(tr("Auto Adjust to fit the new Paper Size"), paperTab);
     autoAdjustBox->setObjectName(QStringLiteral("autoAdjustBox"));
     autoAdjustBox->setGeometry(24, 216, 360, 20);
     autoAdjustBox->setChecked(true);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(112, 316, 75, 25);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(248, 316, 75, 25);
     // The Enter key formats a field and must not close the dialog.
@@ -406,7 +415,7 @@ void PaperDialog::fieldLeft(QLineEdit* Sender)
         return;
     }
     if (value > MaxFieldValue) {
-        prompts().message(QStringLiteral("the value is too big!"));
+        prompts().message(tr("the value is too big!"));
         Sender->setText(m_savedText);
     } else {
         Sender->setText(formatLength(value));

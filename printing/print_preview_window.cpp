@@ -35,7 +35,7 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("printPreviewWindow"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(870, 500);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -58,12 +58,12 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    wholePageButton = button("wholePageButton", QStringLiteral("Zoom to Fit"), 8);
-    wholePageButton->setToolTip(QStringLiteral("Zoom to Fit"));
-    actualSizeButton = button("actualSizeButton", QStringLiteral("Zoom to 100%"), 108);
-    printerSetupButton = button("printerSetupButton", QStringLiteral("Printer Setup"), 240);
-    printButton = button("printButton", QStringLiteral("Print"), 340);
-    closeButton = button("closeButton", QStringLiteral("Close"), 512);
+    wholePageButton = button("wholePageButton", tr("Zoom to Fit"), 8);
+    wholePageButton->setToolTip(tr("Zoom to Fit"));
+    actualSizeButton = button("actualSizeButton", tr("Zoom to 100%"), 108);
+    printerSetupButton = button("printerSetupButton", tr("Printer Setup"), 240);
+    printButton = button("printButton", tr("Print"), 340);
+    closeButton = button("closeButton", tr("Close"), 512);
     connect(wholePageButton, &QPushButton::clicked, this, &PrintPreviewWindow::showWholePage);
     connect(actualSizeButton, &QPushButton::clicked, this, &PrintPreviewWindow::showActualSize);
     connect(printerSetupButton, &QPushButton::clicked, this, &PrintPreviewWindow::printerSetup);
@@ -76,11 +76,11 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
 
 void PrintPreviewWindow::createOffsetControls()
 {
-    calibrationButton = new QPushButton(QStringLiteral("Calibration Page"), buttonBar);
+    calibrationButton = new QPushButton(tr("Calibration Page"), buttonBar);
     calibrationButton->setObjectName(QStringLiteral("calibrationButton"));
     calibrationButton->setGeometry(612, 8, 89, 50);
     calibrationButton->setAutoDefault(false);
-    calibrationButton->setToolTip(QStringLiteral("Print a page with crosshairs and rulers to measure the shift"));
+    calibrationButton->setToolTip(tr("Print a page with crosshairs and rulers to measure the shift"));
     connect(calibrationButton, &QPushButton::clicked, this, &PrintPreviewWindow::printCalibration);
 
     auto spin = [this](const char* name, const char* labelName, const QString& label, int top, QLabel*& labelOut) {
@@ -99,8 +99,8 @@ void PrintPreviewWindow::createOffsetControls()
         connect(box, &QDoubleSpinBox::valueChanged, this, &PrintPreviewWindow::offsetChanged);
         return box;
     };
-    offsetX = spin("offsetX", "LabelOffsetX", QStringLiteral("Shift &right:"), 8, offsetXLabel);
-    offsetY = spin("offsetY", "LabelOffsetY", QStringLiteral("Shift &down:"), 34, offsetYLabel);
+    offsetX = spin("offsetX", "LabelOffsetX", tr("Shift &right:"), 8, offsetXLabel);
+    offsetY = spin("offsetY", "LabelOffsetY", tr("Shift &down:"), 34, offsetYLabel);
     loadOffsets();
 }
 
@@ -126,10 +126,10 @@ void PrintPreviewWindow::loadOffsets()
         box->setValue(box == offsetX ? offset.x() : offset.y());
         box->setEnabled(takes);
         box->setToolTip(!m_report ? QString()
-                            : takes ? QStringLiteral("Shift of the printed page on %1, in millimetres; "
+                            : takes ? tr("Shift of the printed page on %1, in millimetres; "
                                                      "print the calibration page to measure it")
                                           .arg(m_offsetPrinter.name)
-                                    : QStringLiteral("Printing to a file: the page is not shifted"));
+                                    : tr("Printing to a file: the page is not shifted"));
     }
     if (m_report)
         m_report->setPrintOffset(offset);
@@ -306,22 +306,22 @@ void PrintPreviewWindow::printCalibrationTo(QPrinter& printer)
 
 void PrintPreviewWindow::runWithProgress(const PrintJob& job)
 {
-    QProgressDialog progress(QStringLiteral("Printing..."), QStringLiteral("Cancel"), 0, 1, this);
-    progress.setWindowTitle(QStringLiteral("Print"));
+    QProgressDialog progress(tr("Printing..."), tr("Cancel"), 0, 1, this);
+    progress.setWindowTitle(tr("Print"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const bool printed = job([&progress](int done, int total) {
         progress.setMaximum(total);
-        progress.setLabelText(QStringLiteral("Printing page %1 of %2").arg(std::min(done + 1, total)).arg(total));
+        progress.setLabelText(tr("Printing page %1 of %2").arg(std::min(done + 1, total)).arg(total));
         progress.setValue(done);
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });
     progress.close();
     if (!printed)
-        prompts().error(QStringLiteral("The printer could not print the card. Please check the printer and try again."));
+        prompts().error(tr("The printer could not print the card. Please check the printer and try again."));
 }
 
 void PrintPreviewWindow::closePreview()

@@ -4,6 +4,7 @@
 #include "printing/print_offset.h"
 #include "system/file_error.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -41,7 +42,7 @@ void PrintReport::loadPicture(const QString& fileName)
     try {
         m_picture = ReadCardPicture(fileName);
     } catch (const FileError& error) {
-        throw FileError(QStringLiteral("Cannot load the picture %1: %2").arg(QFileInfo(fileName).fileName(), error.message()));
+        throw FileError(QCoreApplication::translate("PrintReport", "Cannot load the picture %1: %2").arg(QFileInfo(fileName).fileName(), error.message()));
     }
     if (m_autoSize)
         m_imageSize = m_picture.size();

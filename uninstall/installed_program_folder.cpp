@@ -17,7 +17,8 @@ const QString kHelpFile = QStringLiteral("quillo_card.html");
 const QString kMyCard = QStringLiteral("MyCard");
 // The rest of what the installation and the designer put in the folder.
 const QStringList kOthers = {QStringLiteral("quillocard-render"), QStringLiteral("quillocard-render.exe"),
-                             QStringLiteral("quillocard.svg"), QStringLiteral("Temp.bmp")};
+                             QStringLiteral("quillocard.svg"), QStringLiteral("Temp.bmp"),
+                             QStringLiteral("translations")};
 
 bool isPlainFile(const QString& path)
 {

@@ -39,7 +39,10 @@ QRect normalised(const SelectionRect& r)
 const SelectionHandles::ShapeIndex SelectionHandles::parentingOrder[ShapeCount] = {
     Outline, Frame, BottomLeft, TopLeft, TopRight, BottomRight, TopMiddle, BottomMiddle, LeftMiddle, RightMiddle};
 
-const QString SelectionHandles::frameHint = QStringLiteral("To Move the Object \nHold it in the dot frame\nDrag and Drop");
+QString SelectionHandles::frameHint()
+{
+    return tr("To Move the Object \nHold it in the dot frame\nDrag and Drop");
+}
 
 qint64 millisecondsSinceStartOfYear(const QDateTime& localTime)
 {
@@ -124,7 +127,7 @@ SelectionHandles::SelectionHandles(QWidget* owner)
         s->hide();
         m_shapes[i] = s;
     }
-    shape(Frame)->setToolTip(frameHint);
+    shape(Frame)->setToolTip(frameHint());
     clock = [] { return millisecondsSinceStartOfYear(QDateTime::currentDateTime()); };
     m_lastPressTime = 0;
     m_doubleClicked = false;
@@ -366,7 +369,7 @@ void SelectionHandles::frameReleased(Qt::MouseButton button, QPoint pos)
         shape(Outline)->hide();
         placeHandles();
         showHandles(true);
-        frame->setToolTip(frameHint);
+        frame->setToolTip(frameHint());
         if (control) {
             if (moved) {
                 if (onEndMove)

@@ -132,7 +132,7 @@ public:
     SelectionRect frameRect() const { return m_frameRect; }
     bool dragging() const { return m_dragging; }
 
-    static const QString frameHint;
+    static QString frameHint();
 
 private:
     friend class HandleShape;

@@ -100,7 +100,9 @@ void expectPackagedFiles(const QString& root)
     // No uninstaller, no MyCard/: the cards live in the users' own folders.
     EXPECT_EQ(entriesUnder(program, QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList({QStringLiteral("Template"), QStringLiteral("quillo_card.html"), QStringLiteral("quillocard"),
-            QStringLiteral("quillocard-render")}));
+            QStringLiteral("quillocard-render"), QStringLiteral("translations")}));
+    EXPECT_EQ(entriesUnder(program + QStringLiteral("translations")),
+              entriesUnder(QStringLiteral(QC_PROGRAM_DIR "/translations")));
 
     const QString share = root + QStringLiteral("usr/share/");
     for (const char* file : {"applications/org.quillocard.QuilloCard.desktop", "metainfo/org.quillocard.QuilloCard.metainfo.xml",

@@ -319,7 +319,7 @@ TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
     EXPECT_TRUE(shape("BelirleyiciCerceve")->isHidden());
     EXPECT_EQ(frame()->penColor(), QColor(128, 128, 0));
     EXPECT_EQ(frame()->penStyle(), Qt::DotLine);
-    EXPECT_EQ(frame()->toolTip(), SelectionHandles::frameHint);
+    EXPECT_EQ(frame()->toolTip(), SelectionHandles::frameHint());
     EXPECT_EQ(shape("topLeft")->pos(), QPoint(24, 9));
     EXPECT_TRUE(shape("topLeft")->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);

@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>This page was printed with a shift of %1 to the right and %2 down.</source>
+        <translation>Diese Seite wurde um %1 nach rechts und %2 nach unten verschoben gedruckt.</translation>
+    </message>
+    <message>
+        <source>This page was printed without a shift.</source>
+        <translation>Diese Seite wurde ohne Verschiebung gedruckt.</translation>
+    </message>
+    <message>
+        <source>Print position calibration
+
+On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the left edge of the sheet, and both rulers start at 0 on the edge.
+
+With a ruler, measure from the left edge of the sheet to the centre of the 10 mm cross. If it is more than 10 mm, the printer prints too far to the right: enter the difference as a negative horizontal shift (11.5 mm measured: enter -1.5). If it is less, enter the difference as a positive shift (8.7 mm measured: enter +1.3). Measure from the top edge in the same way for the vertical shift: too far down, negative; too far up, positive. Add the value to the shift already entered.
+
+%1 Print this page again to check the correction.</source>
+        <translation>Kalibrierung der Druckposition
+
+Bei einem korrekten Druck liegt die Mitte jedes Kreuzes genau 10 mm und 20 mm vom oberen und vom linken Blattrand entfernt, und beide Lineale beginnen am Rand bei 0.
+
+Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes. Sind es mehr als 10 mm, druckt der Drucker zu weit rechts: Geben Sie die Differenz als negative waagerechte Verschiebung ein (11,5 mm gemessen: -1,5 eingeben). Sind es weniger, geben Sie die Differenz als positive Verschiebung ein (8,7 mm gemessen: +1,3 eingeben). Messen Sie für die senkrechte Verschiebung ebenso vom oberen Rand: zu weit unten, negativ; zu weit oben, positiv. Addieren Sie den Wert zur bereits eingegebenen Verschiebung.
+
+%1 Drucken Sie diese Seite erneut, um die Korrektur zu prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>CardHistory</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Bildänderung</translation>
+    </message>
+    <message>
+        <source>Cannot read the kept picture &quot;%1&quot;.</source>
+        <translation>Das aufbewahrte Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatierung</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the undo history.</source>
+        <translation>Für den Rückgängig-Verlauf kann kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FramePictureDialog</name>
+    <message>
+        <source>Select a Image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Select Image and Process</source>
+        <translation>Bild auswählen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>If Your just want to use a part of your picture, use Crop</source>
+        <translation>Wenn Sie nur einen Teil Ihres Bildes verwenden möchten, schneiden Sie es zu</translation>
+    </message>
+    <message>
+        <source>Select My Own Image</source>
+        <translation>Eigenes Bild wählen</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Load Image: </source>
+        <translation>Bild laden: </translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation> Fehler: </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>No Image select</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Please retry!</source>
+        <translation>Bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>Use the Image?</source>
+        <translation>Dieses Bild verwenden?</translation>
+    </message>
+    <message>
+        <source>Please make sure</source>
+        <translation>Bitte bestätigen</translation>
+    </message>
+    <message>
+        <source>There is no picture to use. Please select an image first.</source>
+        <translation>Es gibt kein Bild zum Verwenden. Bitte wählen Sie zuerst ein Bild aus.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Das Bild kann nicht als Bitmap geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
+        <translation>Das Bild für den Rahmen; ziehen Sie den Zuschnittrahmen, um nur einen Teil zu verwenden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>„%1“ ist kein verwendbares Bild: Verwenden Sie eines von %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create a new card</source>
+        <translation>Neue Karte erstellen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open existing card</source>
+        <translation>Vorhandene Karte öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Karte speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save as bitmap or jpg</source>
+        <translation>Als Bitmap oder JPG speichern</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Need Help?</source>
+        <translation>Brauchen Sie Hilfe?</translation>
+    </message>
+    <message>
+        <source>Click Here to change  Picture </source>
+        <translation>Hier klicken, um das Bild zu ändern</translation>
+    </message>
+    <message>
+        <source>Please Create a new card or open a card first!</source>
+        <translation>Bitte erstellen Sie zuerst eine neue Karte oder öffnen Sie eine Karte!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card File is error!</source>
+        <translation>Die Kartendatei ist leider fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>Quillo Card (*.crd)</source>
+        <translation>Quillo Card (*.crd)</translation>
+    </message>
+    <message>
+        <source>Are you sure to Exit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Save the Card?</source>
+        <translation>Karte speichern?</translation>
+    </message>
+    <message>
+        <source>Please Make sure.</source>
+        <translation>Bitte bestätigen.</translation>
+    </message>
+    <message>
+        <source>Save Error, Please contact technical support or retry later!</source>
+        <translation>Fehler beim Speichern. Bitte wenden Sie sich an den technischen Support oder versuchen Sie es später erneut!</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;PNG picture (*.png)</source>
+        <translation>Bitmaps (*.bmp);;JPEG-Bilddatei (*.jpg);;PDF-Dokument (*.pdf);;PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG picture (pixels per inch):</source>
+        <translation>Auflösung des PNG-Bildes (Pixel pro Zoll):</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>Das Bild dieses Rahmens, „%1“, liegt nicht im Ordner der Karte und kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Paper Change</source>
+        <translation>Papierwechsel</translation>
+    </message>
+    <message>
+        <source>Saved OK!</source>
+        <translation>Erfolgreich gespeichert!</translation>
+    </message>
+    <message>
+        <source> Unsaved changes cannot be kept for recovery; please save the card.</source>
+        <translation> Nicht gespeicherte Änderungen können nicht für eine Wiederherstellung aufbewahrt werden; bitte speichern Sie die Karte.</translation>
+    </message>
+    <message>
+        <source> It was not restored and has been set aside as &quot;%1&quot;.</source>
+        <translation> Sie wurde nicht wiederhergestellt und als „%1“ beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes were kept for the card in &quot;%1&quot;, which no longer exists. Delete these changes?</source>
+        <translation>Für die Karte in „%1“, die nicht mehr existiert, wurden nicht gespeicherte Änderungen aufbewahrt. Diese Änderungen löschen?</translation>
+    </message>
+    <message>
+        <source>Recover Card</source>
+        <translation>Karte wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Quillo Card was not closed properly. Restore the unsaved changes of the card in &quot;%1&quot;, as they were at %2?</source>
+        <translation>Quillo Card wurde nicht ordnungsgemäß beendet. Die nicht gespeicherten Änderungen der Karte in „%1“ mit dem Stand von %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>Die Wiederherstellungskopie von „%1“ enthält keinen Kartendatensatz.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Die Karte in „%1“ konnte nicht geöffnet werden; ihre Wiederherstellungskopie bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The card being designed, with its picture frames and text boxes</source>
+        <translation>Die Karte, die Sie gestalten, mit ihren Bilderrahmen und Textfeldern</translation>
+    </message>
+    <message>
+        <source>Picture frame %1</source>
+        <translation>Bilderrahmen %1</translation>
+    </message>
+    <message>
+        <source>Select it to move or resize the frame; its button changes the picture</source>
+        <translation>Auswählen, um den Rahmen zu verschieben oder seine Größe zu ändern; seine Schaltfläche ändert das Bild</translation>
+    </message>
+    <message>
+        <source>A text of the card; select it to move or resize it, type to change it</source>
+        <translation>Ein Text der Karte; auswählen, um ihn zu verschieben oder seine Größe zu ändern, tippen, um ihn zu ändern</translation>
+    </message>
+    <message>
+        <source>Text box %1</source>
+        <translation>Textfeld %1</translation>
+    </message>
+    <message>
+        <source>Text box %1: %2</source>
+        <translation>Textfeld %1: %2</translation>
+    </message>
+    <message>
+        <source>Command bar</source>
+        <translation>Befehlsleiste</translation>
+    </message>
+    <message>
+        <source>Card view</source>
+        <translation>Kartenansicht</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardDialog</name>
+    <message>
+        <source>New Card</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message>
+        <source>Select A Template</source>
+        <translation>Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Card Preview</source>
+        <translation>Kartenvorschau</translation>
+    </message>
+    <message>
+        <source>Please check our web site to Get more free templates...</source>
+        <translation>Weitere kostenlose Vorlagen finden Sie auf unserer Website …</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the preview &quot;%1&quot;: %2</source>
+        <translation>Die Vorschau „%1“ kann nicht angezeigt werden: %2</translation>
+    </message>
+    <message>
+        <source>Please Enter a Card Name</source>
+        <translation>Bitte einen Kartennamen eingeben</translation>
+    </message>
+    <message>
+        <source>Name your Calendar:</source>
+        <translation>Name der Karte:</translation>
+    </message>
+    <message>
+        <source>Sorry, a Card Name cannot hold \ or / or a drive, and cannot be . or .., please use another name</source>
+        <translation>Ein Kartenname darf weder \ noch / noch ein Laufwerk enthalten und nicht . oder .. lauten. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card Name is already exists, please use another name</source>
+        <translation>Dieser Kartenname ist bereits vergeben. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Please select a template!</source>
+        <translation>Bitte wählen Sie eine Vorlage aus!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Sorry, copy error!</source>
+        <translation>Beim Kopieren ist leider ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Web address of more templates</source>
+        <translation>Webadresse für weitere Vorlagen</translation>
+    </message>
+</context>
+<context>
+    <name>PaperDialog</name>
+    <message>
+        <source>MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Pixes</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Geräteeinheiten</translation>
+    </message>
+    <message>
+        <source>The card must be at least 1 pixel and at most 3000 mm wide and long, and small enough to draw on this screen. Please enter another width or length.</source>
+        <translation>Die Karte muss mindestens 1 Pixel und höchstens 3000 mm breit und lang sein und klein genug, um auf diesem Bildschirm gezeichnet zu werden. Bitte geben Sie eine andere Breite oder Länge ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source> Paper Set</source>
+        <translation> Papier</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Auto Adjust to fit the new Paper Size</source>
+        <translation>Automatisch an das neue Papierformat anpassen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>the value is too big!</source>
+        <translation>Der Wert ist zu groß!</translation>
+    </message>
+    <message>
+        <source>Paper settings</source>
+        <translation>Papiereinstellungen</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+</context>
+<context>
+    <name>PaperRows</name>
+    <message>
+        <source>Default Paper 148x210mm</source>
+        <translation>Standardpapier 148x210mm</translation>
+    </message>
+    <message>
+        <source>Letter Size Paper 8.5*11 in</source>
+        <translation>Letter-Papier 8.5*11 in</translation>
+    </message>
+    <message>
+        <source>Legal Size Paper  8.5*14 in</source>
+        <translation>Legal-Papier  8.5*14 in</translation>
+    </message>
+    <message>
+        <source>Executive Size Paper 7.5*10 in</source>
+        <translation>Executive-Papier 7.5*10 in</translation>
+    </message>
+    <message>
+        <source>A5 Sheet: 148x210mm</source>
+        <translation>A5-Blatt: 148x210mm</translation>
+    </message>
+    <message>
+        <source>B5 Sheet: 182x257mm</source>
+        <translation>B5-Blatt: 182x257mm</translation>
+    </message>
+    <message>
+        <source>A6 Card(half-fold):148.5 x 210mm</source>
+        <translation>A6-Karte (gefaltet): 148.5 x 210mm</translation>
+    </message>
+    <message>
+        <source>Hagaki Card(half-fold):148x200mm</source>
+        <translation>Hagaki-Karte (gefaltet): 148x200mm</translation>
+    </message>
+    <message>
+        <source>Other Sheet1(half-fold):7x10 in</source>
+        <translation>Anderes Blatt 1 (gefaltet): 7x10 in</translation>
+    </message>
+    <message>
+        <source>Other Sheet2(half-fold):6x8 in</source>
+        <translation>Anderes Blatt 2 (gefaltet): 6x8 in</translation>
+    </message>
+    <message>
+        <source>My Own Paper Size</source>
+        <translation>Eigenes Papierformat</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Originalgröße (100 %)</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Calibration Page</source>
+        <translation>Kalibrierseite</translation>
+    </message>
+    <message>
+        <source>Print a page with crosshairs and rulers to measure the shift</source>
+        <translation>Eine Seite mit Fadenkreuzen und Linealen drucken, um die Verschiebung zu messen</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Nach &amp;rechts:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Nach &amp;unten:</translation>
+    </message>
+    <message>
+        <source>Shift of the printed page on %1, in millimetres; print the calibration page to measure it</source>
+        <translation>Verschiebung der gedruckten Seite auf %1 in Millimetern; drucken Sie die Kalibrierseite, um sie zu messen</translation>
+    </message>
+    <message>
+        <source>Printing to a file: the page is not shifted</source>
+        <translation>Druck in eine Datei: Die Seite wird nicht verschoben</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>The printer could not print the card. Please check the printer and try again.</source>
+        <translation>Der Drucker konnte die Karte nicht drucken. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>Cannot load the picture %1: %2</source>
+        <translation>Das Bild %1 kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Schrift …</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Strike Out</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Text &amp;Colour...</source>
+        <translation>Text&amp;farbe …</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>&amp;Linksbündig</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>&amp;Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionHandles</name>
+    <message>
+        <source>To Move the Object 
+Hold it in the dot frame
+Drag and Drop</source>
+        <translation>Zum Verschieben des Objekts
+den gepunkteten Rahmen festhalten
+und ziehen</translation>
+    </message>
+</context>
+</TS>

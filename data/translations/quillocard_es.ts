@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>This page was printed with a shift of %1 to the right and %2 down.</source>
+        <translation>Esta página se imprimió con un desplazamiento de %1 hacia la derecha y %2 hacia abajo.</translation>
+    </message>
+    <message>
+        <source>This page was printed without a shift.</source>
+        <translation>Esta página se imprimió sin desplazamiento.</translation>
+    </message>
+    <message>
+        <source>Print position calibration
+
+On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the left edge of the sheet, and both rulers start at 0 on the edge.
+
+With a ruler, measure from the left edge of the sheet to the centre of the 10 mm cross. If it is more than 10 mm, the printer prints too far to the right: enter the difference as a negative horizontal shift (11.5 mm measured: enter -1.5). If it is less, enter the difference as a positive shift (8.7 mm measured: enter +1.3). Measure from the top edge in the same way for the vertical shift: too far down, negative; too far up, positive. Add the value to the shift already entered.
+
+%1 Print this page again to check the correction.</source>
+        <translation>Calibración de la posición de impresión
+
+En una impresión correcta, el centro de cada cruz está exactamente a 10 mm y 20 mm de los bordes superior e izquierdo de la hoja, y ambas reglas empiezan en 0 en el borde.
+
+Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cruz de 10 mm. Si hay más de 10 mm, la impresora imprime demasiado a la derecha: introduzca la diferencia como desplazamiento horizontal negativo (11,5 mm medidos: introduzca -1,5). Si hay menos, introduzca la diferencia como desplazamiento positivo (8,7 mm medidos: introduzca +1,3). Mida del mismo modo desde el borde superior para el desplazamiento vertical: demasiado abajo, negativo; demasiado arriba, positivo. Sume el valor al desplazamiento ya introducido.
+
+%1 Vuelva a imprimir esta página para comprobar la corrección.</translation>
+    </message>
+</context>
+<context>
+    <name>CardHistory</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Cambio de imagen</translation>
+    </message>
+    <message>
+        <source>Cannot read the kept picture &quot;%1&quot;.</source>
+        <translation>No se puede leer la imagen guardada «%1».</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the undo history.</source>
+        <translation>No se puede crear una carpeta temporal para el historial de deshacer.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>No se puede leer la imagen «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>FramePictureDialog</name>
+    <message>
+        <source>Select a Image</source>
+        <translation>Seleccionar una imagen</translation>
+    </message>
+    <message>
+        <source>Select Image and Process</source>
+        <translation>Seleccionar y procesar la imagen</translation>
+    </message>
+    <message>
+        <source>If Your just want to use a part of your picture, use Crop</source>
+        <translation>Si solo quiere usar una parte de su imagen, recórtela</translation>
+    </message>
+    <message>
+        <source>Select My Own Image</source>
+        <translation>Elegir mi propia imagen</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Load Image: </source>
+        <translation>Cargar imagen: </translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation> Error: </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>No Image select</source>
+        <translation>No se ha seleccionado ninguna imagen</translation>
+    </message>
+    <message>
+        <source>Please retry!</source>
+        <translation>¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Use the Image?</source>
+        <translation>¿Usar esta imagen?</translation>
+    </message>
+    <message>
+        <source>Please make sure</source>
+        <translation>Confirme, por favor</translation>
+    </message>
+    <message>
+        <source>There is no picture to use. Please select an image first.</source>
+        <translation>No hay ninguna imagen que usar. Seleccione primero una imagen.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>No se puede guardar la imagen como mapa de bits.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
+        <translation>La imagen que se pondrá en el marco; arrastre el contorno de recorte para usar solo una parte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>«%1» no es una imagen que se pueda usar: use uno de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Create a new card</source>
+        <translation>Crear una tarjeta nueva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open existing card</source>
+        <translation>Abrir una tarjeta existente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Guardar la tarjeta</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save as bitmap or jpg</source>
+        <translation>Guardar como mapa de bits o JPG</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Need Help?</source>
+        <translation>¿Necesita ayuda?</translation>
+    </message>
+    <message>
+        <source>Click Here to change  Picture </source>
+        <translation>Haga clic aquí para cambiar la imagen</translation>
+    </message>
+    <message>
+        <source>Please Create a new card or open a card first!</source>
+        <translation>¡Primero cree una tarjeta nueva o abra una tarjeta!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card File is error!</source>
+        <translation>Lo sentimos, el archivo de la tarjeta tiene errores.</translation>
+    </message>
+    <message>
+        <source>Quillo Card (*.crd)</source>
+        <translation>Quillo Card (*.crd)</translation>
+    </message>
+    <message>
+        <source>Are you sure to Exit?</source>
+        <translation>¿Seguro que quiere salir?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Save the Card?</source>
+        <translation>¿Guardar la tarjeta?</translation>
+    </message>
+    <message>
+        <source>Please Make sure.</source>
+        <translation>Confirme, por favor.</translation>
+    </message>
+    <message>
+        <source>Save Error, Please contact technical support or retry later!</source>
+        <translation>Error al guardar. Póngase en contacto con el soporte técnico o inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;PNG picture (*.png)</source>
+        <translation>Mapas de bits (*.bmp);;Archivo de imagen JPEG (*.jpg);;Documento PDF (*.pdf);;Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG picture (pixels per inch):</source>
+        <translation>Resolución de la imagen PNG (píxeles por pulgada):</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>La imagen de este marco, «%1», no está en la carpeta de la tarjeta; no se puede reemplazar.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Paper Change</source>
+        <translation>Cambio de papel</translation>
+    </message>
+    <message>
+        <source>Saved OK!</source>
+        <translation>¡Guardado correctamente!</translation>
+    </message>
+    <message>
+        <source> Unsaved changes cannot be kept for recovery; please save the card.</source>
+        <translation> Los cambios sin guardar no se pueden conservar para recuperarlos; guarde la tarjeta.</translation>
+    </message>
+    <message>
+        <source> It was not restored and has been set aside as &quot;%1&quot;.</source>
+        <translation> No se ha restaurado y se ha apartado como «%1».</translation>
+    </message>
+    <message>
+        <source>Unsaved changes were kept for the card in &quot;%1&quot;, which no longer exists. Delete these changes?</source>
+        <translation>Se conservaron cambios sin guardar de la tarjeta en «%1», que ya no existe. ¿Eliminar estos cambios?</translation>
+    </message>
+    <message>
+        <source>Recover Card</source>
+        <translation>Recuperar la tarjeta</translation>
+    </message>
+    <message>
+        <source>Quillo Card was not closed properly. Restore the unsaved changes of the card in &quot;%1&quot;, as they were at %2?</source>
+        <translation>Quillo Card no se cerró correctamente. ¿Restaurar los cambios sin guardar de la tarjeta en «%1», tal como estaban a las %2?</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>La copia de recuperación de «%1» no contiene el registro de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>No se pudo abrir la tarjeta en «%1»; se conserva su copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>The card being designed, with its picture frames and text boxes</source>
+        <translation>La tarjeta que está diseñando, con sus marcos de imagen y cuadros de texto</translation>
+    </message>
+    <message>
+        <source>Picture frame %1</source>
+        <translation>Marco de imagen %1</translation>
+    </message>
+    <message>
+        <source>Select it to move or resize the frame; its button changes the picture</source>
+        <translation>Selecciónelo para mover o cambiar el tamaño del marco; su botón cambia la imagen</translation>
+    </message>
+    <message>
+        <source>A text of the card; select it to move or resize it, type to change it</source>
+        <translation>Un texto de la tarjeta; selecciónelo para moverlo o cambiar su tamaño, escriba para cambiarlo</translation>
+    </message>
+    <message>
+        <source>Text box %1</source>
+        <translation>Cuadro de texto %1</translation>
+    </message>
+    <message>
+        <source>Text box %1: %2</source>
+        <translation>Cuadro de texto %1: %2</translation>
+    </message>
+    <message>
+        <source>Command bar</source>
+        <translation>Barra de comandos</translation>
+    </message>
+    <message>
+        <source>Card view</source>
+        <translation>Vista de la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardDialog</name>
+    <message>
+        <source>New Card</source>
+        <translation>Tarjeta nueva</translation>
+    </message>
+    <message>
+        <source>Select A Template</source>
+        <translation>Seleccione una plantilla</translation>
+    </message>
+    <message>
+        <source>Card Preview</source>
+        <translation>Vista previa de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Please check our web site to Get more free templates...</source>
+        <translation>Visite nuestro sitio web para obtener más plantillas gratuitas...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the preview &quot;%1&quot;: %2</source>
+        <translation>No se puede mostrar la vista previa «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Please Enter a Card Name</source>
+        <translation>Introduzca un nombre para la tarjeta</translation>
+    </message>
+    <message>
+        <source>Name your Calendar:</source>
+        <translation>Nombre de la tarjeta:</translation>
+    </message>
+    <message>
+        <source>Sorry, a Card Name cannot hold \ or / or a drive, and cannot be . or .., please use another name</source>
+        <translation>Lo sentimos, el nombre de una tarjeta no puede contener \ ni / ni una unidad, ni ser . o ..; use otro nombre.</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card Name is already exists, please use another name</source>
+        <translation>Lo sentimos, ese nombre de tarjeta ya existe; use otro nombre.</translation>
+    </message>
+    <message>
+        <source>Please select a template!</source>
+        <translation>¡Seleccione una plantilla!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Sorry, copy error!</source>
+        <translation>Lo sentimos, error al copiar.</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Web address of more templates</source>
+        <translation>Dirección web de más plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>PaperDialog</name>
+    <message>
+        <source>MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Pixes</source>
+        <translation>Píxeles</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caracteres</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Unidades nativas</translation>
+    </message>
+    <message>
+        <source>The card must be at least 1 pixel and at most 3000 mm wide and long, and small enough to draw on this screen. Please enter another width or length.</source>
+        <translation>La tarjeta debe medir al menos 1 píxel y como máximo 3000 mm de ancho y de largo, y ser lo bastante pequeña para dibujarse en esta pantalla. Introduzca otro ancho u otro largo.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source> Paper Set</source>
+        <translation> Papel</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Orientación</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecho</translation>
+    </message>
+    <message>
+        <source>Auto Adjust to fit the new Paper Size</source>
+        <translation>Ajustar automáticamente al nuevo tamaño de papel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the value is too big!</source>
+        <translation>¡El valor es demasiado grande!</translation>
+    </message>
+    <message>
+        <source>Paper settings</source>
+        <translation>Ajustes del papel</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+</context>
+<context>
+    <name>PaperRows</name>
+    <message>
+        <source>Default Paper 148x210mm</source>
+        <translation>Papel predeterminado 148x210mm</translation>
+    </message>
+    <message>
+        <source>Letter Size Paper 8.5*11 in</source>
+        <translation>Papel Carta 8.5*11 in</translation>
+    </message>
+    <message>
+        <source>Legal Size Paper  8.5*14 in</source>
+        <translation>Papel Oficio  8.5*14 in</translation>
+    </message>
+    <message>
+        <source>Executive Size Paper 7.5*10 in</source>
+        <translation>Papel Ejecutivo 7.5*10 in</translation>
+    </message>
+    <message>
+        <source>A5 Sheet: 148x210mm</source>
+        <translation>Hoja A5: 148x210mm</translation>
+    </message>
+    <message>
+        <source>B5 Sheet: 182x257mm</source>
+        <translation>Hoja B5: 182x257mm</translation>
+    </message>
+    <message>
+        <source>A6 Card(half-fold):148.5 x 210mm</source>
+        <translation>Tarjeta A6 (plegada): 148.5 x 210mm</translation>
+    </message>
+    <message>
+        <source>Hagaki Card(half-fold):148x200mm</source>
+        <translation>Tarjeta Hagaki (plegada): 148x200mm</translation>
+    </message>
+    <message>
+        <source>Other Sheet1(half-fold):7x10 in</source>
+        <translation>Otra hoja 1 (plegada): 7x10 in</translation>
+    </message>
+    <message>
+        <source>Other Sheet2(half-fold):6x8 in</source>
+        <translation>Otra hoja 2 (plegada): 6x8 in</translation>
+    </message>
+    <message>
+        <source>My Own Paper Size</source>
+        <translation>Mi propio tamaño de papel</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom al 100%</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Calibration Page</source>
+        <translation>Página de calibración</translation>
+    </message>
+    <message>
+        <source>Print a page with crosshairs and rulers to measure the shift</source>
+        <translation>Imprimir una página con cruces y reglas para medir el desplazamiento</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Desplazar a la &amp;derecha:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Desplazar hacia a&amp;bajo:</translation>
+    </message>
+    <message>
+        <source>Shift of the printed page on %1, in millimetres; print the calibration page to measure it</source>
+        <translation>Desplazamiento de la página impresa en %1, en milímetros; imprima la página de calibración para medirlo</translation>
+    </message>
+    <message>
+        <source>Printing to a file: the page is not shifted</source>
+        <translation>Impresión en un archivo: la página no se desplaza</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Imprimiendo la página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The printer could not print the card. Please check the printer and try again.</source>
+        <translation>La impresora no pudo imprimir la tarjeta. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>Cannot load the picture %1: %2</source>
+        <translation>No se puede cargar la imagen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Fuente...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrita</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>Cur&amp;siva</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>S&amp;ubrayado</translation>
+    </message>
+    <message>
+        <source>&amp;Strike Out</source>
+        <translation>&amp;Tachado</translation>
+    </message>
+    <message>
+        <source>Text &amp;Colour...</source>
+        <translation>C&amp;olor del texto...</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>Alinear a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>C&amp;entrar</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>Alinear a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justificar</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionHandles</name>
+    <message>
+        <source>To Move the Object 
+Hold it in the dot frame
+Drag and Drop</source>
+        <translation>Para mover el objeto,
+sujételo por el marco punteado
+y arrástrelo</translation>
+    </message>
+</context>
+</TS>

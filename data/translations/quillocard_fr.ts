@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>This page was printed with a shift of %1 to the right and %2 down.</source>
+        <translation>Cette page a été imprimée avec un décalage de %1 vers la droite et de %2 vers le bas.</translation>
+    </message>
+    <message>
+        <source>This page was printed without a shift.</source>
+        <translation>Cette page a été imprimée sans décalage.</translation>
+    </message>
+    <message>
+        <source>Print position calibration
+
+On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the left edge of the sheet, and both rulers start at 0 on the edge.
+
+With a ruler, measure from the left edge of the sheet to the centre of the 10 mm cross. If it is more than 10 mm, the printer prints too far to the right: enter the difference as a negative horizontal shift (11.5 mm measured: enter -1.5). If it is less, enter the difference as a positive shift (8.7 mm measured: enter +1.3). Measure from the top edge in the same way for the vertical shift: too far down, negative; too far up, positive. Add the value to the shift already entered.
+
+%1 Print this page again to check the correction.</source>
+        <translation>Calibrage de la position d’impression
+
+Sur une impression correcte, le centre de chaque croix se trouve exactement à 10 mm et à 20 mm des bords supérieur et gauche de la feuille, et les deux règles commencent à 0 sur le bord.
+
+Avec une règle, mesurez la distance entre le bord gauche de la feuille et le centre de la croix de 10 mm. Si elle dépasse 10 mm, l’imprimante imprime trop à droite : saisissez la différence comme décalage horizontal négatif (11,5 mm mesurés : saisissez -1,5). Si elle est inférieure, saisissez la différence comme décalage positif (8,7 mm mesurés : saisissez +1,3). Mesurez de la même façon depuis le bord supérieur pour le décalage vertical : trop bas, négatif ; trop haut, positif. Ajoutez la valeur au décalage déjà saisi.
+
+%1 Imprimez à nouveau cette page pour vérifier la correction.</translation>
+    </message>
+</context>
+<context>
+    <name>CardHistory</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Changement d’image</translation>
+    </message>
+    <message>
+        <source>Cannot read the kept picture &quot;%1&quot;.</source>
+        <translation>Impossible de lire l’image conservée « %1 ».</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Mise en forme</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the undo history.</source>
+        <translation>Impossible de créer un dossier temporaire pour l’historique d’annulation.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>FramePictureDialog</name>
+    <message>
+        <source>Select a Image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Select Image and Process</source>
+        <translation>Choisir et traiter l’image</translation>
+    </message>
+    <message>
+        <source>If Your just want to use a part of your picture, use Crop</source>
+        <translation>Pour n’utiliser qu’une partie de votre image, recadrez-la</translation>
+    </message>
+    <message>
+        <source>Select My Own Image</source>
+        <translation>Choisir ma propre image</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recadrer l’image</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Load Image: </source>
+        <translation>Chargement de l’image : </translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation> Erreur : </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>No Image select</source>
+        <translation>Aucune image choisie</translation>
+    </message>
+    <message>
+        <source>Please retry!</source>
+        <translation>Veuillez réessayer !</translation>
+    </message>
+    <message>
+        <source>Use the Image?</source>
+        <translation>Utiliser cette image ?</translation>
+    </message>
+    <message>
+        <source>Please make sure</source>
+        <translation>Veuillez confirmer</translation>
+    </message>
+    <message>
+        <source>There is no picture to use. Please select an image first.</source>
+        <translation>Il n’y a aucune image à utiliser. Veuillez d’abord choisir une image.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Impossible d’enregistrer l’image au format bitmap.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
+        <translation>L’image à placer dans le cadre ; faites glisser le contour de recadrage pour n’en utiliser qu’une partie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>« %1 » n’est pas une image utilisable : utilisez l’un de ces formats : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Create a new card</source>
+        <translation>Créer une nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open existing card</source>
+        <translation>Ouvrir une carte existante</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Enregistrer la carte</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save as bitmap or jpg</source>
+        <translation>Enregistrer en bitmap ou JPG</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Need Help?</source>
+        <translation>Besoin d’aide ?</translation>
+    </message>
+    <message>
+        <source>Click Here to change  Picture </source>
+        <translation>Cliquez ici pour changer l’image</translation>
+    </message>
+    <message>
+        <source>Please Create a new card or open a card first!</source>
+        <translation>Veuillez d’abord créer une nouvelle carte ou ouvrir une carte !</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card File is error!</source>
+        <translation>Désolé, le fichier de la carte est endommagé !</translation>
+    </message>
+    <message>
+        <source>Quillo Card (*.crd)</source>
+        <translation>Quillo Card (*.crd)</translation>
+    </message>
+    <message>
+        <source>Are you sure to Exit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Save the Card?</source>
+        <translation>Enregistrer la carte ?</translation>
+    </message>
+    <message>
+        <source>Please Make sure.</source>
+        <translation>Veuillez confirmer.</translation>
+    </message>
+    <message>
+        <source>Save Error, Please contact technical support or retry later!</source>
+        <translation>Erreur d’enregistrement. Veuillez contacter l’assistance technique ou réessayer plus tard !</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;PNG picture (*.png)</source>
+        <translation>Images bitmap (*.bmp);;Fichier image JPEG (*.jpg);;Document PDF (*.pdf);;Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG picture (pixels per inch):</source>
+        <translation>Résolution de l’image PNG (pixels par pouce) :</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionnement</translation>
+    </message>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>L’image de ce cadre, « %1 », ne se trouve pas dans le dossier de la carte ; elle ne peut pas être remplacée.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Paper Change</source>
+        <translation>Changement de papier</translation>
+    </message>
+    <message>
+        <source>Saved OK!</source>
+        <translation>Enregistrement réussi !</translation>
+    </message>
+    <message>
+        <source> Unsaved changes cannot be kept for recovery; please save the card.</source>
+        <translation> Les modifications non enregistrées ne peuvent pas être conservées pour une récupération ; veuillez enregistrer la carte.</translation>
+    </message>
+    <message>
+        <source> It was not restored and has been set aside as &quot;%1&quot;.</source>
+        <translation> Elle n’a pas été restaurée et a été mise de côté sous le nom « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unsaved changes were kept for the card in &quot;%1&quot;, which no longer exists. Delete these changes?</source>
+        <translation>Des modifications non enregistrées ont été conservées pour la carte de « %1 », qui n’existe plus. Supprimer ces modifications ?</translation>
+    </message>
+    <message>
+        <source>Recover Card</source>
+        <translation>Récupérer la carte</translation>
+    </message>
+    <message>
+        <source>Quillo Card was not closed properly. Restore the unsaved changes of the card in &quot;%1&quot;, as they were at %2?</source>
+        <translation>Quillo Card n’a pas été fermé correctement. Restaurer les modifications non enregistrées de la carte de « %1 », telles qu’elles étaient à %2 ?</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>La copie de récupération de « %1 » ne contient aucune fiche de carte.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>La carte de « %1 » n’a pas pu être ouverte ; sa copie de récupération est conservée.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>The card being designed, with its picture frames and text boxes</source>
+        <translation>La carte en cours de création, avec ses cadres d’image et ses zones de texte</translation>
+    </message>
+    <message>
+        <source>Picture frame %1</source>
+        <translation>Cadre d’image %1</translation>
+    </message>
+    <message>
+        <source>Select it to move or resize the frame; its button changes the picture</source>
+        <translation>Sélectionnez-le pour déplacer ou redimensionner le cadre ; son bouton change l’image</translation>
+    </message>
+    <message>
+        <source>A text of the card; select it to move or resize it, type to change it</source>
+        <translation>Un texte de la carte ; sélectionnez-le pour le déplacer ou le redimensionner, tapez pour le modifier</translation>
+    </message>
+    <message>
+        <source>Text box %1</source>
+        <translation>Zone de texte %1</translation>
+    </message>
+    <message>
+        <source>Text box %1: %2</source>
+        <translation>Zone de texte %1 : %2</translation>
+    </message>
+    <message>
+        <source>Command bar</source>
+        <translation>Barre de commandes</translation>
+    </message>
+    <message>
+        <source>Card view</source>
+        <translation>Vue de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardDialog</name>
+    <message>
+        <source>New Card</source>
+        <translation>Nouvelle carte</translation>
+    </message>
+    <message>
+        <source>Select A Template</source>
+        <translation>Choisir un modèle</translation>
+    </message>
+    <message>
+        <source>Card Preview</source>
+        <translation>Aperçu de la carte</translation>
+    </message>
+    <message>
+        <source>Please check our web site to Get more free templates...</source>
+        <translation>Retrouvez d’autres modèles gratuits sur notre site web…</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the preview &quot;%1&quot;: %2</source>
+        <translation>Impossible d’afficher l’aperçu « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Please Enter a Card Name</source>
+        <translation>Saisissez un nom de carte</translation>
+    </message>
+    <message>
+        <source>Name your Calendar:</source>
+        <translation>Nom de la carte :</translation>
+    </message>
+    <message>
+        <source>Sorry, a Card Name cannot hold \ or / or a drive, and cannot be . or .., please use another name</source>
+        <translation>Désolé, un nom de carte ne peut contenir ni \, ni /, ni lecteur, et ne peut pas être . ou .. ; veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card Name is already exists, please use another name</source>
+        <translation>Désolé, ce nom de carte existe déjà ; veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Please select a template!</source>
+        <translation>Veuillez choisir un modèle !</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Sorry, copy error!</source>
+        <translation>Désolé, erreur lors de la copie !</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Web address of more templates</source>
+        <translation>Adresse web d’autres modèles</translation>
+    </message>
+</context>
+<context>
+    <name>PaperDialog</name>
+    <message>
+        <source>MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Pixes</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Unités natives</translation>
+    </message>
+    <message>
+        <source>The card must be at least 1 pixel and at most 3000 mm wide and long, and small enough to draw on this screen. Please enter another width or length.</source>
+        <translation>La carte doit mesurer au moins 1 pixel et au plus 3000 mm de large et de long, et être assez petite pour être dessinée sur cet écran. Veuillez saisir une autre largeur ou longueur.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n’est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source> Paper Set</source>
+        <translation> Papier</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Auto Adjust to fit the new Paper Size</source>
+        <translation>Ajuster automatiquement au nouveau format de papier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>the value is too big!</source>
+        <translation>La valeur est trop grande !</translation>
+    </message>
+    <message>
+        <source>Paper settings</source>
+        <translation>Réglages du papier</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+</context>
+<context>
+    <name>PaperRows</name>
+    <message>
+        <source>Default Paper 148x210mm</source>
+        <translation>Papier par défaut 148x210mm</translation>
+    </message>
+    <message>
+        <source>Letter Size Paper 8.5*11 in</source>
+        <translation>Papier Letter 8.5*11 in</translation>
+    </message>
+    <message>
+        <source>Legal Size Paper  8.5*14 in</source>
+        <translation>Papier Legal  8.5*14 in</translation>
+    </message>
+    <message>
+        <source>Executive Size Paper 7.5*10 in</source>
+        <translation>Papier Executive 7.5*10 in</translation>
+    </message>
+    <message>
+        <source>A5 Sheet: 148x210mm</source>
+        <translation>Feuille A5 : 148x210mm</translation>
+    </message>
+    <message>
+        <source>B5 Sheet: 182x257mm</source>
+        <translation>Feuille B5 : 182x257mm</translation>
+    </message>
+    <message>
+        <source>A6 Card(half-fold):148.5 x 210mm</source>
+        <translation>Carte A6 (pliée) : 148.5 x 210mm</translation>
+    </message>
+    <message>
+        <source>Hagaki Card(half-fold):148x200mm</source>
+        <translation>Carte Hagaki (pliée) : 148x200mm</translation>
+    </message>
+    <message>
+        <source>Other Sheet1(half-fold):7x10 in</source>
+        <translation>Autre feuille 1 (pliée) : 7x10 in</translation>
+    </message>
+    <message>
+        <source>Other Sheet2(half-fold):6x8 in</source>
+        <translation>Autre feuille 2 (pliée) : 6x8 in</translation>
+    </message>
+    <message>
+        <source>My Own Paper Size</source>
+        <translation>Mon format de papier</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom à 100 %</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Calibration Page</source>
+        <translation>Page de calibrage</translation>
+    </message>
+    <message>
+        <source>Print a page with crosshairs and rulers to measure the shift</source>
+        <translation>Imprimer une page avec des croix et des règles pour mesurer le décalage</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Décalage à &amp;droite :</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Décalage vers le &amp;bas :</translation>
+    </message>
+    <message>
+        <source>Shift of the printed page on %1, in millimetres; print the calibration page to measure it</source>
+        <translation>Décalage de la page imprimée sur %1, en millimètres ; imprimez la page de calibrage pour le mesurer</translation>
+    </message>
+    <message>
+        <source>Printing to a file: the page is not shifted</source>
+        <translation>Impression dans un fichier : la page n’est pas décalée</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Impression de la page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The printer could not print the card. Please check the printer and try again.</source>
+        <translation>L’imprimante n’a pas pu imprimer la carte. Vérifiez l’imprimante et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>Cannot load the picture %1: %2</source>
+        <translation>Impossible de charger l’image %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Police…</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>&amp;Strike Out</source>
+        <translation>&amp;Barré</translation>
+    </message>
+    <message>
+        <source>Text &amp;Colour...</source>
+        <translation>C&amp;ouleur du texte…</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>Aligner à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>C&amp;entrer</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>Aligner à &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justifier</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionHandles</name>
+    <message>
+        <source>To Move the Object 
+Hold it in the dot frame
+Drag and Drop</source>
+        <translation>Pour déplacer l’objet,
+saisissez le cadre en pointillés
+et faites-le glisser</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>This page was printed with a shift of %1 to the right and %2 down.</source>
+        <translation>Deze pagina is afgedrukt met een verschuiving van %1 naar rechts en %2 omlaag.</translation>
+    </message>
+    <message>
+        <source>This page was printed without a shift.</source>
+        <translation>Deze pagina is zonder verschuiving afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Print position calibration
+
+On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the left edge of the sheet, and both rulers start at 0 on the edge.
+
+With a ruler, measure from the left edge of the sheet to the centre of the 10 mm cross. If it is more than 10 mm, the printer prints too far to the right: enter the difference as a negative horizontal shift (11.5 mm measured: enter -1.5). If it is less, enter the difference as a positive shift (8.7 mm measured: enter +1.3). Measure from the top edge in the same way for the vertical shift: too far down, negative; too far up, positive. Add the value to the shift already entered.
+
+%1 Print this page again to check the correction.</source>
+        <translation>Kalibratie van de afdrukpositie
+
+Bij een juiste afdruk ligt het midden van elk kruis precies 10 mm en 20 mm van de boven- en de linkerrand van het vel, en beide linialen beginnen bij 0 op de rand.
+
+Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis op 10 mm. Is het meer dan 10 mm, dan drukt de printer te ver naar rechts af: voer het verschil in als negatieve horizontale verschuiving (11,5 mm gemeten: voer -1,5 in). Is het minder, voer het verschil dan in als positieve verschuiving (8,7 mm gemeten: voer +1,3 in). Meet op dezelfde manier vanaf de bovenrand voor de verticale verschuiving: te ver omlaag, negatief; te ver omhoog, positief. Tel de waarde op bij de al ingevoerde verschuiving.
+
+%1 Druk deze pagina opnieuw af om de correctie te controleren.</translation>
+    </message>
+</context>
+<context>
+    <name>CardHistory</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Afbeelding wijzigen</translation>
+    </message>
+    <message>
+        <source>Cannot read the kept picture &quot;%1&quot;.</source>
+        <translation>De bewaarde afbeelding ‘%1’ kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Opmaak</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the undo history.</source>
+        <translation>Er kan geen tijdelijke map worden gemaakt voor de geschiedenis van ongedaan maken.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>De afbeelding ‘%1’ kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>FramePictureDialog</name>
+    <message>
+        <source>Select a Image</source>
+        <translation>Afbeelding kiezen</translation>
+    </message>
+    <message>
+        <source>Select Image and Process</source>
+        <translation>Afbeelding kiezen en bewerken</translation>
+    </message>
+    <message>
+        <source>If Your just want to use a part of your picture, use Crop</source>
+        <translation>Wilt u maar een deel van uw afbeelding gebruiken, snijd die dan bij</translation>
+    </message>
+    <message>
+        <source>Select My Own Image</source>
+        <translation>Eigen afbeelding kiezen</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Afbeelding bijsnijden</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Load Image: </source>
+        <translation>Afbeelding laden: </translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation> Fout: </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>No Image select</source>
+        <translation>Geen afbeelding gekozen</translation>
+    </message>
+    <message>
+        <source>Please retry!</source>
+        <translation>Probeer het opnieuw!</translation>
+    </message>
+    <message>
+        <source>Use the Image?</source>
+        <translation>Deze afbeelding gebruiken?</translation>
+    </message>
+    <message>
+        <source>Please make sure</source>
+        <translation>Bevestig dit</translation>
+    </message>
+    <message>
+        <source>There is no picture to use. Please select an image first.</source>
+        <translation>Er is geen afbeelding om te gebruiken. Kies eerst een afbeelding.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>De afbeelding kan niet als bitmap worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Afbeelding</translation>
+    </message>
+    <message>
+        <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
+        <translation>De afbeelding voor de lijst; sleep de bijsnijrand om er een deel van te gebruiken</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>‘%1’ is geen bruikbare afbeelding: gebruik een van %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Create a new card</source>
+        <translation>Nieuwe kaart maken</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Open existing card</source>
+        <translation>Bestaande kaart openen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Kaart opslaan</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Save as bitmap or jpg</source>
+        <translation>Opslaan als bitmap of JPG</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Need Help?</source>
+        <translation>Hulp nodig?</translation>
+    </message>
+    <message>
+        <source>Click Here to change  Picture </source>
+        <translation>Klik hier om de afbeelding te wijzigen</translation>
+    </message>
+    <message>
+        <source>Please Create a new card or open a card first!</source>
+        <translation>Maak eerst een nieuwe kaart of open een kaart!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card File is error!</source>
+        <translation>Helaas, het kaartbestand is beschadigd!</translation>
+    </message>
+    <message>
+        <source>Quillo Card (*.crd)</source>
+        <translation>Quillo Card (*.crd)</translation>
+    </message>
+    <message>
+        <source>Are you sure to Exit?</source>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Weet u het zeker?</translation>
+    </message>
+    <message>
+        <source>Save the Card?</source>
+        <translation>Kaart opslaan?</translation>
+    </message>
+    <message>
+        <source>Please Make sure.</source>
+        <translation>Bevestig dit.</translation>
+    </message>
+    <message>
+        <source>Save Error, Please contact technical support or retry later!</source>
+        <translation>Fout bij opslaan. Neem contact op met de technische ondersteuning of probeer het later opnieuw!</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;PNG picture (*.png)</source>
+        <translation>Bitmaps (*.bmp);;JPEG-afbeelding (*.jpg);;PDF-document (*.pdf);;PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG picture (pixels per inch):</source>
+        <translation>Resolutie van de PNG-afbeelding (pixels per inch):</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verplaatsen</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Formaat wijzigen</translation>
+    </message>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>De afbeelding van deze lijst, ‘%1’, staat niet in de map van de kaart en kan niet worden vervangen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Paper Change</source>
+        <translation>Papier wijzigen</translation>
+    </message>
+    <message>
+        <source>Saved OK!</source>
+        <translation>Opgeslagen!</translation>
+    </message>
+    <message>
+        <source> Unsaved changes cannot be kept for recovery; please save the card.</source>
+        <translation> Niet-opgeslagen wijzigingen kunnen niet worden bewaard voor herstel; sla de kaart op.</translation>
+    </message>
+    <message>
+        <source> It was not restored and has been set aside as &quot;%1&quot;.</source>
+        <translation> Deze is niet hersteld en apart gezet als ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes were kept for the card in &quot;%1&quot;, which no longer exists. Delete these changes?</source>
+        <translation>Er zijn niet-opgeslagen wijzigingen bewaard voor de kaart in ‘%1’, die niet meer bestaat. Deze wijzigingen verwijderen?</translation>
+    </message>
+    <message>
+        <source>Recover Card</source>
+        <translation>Kaart herstellen</translation>
+    </message>
+    <message>
+        <source>Quillo Card was not closed properly. Restore the unsaved changes of the card in &quot;%1&quot;, as they were at %2?</source>
+        <translation>Quillo Card is niet goed afgesloten. De niet-opgeslagen wijzigingen van de kaart in ‘%1’ herstellen, zoals ze waren op %2?</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>De herstelkopie van ‘%1’ bevat geen kaartgegevens.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>De kaart in ‘%1’ kon niet worden geopend; de herstelkopie blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>The card being designed, with its picture frames and text boxes</source>
+        <translation>De kaart die u ontwerpt, met haar fotolijsten en tekstvakken</translation>
+    </message>
+    <message>
+        <source>Picture frame %1</source>
+        <translation>Fotolijst %1</translation>
+    </message>
+    <message>
+        <source>Select it to move or resize the frame; its button changes the picture</source>
+        <translation>Selecteer de lijst om die te verplaatsen of het formaat te wijzigen; de knop ervan wijzigt de afbeelding</translation>
+    </message>
+    <message>
+        <source>A text of the card; select it to move or resize it, type to change it</source>
+        <translation>Een tekst van de kaart; selecteer die om te verplaatsen of het formaat te wijzigen, typ om te wijzigen</translation>
+    </message>
+    <message>
+        <source>Text box %1</source>
+        <translation>Tekstvak %1</translation>
+    </message>
+    <message>
+        <source>Text box %1: %2</source>
+        <translation>Tekstvak %1: %2</translation>
+    </message>
+    <message>
+        <source>Command bar</source>
+        <translation>Opdrachtbalk</translation>
+    </message>
+    <message>
+        <source>Card view</source>
+        <translation>Kaartweergave</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardDialog</name>
+    <message>
+        <source>New Card</source>
+        <translation>Nieuwe kaart</translation>
+    </message>
+    <message>
+        <source>Select A Template</source>
+        <translation>Kies een sjabloon</translation>
+    </message>
+    <message>
+        <source>Card Preview</source>
+        <translation>Voorbeeld van de kaart</translation>
+    </message>
+    <message>
+        <source>Please check our web site to Get more free templates...</source>
+        <translation>Kijk op onze website voor meer gratis sjablonen...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>De map ‘%1’ kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the preview &quot;%1&quot;: %2</source>
+        <translation>Het voorbeeld ‘%1’ kan niet worden weergegeven: %2</translation>
+    </message>
+    <message>
+        <source>Please Enter a Card Name</source>
+        <translation>Voer een naam voor de kaart in</translation>
+    </message>
+    <message>
+        <source>Name your Calendar:</source>
+        <translation>Naam van de kaart:</translation>
+    </message>
+    <message>
+        <source>Sorry, a Card Name cannot hold \ or / or a drive, and cannot be . or .., please use another name</source>
+        <translation>Helaas, een kaartnaam mag geen \, / of station bevatten en mag niet . of .. zijn; kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card Name is already exists, please use another name</source>
+        <translation>Helaas, deze kaartnaam bestaat al; kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>Please select a template!</source>
+        <translation>Kies een sjabloon!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>De map ‘%1’ kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>Sorry, copy error!</source>
+        <translation>Helaas, fout bij het kopiëren!</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Sjablonen</translation>
+    </message>
+    <message>
+        <source>Web address of more templates</source>
+        <translation>Webadres van meer sjablonen</translation>
+    </message>
+</context>
+<context>
+    <name>PaperDialog</name>
+    <message>
+        <source>MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>Pixes</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Tekens</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Eigen eenheden</translation>
+    </message>
+    <message>
+        <source>The card must be at least 1 pixel and at most 3000 mm wide and long, and small enough to draw on this screen. Please enter another width or length.</source>
+        <translation>De kaart moet minstens 1 pixel en hoogstens 3000 mm breed en lang zijn, en klein genoeg om op dit scherm te tekenen. Voer een andere breedte of lengte in.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>‘%1’ is geen geldig getal</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source> Paper Set</source>
+        <translation> Papier</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Papierformaat</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Lengte</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Afdrukstand</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Staand</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggend</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Boven</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Onder</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Auto Adjust to fit the new Paper Size</source>
+        <translation>Automatisch aanpassen aan het nieuwe papierformaat</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>the value is too big!</source>
+        <translation>De waarde is te groot!</translation>
+    </message>
+    <message>
+        <source>Paper settings</source>
+        <translation>Papierinstellingen</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+</context>
+<context>
+    <name>PaperRows</name>
+    <message>
+        <source>Default Paper 148x210mm</source>
+        <translation>Standaardpapier 148x210mm</translation>
+    </message>
+    <message>
+        <source>Letter Size Paper 8.5*11 in</source>
+        <translation>Letter-papier 8.5*11 in</translation>
+    </message>
+    <message>
+        <source>Legal Size Paper  8.5*14 in</source>
+        <translation>Legal-papier  8.5*14 in</translation>
+    </message>
+    <message>
+        <source>Executive Size Paper 7.5*10 in</source>
+        <translation>Executive-papier 7.5*10 in</translation>
+    </message>
+    <message>
+        <source>A5 Sheet: 148x210mm</source>
+        <translation>A5-vel: 148x210mm</translation>
+    </message>
+    <message>
+        <source>B5 Sheet: 182x257mm</source>
+        <translation>B5-vel: 182x257mm</translation>
+    </message>
+    <message>
+        <source>A6 Card(half-fold):148.5 x 210mm</source>
+        <translation>A6-kaart (gevouwen): 148.5 x 210mm</translation>
+    </message>
+    <message>
+        <source>Hagaki Card(half-fold):148x200mm</source>
+        <translation>Hagaki-kaart (gevouwen): 148x200mm</translation>
+    </message>
+    <message>
+        <source>Other Sheet1(half-fold):7x10 in</source>
+        <translation>Ander vel 1 (gevouwen): 7x10 in</translation>
+    </message>
+    <message>
+        <source>Other Sheet2(half-fold):6x8 in</source>
+        <translation>Ander vel 2 (gevouwen): 6x8 in</translation>
+    </message>
+    <message>
+        <source>My Own Paper Size</source>
+        <translation>Eigen papierformaat</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Afdrukvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Passend maken</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoomen naar 100%</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Printerinstellingen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Calibration Page</source>
+        <translation>Kalibratiepagina</translation>
+    </message>
+    <message>
+        <source>Print a page with crosshairs and rulers to measure the shift</source>
+        <translation>Een pagina met kruisjes en linialen afdrukken om de verschuiving te meten</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Naar &amp;rechts:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Naar &amp;onder:</translation>
+    </message>
+    <message>
+        <source>Shift of the printed page on %1, in millimetres; print the calibration page to measure it</source>
+        <translation>Verschuiving van de afgedrukte pagina op %1, in millimeters; druk de kalibratiepagina af om die te meten</translation>
+    </message>
+    <message>
+        <source>Printing to a file: the page is not shifted</source>
+        <translation>Afdrukken naar een bestand: de pagina wordt niet verschoven</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Bezig met afdrukken...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Pagina %1 van %2 wordt afgedrukt</translation>
+    </message>
+    <message>
+        <source>The printer could not print the card. Please check the printer and try again.</source>
+        <translation>De printer kon de kaart niet afdrukken. Controleer de printer en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>Cannot load the picture %1: %2</source>
+        <translation>De afbeelding %1 kan niet worden geladen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>O&amp;pnieuw</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Knippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Lettertype...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>C&amp;ursief</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Onderstrepen</translation>
+    </message>
+    <message>
+        <source>&amp;Strike Out</source>
+        <translation>&amp;Doorhalen</translation>
+    </message>
+    <message>
+        <source>Text &amp;Colour...</source>
+        <translation>Tekst&amp;kleur...</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>&amp;Links uitlijnen</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>&amp;Centreren</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>&amp;Rechts uitlijnen</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Uitvullen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionHandles</name>
+    <message>
+        <source>To Move the Object 
+Hold it in the dot frame
+Drag and Drop</source>
+        <translation>Om het object te verplaatsen,
+pak het bij het stippelkader
+en sleep het</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>This page was printed with a shift of %1 to the right and %2 down.</source>
+        <translation>Ta strona została wydrukowana z przesunięciem o %1 w prawo i o %2 w dół.</translation>
+    </message>
+    <message>
+        <source>This page was printed without a shift.</source>
+        <translation>Ta strona została wydrukowana bez przesunięcia.</translation>
+    </message>
+    <message>
+        <source>Print position calibration
+
+On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the left edge of the sheet, and both rulers start at 0 on the edge.
+
+With a ruler, measure from the left edge of the sheet to the centre of the 10 mm cross. If it is more than 10 mm, the printer prints too far to the right: enter the difference as a negative horizontal shift (11.5 mm measured: enter -1.5). If it is less, enter the difference as a positive shift (8.7 mm measured: enter +1.3). Measure from the top edge in the same way for the vertical shift: too far down, negative; too far up, positive. Add the value to the shift already entered.
+
+%1 Print this page again to check the correction.</source>
+        <translation>Kalibracja położenia wydruku
+
+Przy poprawnym wydruku środek każdego krzyżyka leży dokładnie 10 mm i 20 mm od górnej i lewej krawędzi arkusza, a obie linijki zaczynają się od 0 na krawędzi.
+
+Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 mm. Jeśli wynosi ona więcej niż 10 mm, drukarka drukuje za bardzo w prawo: wpisz różnicę jako ujemne przesunięcie poziome (zmierzono 11,5 mm: wpisz -1,5). Jeśli mniej, wpisz różnicę jako dodatnie przesunięcie (zmierzono 8,7 mm: wpisz +1,3). W ten sam sposób zmierz odległość od górnej krawędzi dla przesunięcia pionowego: za nisko – ujemne, za wysoko – dodatnie. Dodaj tę wartość do już wpisanego przesunięcia.
+
+%1 Wydrukuj tę stronę ponownie, aby sprawdzić poprawkę.</translation>
+    </message>
+</context>
+<context>
+    <name>CardHistory</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Zmiana obrazu</translation>
+    </message>
+    <message>
+        <source>Cannot read the kept picture &quot;%1&quot;.</source>
+        <translation>Nie można odczytać zachowanego obrazu „%1”.</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatowanie</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the undo history.</source>
+        <translation>Nie można utworzyć folderu tymczasowego na historię cofania.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Nie można odczytać obrazu „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>FramePictureDialog</name>
+    <message>
+        <source>Select a Image</source>
+        <translation>Wybierz obraz</translation>
+    </message>
+    <message>
+        <source>Select Image and Process</source>
+        <translation>Wybierz i przetwórz obraz</translation>
+    </message>
+    <message>
+        <source>If Your just want to use a part of your picture, use Crop</source>
+        <translation>Jeśli chcesz użyć tylko części obrazu, przytnij go</translation>
+    </message>
+    <message>
+        <source>Select My Own Image</source>
+        <translation>Wybierz własny obraz</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Przytnij obraz</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Load Image: </source>
+        <translation>Wczytywanie obrazu: </translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation> Błąd: </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>No Image select</source>
+        <translation>Nie wybrano obrazu</translation>
+    </message>
+    <message>
+        <source>Please retry!</source>
+        <translation>Spróbuj ponownie!</translation>
+    </message>
+    <message>
+        <source>Use the Image?</source>
+        <translation>Użyć tego obrazu?</translation>
+    </message>
+    <message>
+        <source>Please make sure</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>There is no picture to use. Please select an image first.</source>
+        <translation>Nie ma obrazu do użycia. Najpierw wybierz obraz.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Nie można zapisać obrazu jako mapy bitowej.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
+        <translation>Obraz do umieszczenia w ramce; przeciągnij obrys przycinania, aby użyć jego części</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>„%1” nie jest obrazem, którego można użyć: użyj jednego z %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Nowa</translation>
+    </message>
+    <message>
+        <source>Create a new card</source>
+        <translation>Utwórz nową kartkę</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Open existing card</source>
+        <translation>Otwórz istniejącą kartkę</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Zapisz kartkę</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save as bitmap or jpg</source>
+        <translation>Zapisz jako mapę bitową lub JPG</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Need Help?</source>
+        <translation>Potrzebujesz pomocy?</translation>
+    </message>
+    <message>
+        <source>Click Here to change  Picture </source>
+        <translation>Kliknij tutaj, aby zmienić obraz</translation>
+    </message>
+    <message>
+        <source>Please Create a new card or open a card first!</source>
+        <translation>Najpierw utwórz nową kartkę lub otwórz istniejącą!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card File is error!</source>
+        <translation>Niestety, plik kartki jest uszkodzony!</translation>
+    </message>
+    <message>
+        <source>Quillo Card (*.crd)</source>
+        <translation>Quillo Card (*.crd)</translation>
+    </message>
+    <message>
+        <source>Are you sure to Exit?</source>
+        <translation>Czy na pewno chcesz zakończyć?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>Save the Card?</source>
+        <translation>Zapisać kartkę?</translation>
+    </message>
+    <message>
+        <source>Please Make sure.</source>
+        <translation>Potwierdź.</translation>
+    </message>
+    <message>
+        <source>Save Error, Please contact technical support or retry later!</source>
+        <translation>Błąd zapisu. Skontaktuj się z pomocą techniczną lub spróbuj ponownie później!</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;PNG picture (*.png)</source>
+        <translation>Mapy bitowe (*.bmp);;Plik obrazu JPEG (*.jpg);;Dokument PDF (*.pdf);;Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG picture (pixels per inch):</source>
+        <translation>Rozdzielczość obrazu PNG (piksele na cal):</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Przeniesienie</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Zmiana rozmiaru</translation>
+    </message>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>Obraz tej ramki, „%1”, nie znajduje się w folderze kartki; nie można go zastąpić.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Paper Change</source>
+        <translation>Zmiana papieru</translation>
+    </message>
+    <message>
+        <source>Saved OK!</source>
+        <translation>Zapisano pomyślnie!</translation>
+    </message>
+    <message>
+        <source> Unsaved changes cannot be kept for recovery; please save the card.</source>
+        <translation> Niezapisanych zmian nie można zachować do odzyskania; zapisz kartkę.</translation>
+    </message>
+    <message>
+        <source> It was not restored and has been set aside as &quot;%1&quot;.</source>
+        <translation> Nie została przywrócona i odłożono ją jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes were kept for the card in &quot;%1&quot;, which no longer exists. Delete these changes?</source>
+        <translation>Zachowano niezapisane zmiany kartki w „%1”, która już nie istnieje. Usunąć te zmiany?</translation>
+    </message>
+    <message>
+        <source>Recover Card</source>
+        <translation>Odzyskaj kartkę</translation>
+    </message>
+    <message>
+        <source>Quillo Card was not closed properly. Restore the unsaved changes of the card in &quot;%1&quot;, as they were at %2?</source>
+        <translation>Quillo Card nie został poprawnie zamknięty. Przywrócić niezapisane zmiany kartki w „%1” w stanie z %2?</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>Kopia odzyskiwania „%1” nie zawiera danych kartki.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Nie udało się otworzyć kartki w „%1”; jej kopia odzyskiwania zostaje zachowana.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kartka</translation>
+    </message>
+    <message>
+        <source>The card being designed, with its picture frames and text boxes</source>
+        <translation>Projektowana kartka z ramkami na zdjęcia i polami tekstowymi</translation>
+    </message>
+    <message>
+        <source>Picture frame %1</source>
+        <translation>Ramka na zdjęcie %1</translation>
+    </message>
+    <message>
+        <source>Select it to move or resize the frame; its button changes the picture</source>
+        <translation>Zaznacz ją, aby przenieść ramkę lub zmienić jej rozmiar; jej przycisk zmienia zdjęcie</translation>
+    </message>
+    <message>
+        <source>A text of the card; select it to move or resize it, type to change it</source>
+        <translation>Tekst kartki; zaznacz go, aby go przenieść lub zmienić rozmiar, pisz, aby go zmienić</translation>
+    </message>
+    <message>
+        <source>Text box %1</source>
+        <translation>Pole tekstowe %1</translation>
+    </message>
+    <message>
+        <source>Text box %1: %2</source>
+        <translation>Pole tekstowe %1: %2</translation>
+    </message>
+    <message>
+        <source>Command bar</source>
+        <translation>Pasek poleceń</translation>
+    </message>
+    <message>
+        <source>Card view</source>
+        <translation>Widok kartki</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardDialog</name>
+    <message>
+        <source>New Card</source>
+        <translation>Nowa kartka</translation>
+    </message>
+    <message>
+        <source>Select A Template</source>
+        <translation>Wybierz szablon</translation>
+    </message>
+    <message>
+        <source>Card Preview</source>
+        <translation>Podgląd kartki</translation>
+    </message>
+    <message>
+        <source>Please check our web site to Get more free templates...</source>
+        <translation>Więcej darmowych szablonów znajdziesz na naszej stronie…</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć folderu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the preview &quot;%1&quot;: %2</source>
+        <translation>Nie można wyświetlić podglądu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Please Enter a Card Name</source>
+        <translation>Wpisz nazwę kartki</translation>
+    </message>
+    <message>
+        <source>Name your Calendar:</source>
+        <translation>Nazwa kartki:</translation>
+    </message>
+    <message>
+        <source>Sorry, a Card Name cannot hold \ or / or a drive, and cannot be . or .., please use another name</source>
+        <translation>Niestety, nazwa kartki nie może zawierać \, / ani dysku i nie może być . ani ..; użyj innej nazwy.</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card Name is already exists, please use another name</source>
+        <translation>Niestety, kartka o tej nazwie już istnieje; użyj innej nazwy.</translation>
+    </message>
+    <message>
+        <source>Please select a template!</source>
+        <translation>Wybierz szablon!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć folderu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Sorry, copy error!</source>
+        <translation>Niestety, wystąpił błąd kopiowania!</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Szablony</translation>
+    </message>
+    <message>
+        <source>Web address of more templates</source>
+        <translation>Adres strony z kolejnymi szablonami</translation>
+    </message>
+</context>
+<context>
+    <name>PaperDialog</name>
+    <message>
+        <source>MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Cale</translation>
+    </message>
+    <message>
+        <source>Pixes</source>
+        <translation>Piksele</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Znaki</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Jednostki natywne</translation>
+    </message>
+    <message>
+        <source>The card must be at least 1 pixel and at most 3000 mm wide and long, and small enough to draw on this screen. Please enter another width or length.</source>
+        <translation>Kartka musi mieć co najmniej 1 piksel i co najwyżej 3000 mm szerokości i długości oraz być na tyle mała, by dało się ją narysować na tym ekranie. Wpisz inną szerokość lub długość.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1” nie jest prawidłową liczbą</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source> Paper Set</source>
+        <translation> Papier</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Rozmiar papieru</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Orientacja</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Pionowa</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Pozioma</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marginesy</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Górny</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dolny</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewy</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawy</translation>
+    </message>
+    <message>
+        <source>Auto Adjust to fit the new Paper Size</source>
+        <translation>Automatycznie dopasuj do nowego rozmiaru papieru</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>the value is too big!</source>
+        <translation>Wartość jest za duża!</translation>
+    </message>
+    <message>
+        <source>Paper settings</source>
+        <translation>Ustawienia papieru</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+</context>
+<context>
+    <name>PaperRows</name>
+    <message>
+        <source>Default Paper 148x210mm</source>
+        <translation>Papier domyślny 148x210mm</translation>
+    </message>
+    <message>
+        <source>Letter Size Paper 8.5*11 in</source>
+        <translation>Papier Letter 8.5*11 in</translation>
+    </message>
+    <message>
+        <source>Legal Size Paper  8.5*14 in</source>
+        <translation>Papier Legal  8.5*14 in</translation>
+    </message>
+    <message>
+        <source>Executive Size Paper 7.5*10 in</source>
+        <translation>Papier Executive 7.5*10 in</translation>
+    </message>
+    <message>
+        <source>A5 Sheet: 148x210mm</source>
+        <translation>Arkusz A5: 148x210mm</translation>
+    </message>
+    <message>
+        <source>B5 Sheet: 182x257mm</source>
+        <translation>Arkusz B5: 182x257mm</translation>
+    </message>
+    <message>
+        <source>A6 Card(half-fold):148.5 x 210mm</source>
+        <translation>Kartka A6 (składana): 148.5 x 210mm</translation>
+    </message>
+    <message>
+        <source>Hagaki Card(half-fold):148x200mm</source>
+        <translation>Kartka Hagaki (składana): 148x200mm</translation>
+    </message>
+    <message>
+        <source>Other Sheet1(half-fold):7x10 in</source>
+        <translation>Inny arkusz 1 (składany): 7x10 in</translation>
+    </message>
+    <message>
+        <source>Other Sheet2(half-fold):6x8 in</source>
+        <translation>Inny arkusz 2 (składany): 6x8 in</translation>
+    </message>
+    <message>
+        <source>My Own Paper Size</source>
+        <translation>Własny rozmiar papieru</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Dopasuj do okna</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Powiększenie 100%</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Ustawienia drukarki</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Calibration Page</source>
+        <translation>Strona kalibracyjna</translation>
+    </message>
+    <message>
+        <source>Print a page with crosshairs and rulers to measure the shift</source>
+        <translation>Wydrukuj stronę z krzyżykami i linijkami, aby zmierzyć przesunięcie</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Przesuń w p&amp;rawo:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Przesuń w &amp;dół:</translation>
+    </message>
+    <message>
+        <source>Shift of the printed page on %1, in millimetres; print the calibration page to measure it</source>
+        <translation>Przesunięcie drukowanej strony na %1, w milimetrach; wydrukuj stronę kalibracyjną, aby je zmierzyć</translation>
+    </message>
+    <message>
+        <source>Printing to a file: the page is not shifted</source>
+        <translation>Drukowanie do pliku: strona nie jest przesuwana</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Drukowanie…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Drukowanie strony %1 z %2</translation>
+    </message>
+    <message>
+        <source>The printer could not print the card. Please check the printer and try again.</source>
+        <translation>Drukarka nie mogła wydrukować kartki. Sprawdź drukarkę i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>Cannot load the picture %1: %2</source>
+        <translation>Nie można wczytać obrazu %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>Czcio&amp;nka…</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>Pogru&amp;bienie</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>Kurs&amp;ywa</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>Po&amp;dkreślenie</translation>
+    </message>
+    <message>
+        <source>&amp;Strike Out</source>
+        <translation>Pr&amp;zekreślenie</translation>
+    </message>
+    <message>
+        <source>Text &amp;Colour...</source>
+        <translation>Kolo&amp;r tekstu…</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>Wyrównaj do &amp;lewej</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>Wy&amp;środkuj</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>Wyrównaj do p&amp;rawej</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justuj</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionHandles</name>
+    <message>
+        <source>To Move the Object 
+Hold it in the dot frame
+Drag and Drop</source>
+        <translation>Aby przenieść obiekt,
+chwyć go za kropkowaną ramkę
+i przeciągnij</translation>
+    </message>
+</context>
+</TS>

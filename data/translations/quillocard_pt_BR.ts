@@ -1,0 +1,721 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CalibrationPage</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>This page was printed with a shift of %1 to the right and %2 down.</source>
+        <translation>Esta página foi impressa com um deslocamento de %1 para a direita e %2 para baixo.</translation>
+    </message>
+    <message>
+        <source>This page was printed without a shift.</source>
+        <translation>Esta página foi impressa sem deslocamento.</translation>
+    </message>
+    <message>
+        <source>Print position calibration
+
+On a correct print, the centre of each cross lies exactly 10 mm and 20 mm from the top and the left edge of the sheet, and both rulers start at 0 on the edge.
+
+With a ruler, measure from the left edge of the sheet to the centre of the 10 mm cross. If it is more than 10 mm, the printer prints too far to the right: enter the difference as a negative horizontal shift (11.5 mm measured: enter -1.5). If it is less, enter the difference as a positive shift (8.7 mm measured: enter +1.3). Measure from the top edge in the same way for the vertical shift: too far down, negative; too far up, positive. Add the value to the shift already entered.
+
+%1 Print this page again to check the correction.</source>
+        <translation>Calibração da posição de impressão
+
+Em uma impressão correta, o centro de cada cruz fica exatamente a 10 mm e 20 mm das bordas superior e esquerda da folha, e as duas réguas começam em 0 na borda.
+
+Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm. Se passar de 10 mm, a impressora imprime muito à direita: digite a diferença como deslocamento horizontal negativo (11,5 mm medidos: digite -1,5). Se for menos, digite a diferença como deslocamento positivo (8,7 mm medidos: digite +1,3). Meça da mesma forma a partir da borda superior para o deslocamento vertical: muito para baixo, negativo; muito para cima, positivo. Some o valor ao deslocamento já digitado.
+
+%1 Imprima esta página novamente para conferir a correção.</translation>
+    </message>
+</context>
+<context>
+    <name>CardHistory</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Alteração de imagem</translation>
+    </message>
+    <message>
+        <source>Cannot read the kept picture &quot;%1&quot;.</source>
+        <translation>Não foi possível ler a imagem guardada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatação</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder for the undo history.</source>
+        <translation>Não foi possível criar uma pasta temporária para o histórico de desfazer.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Não foi possível ler a imagem &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>FramePictureDialog</name>
+    <message>
+        <source>Select a Image</source>
+        <translation>Selecionar uma imagem</translation>
+    </message>
+    <message>
+        <source>Select Image and Process</source>
+        <translation>Selecionar e tratar a imagem</translation>
+    </message>
+    <message>
+        <source>If Your just want to use a part of your picture, use Crop</source>
+        <translation>Se você quer usar só uma parte da sua imagem, recorte-a</translation>
+    </message>
+    <message>
+        <source>Select My Own Image</source>
+        <translation>Escolher minha própria imagem</translation>
+    </message>
+    <message>
+        <source>Crop Image</source>
+        <translation>Recortar imagem</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Load Image: </source>
+        <translation>Carregar imagem: </translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation> Erro: </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>No Image select</source>
+        <translation>Nenhuma imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Please retry!</source>
+        <translation>Tente novamente!</translation>
+    </message>
+    <message>
+        <source>Use the Image?</source>
+        <translation>Usar esta imagem?</translation>
+    </message>
+    <message>
+        <source>Please make sure</source>
+        <translation>Confirme, por favor</translation>
+    </message>
+    <message>
+        <source>There is no picture to use. Please select an image first.</source>
+        <translation>Não há imagem para usar. Selecione uma imagem primeiro.</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Não foi possível gravar a imagem como bitmap.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
+        <translation>A imagem que vai na moldura; arraste o contorno de recorte para usar só uma parte dela</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>&quot;%1&quot; não é uma imagem que possa ser usada: use um destes formatos: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Create a new card</source>
+        <translation>Criar um novo cartão</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open existing card</source>
+        <translation>Abrir um cartão existente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save Card</source>
+        <translation>Salvar o cartão</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Save as bitmap or jpg</source>
+        <translation>Salvar como bitmap ou JPG</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Need Help?</source>
+        <translation>Precisa de ajuda?</translation>
+    </message>
+    <message>
+        <source>Click Here to change  Picture </source>
+        <translation>Clique aqui para trocar a imagem</translation>
+    </message>
+    <message>
+        <source>Please Create a new card or open a card first!</source>
+        <translation>Primeiro crie um novo cartão ou abra um cartão!</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card File is error!</source>
+        <translation>Desculpe, o arquivo do cartão está com erro!</translation>
+    </message>
+    <message>
+        <source>Quillo Card (*.crd)</source>
+        <translation>Quillo Card (*.crd)</translation>
+    </message>
+    <message>
+        <source>Are you sure to Exit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Save the Card?</source>
+        <translation>Salvar o cartão?</translation>
+    </message>
+    <message>
+        <source>Please Make sure.</source>
+        <translation>Confirme, por favor.</translation>
+    </message>
+    <message>
+        <source>Save Error, Please contact technical support or retry later!</source>
+        <translation>Erro ao salvar. Entre em contato com o suporte técnico ou tente novamente mais tarde!</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp);;JPEG Image File (*.jpg);;PDF document (*.pdf);;PNG picture (*.png)</source>
+        <translation>Bitmaps (*.bmp);;Arquivo de imagem JPEG (*.jpg);;Documento PDF (*.pdf);;Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Resolution of the PNG picture (pixels per inch):</source>
+        <translation>Resolução da imagem PNG (pixels por polegada):</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>A imagem desta moldura, &quot;%1&quot;, não está na pasta do cartão; não pode ser substituída.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Paper Change</source>
+        <translation>Troca de papel</translation>
+    </message>
+    <message>
+        <source>Saved OK!</source>
+        <translation>Salvo com sucesso!</translation>
+    </message>
+    <message>
+        <source> Unsaved changes cannot be kept for recovery; please save the card.</source>
+        <translation> As alterações não salvas não podem ser guardadas para recuperação; salve o cartão.</translation>
+    </message>
+    <message>
+        <source> It was not restored and has been set aside as &quot;%1&quot;.</source>
+        <translation> Ela não foi restaurada e foi guardada à parte como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes were kept for the card in &quot;%1&quot;, which no longer exists. Delete these changes?</source>
+        <translation>Alterações não salvas foram guardadas para o cartão em &quot;%1&quot;, que não existe mais. Excluir essas alterações?</translation>
+    </message>
+    <message>
+        <source>Recover Card</source>
+        <translation>Recuperar o cartão</translation>
+    </message>
+    <message>
+        <source>Quillo Card was not closed properly. Restore the unsaved changes of the card in &quot;%1&quot;, as they were at %2?</source>
+        <translation>O Quillo Card não foi fechado corretamente. Restaurar as alterações não salvas do cartão em &quot;%1&quot;, como estavam em %2?</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>A cópia de recuperação de &quot;%1&quot; não tem o registro do cartão.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Não foi possível abrir o cartão em &quot;%1&quot;; a cópia de recuperação foi mantida.</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Cartão</translation>
+    </message>
+    <message>
+        <source>The card being designed, with its picture frames and text boxes</source>
+        <translation>O cartão em criação, com suas molduras de imagem e caixas de texto</translation>
+    </message>
+    <message>
+        <source>Picture frame %1</source>
+        <translation>Moldura de imagem %1</translation>
+    </message>
+    <message>
+        <source>Select it to move or resize the frame; its button changes the picture</source>
+        <translation>Selecione-a para mover ou redimensionar a moldura; o botão dela troca a imagem</translation>
+    </message>
+    <message>
+        <source>A text of the card; select it to move or resize it, type to change it</source>
+        <translation>Um texto do cartão; selecione-o para mover ou redimensionar, digite para alterá-lo</translation>
+    </message>
+    <message>
+        <source>Text box %1</source>
+        <translation>Caixa de texto %1</translation>
+    </message>
+    <message>
+        <source>Text box %1: %2</source>
+        <translation>Caixa de texto %1: %2</translation>
+    </message>
+    <message>
+        <source>Command bar</source>
+        <translation>Barra de comandos</translation>
+    </message>
+    <message>
+        <source>Card view</source>
+        <translation>Visualização do cartão</translation>
+    </message>
+</context>
+<context>
+    <name>NewCardDialog</name>
+    <message>
+        <source>New Card</source>
+        <translation>Novo cartão</translation>
+    </message>
+    <message>
+        <source>Select A Template</source>
+        <translation>Selecione um modelo</translation>
+    </message>
+    <message>
+        <source>Card Preview</source>
+        <translation>Pré-visualização do cartão</translation>
+    </message>
+    <message>
+        <source>Please check our web site to Get more free templates...</source>
+        <translation>Visite nosso site para obter mais modelos gratuitos...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir a pasta &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot show the preview &quot;%1&quot;: %2</source>
+        <translation>Não foi possível mostrar a pré-visualização &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Please Enter a Card Name</source>
+        <translation>Digite um nome para o cartão</translation>
+    </message>
+    <message>
+        <source>Name your Calendar:</source>
+        <translation>Nome do cartão:</translation>
+    </message>
+    <message>
+        <source>Sorry, a Card Name cannot hold \ or / or a drive, and cannot be . or .., please use another name</source>
+        <translation>Desculpe, o nome de um cartão não pode conter \, / nem uma unidade, nem ser . ou ..; use outro nome.</translation>
+    </message>
+    <message>
+        <source>Sorry, the Card Name is already exists, please use another name</source>
+        <translation>Desculpe, esse nome de cartão já existe; use outro nome.</translation>
+    </message>
+    <message>
+        <source>Please select a template!</source>
+        <translation>Selecione um modelo!</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Sorry, copy error!</source>
+        <translation>Desculpe, erro ao copiar!</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelos</translation>
+    </message>
+    <message>
+        <source>Web address of more templates</source>
+        <translation>Endereço do site com mais modelos</translation>
+    </message>
+</context>
+<context>
+    <name>PaperDialog</name>
+    <message>
+        <source>MM</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Polegadas</translation>
+    </message>
+    <message>
+        <source>Pixes</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <translation>Caracteres</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation>Unidades nativas</translation>
+    </message>
+    <message>
+        <source>The card must be at least 1 pixel and at most 3000 mm wide and long, and small enough to draw on this screen. Please enter another width or length.</source>
+        <translation>O cartão deve ter pelo menos 1 pixel e no máximo 3000 mm de largura e de comprimento, e ser pequeno o bastante para ser desenhado nesta tela. Digite outra largura ou comprimento.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&quot;%1&quot; não é um número válido</translation>
+    </message>
+    <message>
+        <source>Paper Set</source>
+        <translation>Papel</translation>
+    </message>
+    <message>
+        <source> Paper Set</source>
+        <translation> Papel</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Paper size</source>
+        <translation>Tamanho do papel</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Comprimento</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Orientação</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Margens</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Auto Adjust to fit the new Paper Size</source>
+        <translation>Ajustar automaticamente ao novo tamanho do papel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the value is too big!</source>
+        <translation>O valor é grande demais!</translation>
+    </message>
+    <message>
+        <source>Paper settings</source>
+        <translation>Configurações do papel</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papel</translation>
+    </message>
+</context>
+<context>
+    <name>PaperRows</name>
+    <message>
+        <source>Default Paper 148x210mm</source>
+        <translation>Papel padrão 148x210mm</translation>
+    </message>
+    <message>
+        <source>Letter Size Paper 8.5*11 in</source>
+        <translation>Papel Carta 8.5*11 in</translation>
+    </message>
+    <message>
+        <source>Legal Size Paper  8.5*14 in</source>
+        <translation>Papel Ofício  8.5*14 in</translation>
+    </message>
+    <message>
+        <source>Executive Size Paper 7.5*10 in</source>
+        <translation>Papel Executivo 7.5*10 in</translation>
+    </message>
+    <message>
+        <source>A5 Sheet: 148x210mm</source>
+        <translation>Folha A5: 148x210mm</translation>
+    </message>
+    <message>
+        <source>B5 Sheet: 182x257mm</source>
+        <translation>Folha B5: 182x257mm</translation>
+    </message>
+    <message>
+        <source>A6 Card(half-fold):148.5 x 210mm</source>
+        <translation>Cartão A6 (dobrado): 148.5 x 210mm</translation>
+    </message>
+    <message>
+        <source>Hagaki Card(half-fold):148x200mm</source>
+        <translation>Cartão Hagaki (dobrado): 148x200mm</translation>
+    </message>
+    <message>
+        <source>Other Sheet1(half-fold):7x10 in</source>
+        <translation>Outra folha 1 (dobrada): 7x10 in</translation>
+    </message>
+    <message>
+        <source>Other Sheet2(half-fold):6x8 in</source>
+        <translation>Outra folha 2 (dobrada): 6x8 in</translation>
+    </message>
+    <message>
+        <source>My Own Paper Size</source>
+        <translation>Meu próprio tamanho de papel</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Visualizar impressão</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Zoom to 100%</source>
+        <translation>Zoom em 100%</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impressora</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Calibration Page</source>
+        <translation>Página de calibração</translation>
+    </message>
+    <message>
+        <source>Print a page with crosshairs and rulers to measure the shift</source>
+        <translation>Imprimir uma página com cruzes e réguas para medir o deslocamento</translation>
+    </message>
+    <message>
+        <source>Shift &amp;right:</source>
+        <translation>Deslocar para a &amp;direita:</translation>
+    </message>
+    <message>
+        <source>Shift &amp;down:</source>
+        <translation>Deslocar para &amp;baixo:</translation>
+    </message>
+    <message>
+        <source>Shift of the printed page on %1, in millimetres; print the calibration page to measure it</source>
+        <translation>Deslocamento da página impressa em %1, em milímetros; imprima a página de calibração para medi-lo</translation>
+    </message>
+    <message>
+        <source>Printing to a file: the page is not shifted</source>
+        <translation>Impressão em arquivo: a página não é deslocada</translation>
+    </message>
+    <message>
+        <source>Printing...</source>
+        <translation>Imprimindo...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Imprimindo a página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The printer could not print the card. Please check the printer and try again.</source>
+        <translation>A impressora não conseguiu imprimir o cartão. Verifique a impressora e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintReport</name>
+    <message>
+        <source>Cannot load the picture %1: %2</source>
+        <translation>Não foi possível carregar a imagem %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextBox</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Fonte...</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrito</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Itálico</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>S&amp;ublinhado</translation>
+    </message>
+    <message>
+        <source>&amp;Strike Out</source>
+        <translation>&amp;Tachado</translation>
+    </message>
+    <message>
+        <source>Text &amp;Colour...</source>
+        <translation>C&amp;or do texto...</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>Alinhar à &amp;esquerda</translation>
+    </message>
+    <message>
+        <source>C&amp;entre</source>
+        <translation>C&amp;entralizar</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>Alinhar à di&amp;reita</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Justificar</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionHandles</name>
+    <message>
+        <source>To Move the Object 
+Hold it in the dot frame
+Drag and Drop</source>
+        <translation>Para mover o objeto,
+segure-o pela moldura pontilhada
+e arraste</translation>
+    </message>
+</context>
+</TS>

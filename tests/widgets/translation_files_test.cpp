@@ -1,0 +1,132 @@
+// The translations in data/translations/: every text the sources mark for
+// translation is in every language's file, finished, with the same
+// placeholders and with a keyboard mnemonic where the English has one.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<Message> readMessages(const QString& fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            message = Message{context, {}, {}, {}};
+        } else if (xml.name() == u"source") {
+            message.source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+            messages << message;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << fileName.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+QSet<QString> placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    QSet<QString> found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
+bool hasMnemonic(const QString& text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&[^&\\s]"));
+    return text.contains(mnemonic);
+}
+
+QStringList languageFiles()
+{
+    const QDir folder(QStringLiteral(QC_SOURCE_DIR "/data/translations"));
+    QStringList files;
+    for (const QString& name : folder.entryList({QStringLiteral("quillocard_*.ts")}, QDir::Files, QDir::Name))
+        files << folder.filePath(name);
+    return files;
+}
+}
+
+TEST(TranslationFiles, EveryLanguageIsThere)
+{
+    QStringList names;
+    for (const QString& file : languageFiles())
+        names << QFileInfo(file).completeBaseName();
+    EXPECT_EQ(names, QStringList({QStringLiteral("quillocard_de"), QStringLiteral("quillocard_es"),
+                                  QStringLiteral("quillocard_fr"), QStringLiteral("quillocard_it"),
+                                  QStringLiteral("quillocard_nl"), QStringLiteral("quillocard_pl"),
+                                  QStringLiteral("quillocard_pt_BR")}));
+}
+
+TEST(TranslationFiles, EveryMessageIsFinishedWithTheSamePlaceholders)
+{
+    for (const QString& file : languageFiles()) {
+        for (const Message& m : readMessages(file)) {
+            const std::string where = QFileInfo(file).fileName().toStdString() + " " + m.context.toStdString()
+                + ": " + m.source.toStdString();
+            EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
+            EXPECT_FALSE(m.translation.isEmpty()) << where;
+            EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << where;
+            EXPECT_EQ(hasMnemonic(m.translation), hasMnemonic(m.source)) << where;
+        }
+    }
+}
+
+// lupdate reads the sources afresh: a text added to the code and not to the
+// translations fails here.
+TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslated)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString current = scratch.filePath(QStringLiteral("current.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(QC_SOURCE_DIR));
+    lupdate.start(QStringLiteral(QC_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-I"),
+                   QStringLiteral("."), QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("dialogs"),
+                   QStringLiteral("printing"), QStringLiteral("widgets"), QStringLiteral("card"), QStringLiteral("system"),
+                   QStringLiteral("-ts"), current});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const QList<Message> texts = readMessages(current);
+    ASSERT_GT(texts.size(), 100);
+
+    for (const QString& file : languageFiles()) {
+        QSet<QString> translated;
+        for (const Message& m : readMessages(file)) {
+            if (m.type.isEmpty())
+                translated << m.context + QLatin1Char('|') + m.source;
+        }
+        for (const Message& text : texts)
+            EXPECT_TRUE(translated.contains(text.context + QLatin1Char('|') + text.source))
+                << QFileInfo(file).fileName().toStdString() << " lacks " << text.context.toStdString() << ": "
+                << text.source.toStdString();
+    }
+}
