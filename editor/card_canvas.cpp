@@ -32,30 +32,6 @@ void CardCanvas::setPicturePath(const QString& path)
         m_picPath = trimmed;
 }
 
-void CardCanvas::loadCard(const QString& picturePath)
-{
-    const QString folder = folderPart(picturePath);
-    // A Save that a crash cut short is finished or rolled back first.
-    finishInterruptedFileSet(folder);
-    if (QFile::exists(CardFolder::cardFile(folder))) {
-        CardFolder::readRecord(folder, m_record);
-    } else {
-        // Built from the new card record, not the one held: another card's
-        // frames and slots would name files this folder does not have.
-        CardRecord created = CardRecord::newCard();
-        created.setBackgroundFile(fileNamePart(picturePath).left(CardRecord::BackgroundFileCapacity));
-        created.setTransparentColor(0);
-        CardFolder::writeRecord(folder, created);
-        m_record = created;
-    }
-    compose();
-}
-
-void CardCanvas::saveCard(const QString& picturePath) const
-{
-    CardFolder::writeRecord(folderPart(picturePath), m_record);
-}
-
 void CardCanvas::compose()
 {
     QImage composed = CardRenderer::compose(m_record, m_picPath);

@@ -5,8 +5,8 @@
 #include <QWidget>
 
 // The card canvas: shows the composed card picture stretched to its bounds,
-// holds the record of the open card and the folder of its files, reads and
-// writes Card.crd. Failures throw FileError, which the window reports.
+// composed from the record it is given and the pictures of the card's
+// folder. Failures throw FileError, which the window reports.
 class CardCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -20,11 +20,6 @@ public:
     // Stored without leading and trailing blanks and control characters.
     void setPicturePath(const QString& path);
 
-    // Reads the Card.crd beside picturePath (or creates it from the new card
-    // record and the picture's file name), then composes.
-    void loadCard(const QString& picturePath);
-    // Writes the record as Card.crd beside picturePath, atomically.
-    void saveCard(const QString& picturePath) const;
     // White, frame 1, frame 2, then the background (transparent in
     // TransparentColor when a frame is used), all stretched.
     void compose();

@@ -82,15 +82,14 @@ protected:
 private:
     void restore(const QString& copy)
     {
-        if (copy.isEmpty()) {
-            QFile::remove(m_fileName);
-        } else {
+        std::optional<QByteArray> bytes;
+        if (!copy.isEmpty()) {
             QFile file(copy);
             if (!file.open(QIODevice::ReadOnly))
                 throw FileError(QCoreApplication::translate("CardHistory", "Cannot read the kept picture \"%1\".").arg(copy));
-            writeFileAtomically(m_fileName, file.readAll());
+            bytes = file.readAll();
         }
-        m_target.pictureFileRestored(m_fileName);
+        m_target.restorePictureFile(m_fileName, bytes);
     }
 
     CardHistoryTarget& m_target;

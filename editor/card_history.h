@@ -31,8 +31,9 @@ public:
     virtual ~CardHistoryTarget() = default;
     virtual void applyLayout(const CardLayout& layout) = 0;
     virtual void applyTextBoxRtf(int slot, const QByteArray& rtf) = 0;
-    // The picture file has been written back; the card is composed again.
-    virtual void pictureFileRestored(const QString& fileName) = 0;
+    // The picture file gets these bytes back (none: it is removed), and the
+    // card is composed again.
+    virtual void restorePictureFile(const QString& fileName, const std::optional<QByteArray>& bytes) = 0;
 };
 
 // The undo history of the open card: one step per change of its layout (a

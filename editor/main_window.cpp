@@ -1,5 +1,6 @@
 #include "editor/main_window.h"
 
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "dialogs/new_card_dialog.h"
 #include "editor/card_canvas.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
         && !InstallRegistry::writeInstallPath(programFolder(), &registryError))
         prompts().message(registryError, QString(), Prompts::Icon::Warning);
 
+    m_document = new CardDocument(this);
     m_handles = new SelectionHandles(this);
     m_handles->setContainer(cardScroll->content());
     m_handles->onEndMove = [this](QWidget* control, bool moved, QPoint xy) { selectionMoved(control, moved, xy); };
@@ -259,15 +261,25 @@ bool MainWindow::loadCurrentCard()
     }
     const CardCanvas::State previousCanvas = canvas->saveState();
 
-    const bool loaded = reportingErrors([this] {
-        canvas->setPicturePath(folderPart(currentCardPath));
-        canvas->loadCard(currentCardPath);
-        createTextBoxes();
+    // The card is read into a document of its own, which replaces the open
+    // one only when the whole card is on screen. A short Card.crd keeps the
+    // rest of the record held, as every card read does.
+    auto* next = new CardDocument(this);
+    next->setRecord(m_document->record());
+    const bool loaded = reportingErrors([&] {
+        next->open(folderPart(currentCardPath), CardDocument::OpenMode::Edit);
+        canvas->setPicturePath(next->folder());
+        canvas->setCardRecord(next->record());
+        canvas->compose();
+        createTextBoxesFor(*next);
         showPictureFrames();
     });
 
     if (loaded) {
+        // The boxes show the texts of the document they came with: they go first.
         qDeleteAll(previousBoxes);
+        delete m_document;
+        m_document = next;
         m_loadedCardPath = currentCardPath;
         startHistory();
         reportPicturesOutside();
@@ -278,6 +290,7 @@ bool MainWindow::loadCurrentCard()
         box->setObjectName(box->property("setAsideName").toString());
         box->show();
     }
+    delete next;
     canvas->restoreState(previousCanvas);
     currentCardPath = m_loadedCardPath;
     showPictureFrames();
@@ -368,7 +381,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
                     return;
                 }
             } else
-                m_recovery->discard(canvas->picturePath());
+                giveUpChanges();
         }
         delete m_handles;
         m_handles = nullptr;

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QSet>
 
+class CardDocument;
 class FrameOutline;
 class QAction;
 class RecoveryKeeper;
@@ -89,7 +90,6 @@ public:
     void reportPicturesOutside();
 
     // Text boxes.
-    void createTextBoxes();
     void removeTextBoxes();
     void selectTextBox(RichTextBox* box);
     void placeOnCard(const CardRect& rect, QWidget* control);
@@ -134,9 +134,12 @@ public:
     // Whether the open card has changes that Save has not written.
     bool isCardModified() const;
 
+    // The open card; it holds the texts the boxes show, and the layout on
+    // screen once syncDocument has run.
+    CardDocument& document() const { return *m_document; }
     // What Save writes into the card folder, in order: each text box's rich
-    // text, then Card.crd with the boxes' slots (record receives it).
-    QList<NamedFile> cardFiles(CardRecord& record);
+    // text, then Card.crd with the boxes' slots.
+    QList<NamedFile> cardFiles();
     // The unsaved state of the open card, for its recovery copy; without a
     // card folder when there is nothing unsaved.
     RecoveryCopy recoveryCopy();
@@ -165,7 +168,7 @@ private:
     // CardHistoryTarget: what undo and redo change.
     void applyLayout(const CardLayout& layout) override;
     void applyTextBoxRtf(int slot, const QByteArray& rtf) override;
-    void pictureFileRestored(const QString& fileName) override;
+    void restorePictureFile(const QString& fileName, const std::optional<QByteArray>& bytes) override;
 
     void createHistory();
     void createRecovery();
@@ -178,6 +181,11 @@ private:
     RichTextBox* createTextBox(int slot, const CardRect& rect);
     // "Text box 2: Happy Birthday!": the slot counted from 1 and the first words.
     static QString textBoxAccessibleName(int slot, const QString& text);
+    // A text box for each used slot of the document, showing its text.
+    void createTextBoxesFor(CardDocument& document);
+    // Puts the layout on screen (the canvas's record, the boxes' rectangles)
+    // into the document.
+    void syncDocument();
     // The card is loaded: a fresh history, nothing unsaved.
     void startHistory();
     void cardChanged();
@@ -188,6 +196,8 @@ private:
     // changes; No gives them up. False when the Save asked for failed: the
     // changes are still there.
     bool offerToSaveChanges();
+    // The unsaved changes are given up: the card folder keeps the last save.
+    void giveUpChanges();
     // Frame 1's picture file, or empty (reported) when it is not in the card's folder.
     QString framePictureFile();
     // Frame 1's picture file has been replaced: one step of the history.
@@ -204,10 +214,7 @@ private:
     CardLayout m_layoutAtRest;
     int m_nudgeRun = 0;
     QByteArray m_rtfBeforeFormatting;
-    // Frame pictures written since the last Save, by full path.
-    QSet<QString> m_replacedPictures;
-    // A restored recovery copy holds changes Save has not written.
-    bool m_restoredUnsaved = false;
+    CardDocument* m_document = nullptr;
     bool m_recoveryFailureShown = false;
 
     void createCommandBar();

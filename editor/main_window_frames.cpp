@@ -2,6 +2,7 @@
 // moved or resized frame 1 back into the card record.
 #include "editor/main_window.h"
 
+#include "card/card_document.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
@@ -106,7 +107,7 @@ void MainWindow::changePicture()
 
 void MainWindow::pictureReplaced(const QString& fileName, const std::optional<QByteArray>& before)
 {
-    m_replacedPictures.insert(fileName);
+    m_document->framePictureWritten(1, before);
     reportingErrors([&] {
         m_history->recordPictureChange(fileName, before);
         canvas->compose();

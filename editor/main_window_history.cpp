@@ -2,6 +2,7 @@
 // layout on screen as a step's before and after, and what a step puts back.
 #include "editor/main_window.h"
 
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "editor/card_canvas.h"
 #include "editor/card_title.h"
@@ -90,8 +91,6 @@ void MainWindow::startHistory()
 {
     m_history->clear();
     m_layoutAtRest = currentLayout();
-    m_replacedPictures.clear();
-    m_restoredUnsaved = false;
     endNudgeRun();
     updateTitle();
 }
@@ -100,22 +99,12 @@ bool MainWindow::isCardModified() const
 {
     if (currentCardPath.isEmpty())
         return false;
-    if (!m_history->stack()->isClean() || m_restoredUnsaved || !m_replacedPictures.isEmpty())
-        return true;
-    for (RichTextBox* box : textBoxes()) {
-        if (box->document()->isModified())
-            return true;
-    }
-    return false;
+    return !m_history->stack()->isClean() || m_document->isModified();
 }
 
 void MainWindow::markSaved()
 {
     m_history->stack()->setClean();
-    for (RichTextBox* box : textBoxes())
-        box->document()->setModified(false);
-    m_replacedPictures.clear();
-    m_restoredUnsaved = false;
     m_layoutAtRest = currentLayout();
     m_recovery->discard(canvas->picturePath());
     updateTitle();
@@ -170,8 +159,8 @@ void MainWindow::applyTextBoxRtf(int slot, const QByteArray& rtf)
     }
 }
 
-void MainWindow::pictureFileRestored(const QString& fileName)
+void MainWindow::restorePictureFile(const QString&, const std::optional<QByteArray>& bytes)
 {
-    m_replacedPictures.insert(fileName);
+    m_document->replaceFramePicture(1, bytes);
     canvas->compose();
 }

@@ -3,6 +3,7 @@
 // left behind is offered for restoring.
 #include "editor/main_window.h"
 
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "editor/card_canvas.h"
 #include "editor/recovery_keeper.h"
@@ -11,6 +12,7 @@
 #include "system/file_names.h"
 #include "system/program_folder.h"
 #include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,23 +21,10 @@
 #include <QLockFile>
 #include <QTextDocument>
 
-QList<NamedFile> MainWindow::cardFiles(CardRecord& record)
+QList<NamedFile> MainWindow::cardFiles()
 {
-    QList<NamedFile> files;
-    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot)
-        record.setTextSlotUsed(slot, false);
-    for (RichTextBox* box : textBoxes()) {
-        const int slot = CardFolder::slotOfTextBoxName(box->objectName());
-        if (slot < 0)
-            continue;
-        files << NamedFile{CardFolder::rtfFileName(slot), box->rtf()};
-        record.setTextSlotUsed(slot, true);
-        record.setTextSlotRect(slot, controlRectOnCard(box));
-        record.setTextSlotRtfFile(slot, CardFolder::rtfFileName(slot));
-    }
-    // The record goes last: a card whose record is new has all its new files.
-    files << NamedFile{CardFolder::kCardFile, record.bytes()};
-    return files;
+    syncDocument();
+    return m_document->cardFiles();
 }
 
 void MainWindow::save()
@@ -47,11 +36,10 @@ bool MainWindow::saveCard()
 {
     if (!requireCard())
         return false;
-    CardRecord record = canvas->cardRecord();
     const bool saved = reportingErrors([&] {
-        const QList<NamedFile> files = cardFiles(record);
-        canvas->setCardRecord(record);
-        writeFileSet(folderPart(currentCardPath), files);
+        syncDocument();
+        m_document->save();
+        canvas->setCardRecord(m_document->record());
     });
     if (!saved)
         return false;
@@ -77,16 +65,8 @@ RecoveryCopy MainWindow::recoveryCopy()
 {
     if (!isCardModified())
         return {};
-    RecoveryCopy copy;
-    copy.cardFolder = canvas->picturePath();
-    CardRecord record = canvas->cardRecord();
-    copy.files = cardFiles(record);
-    for (const QString& picture : std::as_const(m_replacedPictures)) {
-        QFile file(picture);
-        if (file.open(QIODevice::ReadOnly))
-            copy.files << NamedFile{QFileInfo(picture).fileName(), file.readAll()};
-    }
-    return copy;
+    syncDocument();
+    return m_document->recoveryCopy();
 }
 
 bool MainWindow::offerToSaveChanges()
@@ -95,8 +75,14 @@ bool MainWindow::offerToSaveChanges()
         return true;
     if (prompts().question(tr("Save the Card?"), tr("Please Make sure."), Prompts::Answer::Yes))
         return saveCard();
-    m_recovery->discard(canvas->picturePath());
+    giveUpChanges();
     return true;
+}
+
+void MainWindow::giveUpChanges()
+{
+    m_recovery->discard(canvas->picturePath());
+    reportingErrors([this] { m_document->discardChanges(); });
 }
 
 void MainWindow::offerRecovery()
@@ -142,46 +128,24 @@ void MainWindow::offerRecovery()
 
 void MainWindow::restoreRecoveryCopy(const RecoveryCopy& copy)
 {
-    const QString folder = withTrailingSeparator(copy.cardFolder);
-    // Everything is checked before anything changes.
-    QByteArray recordBytes;
-    QMap<int, QByteArray> texts;
-    QList<NamedFile> pictures;
-    for (const NamedFile& file : copy.files) {
-        const int slot = file.name.endsWith(QLatin1String(".rtf")) ? file.name.chopped(4).toInt() : -1;
-        if (file.name == CardFolder::kCardFile)
-            recordBytes = file.bytes;
-        else if (slot >= 0 && slot < CardRecord::TextSlotCount && file.name == CardFolder::rtfFileName(slot))
-            texts.insert(slot, file.bytes);
-        else
-            pictures << file;
+    auto* next = new CardDocument(this);
+    try {
+        next->restore(copy);
+    } catch (...) {
+        delete next;
+        throw;
     }
-    if (recordBytes.size() != CardRecord::Size)
-        throw FileError(tr("The recovery copy of \"%1\" has no card record.").arg(QDir::toNativeSeparators(folder)));
-    const CardRecord record = CardRecord::fromBytes(recordBytes);
-    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
-        if (record.TextSlotUsed(slot)) {
-            QTextDocument check;
-            RtfReader::read(texts.value(slot), &check);
-        }
-    }
-
-    currentCardPath = CardFolder::backgroundFile(folder);
-    if (!loadCurrentCard())
-        throw FileError(tr("The card in \"%1\" could not be opened; its recovery copy is kept.")
-                            .arg(QDir::toNativeSeparators(folder)));
-    for (const NamedFile& picture : pictures)
-        writeFileAtomically(folder + picture.name, picture.bytes);
+    cardScroll->setHorzPosition(0);
+    cardScroll->setVertPosition(0);
     removeTextBoxes();
-    canvas->setCardRecord(record);
+    delete m_document;
+    m_document = next;
+    currentCardPath = CardFolder::backgroundFile(m_document->folder());
+    m_loadedCardPath = currentCardPath;
+    canvas->setPicturePath(m_document->folder());
+    canvas->setCardRecord(m_document->record());
     canvas->compose();
-    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
-        if (!record.TextSlotUsed(slot))
-            continue;
-        RichTextBox* box = createTextBox(slot, record.TextSlotRect(slot));
-        box->setRtf(texts.value(slot));
-        watchTextBox(box);
-    }
+    createTextBoxesFor(*m_document);
     showPictureFrames();
     startHistory();
     for (const NamedFile& picture : pictures)

@@ -2,6 +2,7 @@
 // named "AEdit" followed by its slot number.
 #include "editor/main_window.h"
 
+#include "card/card_document.h"
 #include "card/card_folder.h"
 #include "editor/card_canvas.h"
 #include "widgets/selection_handles.h"
@@ -24,16 +25,27 @@ QList<RichTextBox*> MainWindow::textBoxes() const
     return boxes;
 }
 
-void MainWindow::createTextBoxes()
+void MainWindow::createTextBoxesFor(CardDocument& document)
 {
-    const CardRecord& record = canvas->cardRecord();
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
-        if (!record.TextSlotUsed(slot))
+        QTextDocument* text = document.text(slot);
+        if (!text)
             continue;
-        RichTextBox* box = createTextBox(slot, record.TextSlotRect(slot));
-        box->loadFromFile(canvas->picturePath() + CardFolder::rtfFileName(slot));
+        RichTextBox* box = createTextBox(slot, document.record().TextSlotRect(slot));
+        box->setDocument(text);
         watchTextBox(box);
     }
+}
+
+void MainWindow::syncDocument()
+{
+    CardRecord record = canvas->cardRecord();
+    for (RichTextBox* box : textBoxes()) {
+        const int slot = CardFolder::slotOfTextBoxName(box->objectName());
+        if (slot >= 0)
+            record.setTextSlotRect(slot, controlRectOnCard(box));
+    }
+    m_document->setRecord(record);
 }
 
 RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)

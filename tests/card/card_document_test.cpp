@@ -5,8 +5,8 @@
 #include "card/paper_catalogue.h"
 #include "formats/rtf_writer.h"
 #include "system/file_error.h"
-#include "tests/support/card_builder.h"
-#include "tests/support/temp_program_folder.h"
+#include "card_builder.h"
+#include "temp_program_folder.h"
 
 #include <QFile>
 #include <QTextCursor>

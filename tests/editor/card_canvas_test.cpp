@@ -1,4 +1,5 @@
 #include "card_builder.h"
+#include "card/card_document.h"
 #include "editor/card_canvas.h"
 #include "system/file_error.h"
 #include "temp_program_folder.h"
@@ -33,10 +34,18 @@ protected:
 
     void writeCardFile(const QByteArray& bytes) const { writeFile(folder + QStringLiteral("Card.crd"), bytes); }
 
-    QString picturePath() const { return folder + QStringLiteral("template.bmp"); }
+    // Opens the card of cardFolder for editing and shows it, as the window does.
+    void load(const QString& cardFolder)
+    {
+        document.open(cardFolder, CardDocument::OpenMode::Edit);
+        canvas.setCardRecord(document.record());
+        canvas.compose();
+    }
+    void load() { load(folder); }
 
     TempProgramFolder program;
     QString folder;
+    CardDocument document;
     CardCanvas canvas;
 };
 
@@ -57,7 +66,7 @@ TEST_F(CardCanvasTest, PicPathIsStoredTrimmed)
 
 TEST_F(CardCanvasTest, MissingCardFileIsCreatedFromTheNewCardRecord)
 {
-    canvas.loadCard(picturePath());
+    load();
     const QByteArray bytes = readAll(folder + QStringLiteral("Card.crd"));
     CardRecord expected = CardRecord::newCard();
     expected.setBackgroundFile(QStringLiteral("template.bmp"));
@@ -67,10 +76,10 @@ TEST_F(CardCanvasTest, MissingCardFileIsCreatedFromTheNewCardRecord)
 
     // Also after another card was open: its frame and size do not carry over.
     writeCardFile(record(true).bytes());
-    canvas.loadCard(picturePath());
+    load();
     const QString fresh = program.makeCard(QStringLiteral("Fresh"));
     canvas.setPicturePath(fresh);
-    canvas.loadCard(fresh + QStringLiteral("template.bmp"));
+    load(fresh);
     EXPECT_EQ(readAll(fresh + QStringLiteral("Card.crd")), expected.bytes());
     EXPECT_EQ(canvas.cardRecord(), expected);
     EXPECT_EQ(canvas.size(), QSize(793, 559));
@@ -82,8 +91,8 @@ TEST_F(CardCanvasTest, UnknownBytesSurviveLoadAndSave)
     for (int offset : {4, 92, 181, 1491, 496 + 98, 100 + 20})
         bytes[offset] = char(0xA5);
     writeCardFile(bytes);
-    canvas.loadCard(picturePath());
-    canvas.saveCard(picturePath());
+    load();
+    document.save();
     EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), bytes);
 }
 
@@ -91,8 +100,8 @@ TEST_F(CardCanvasTest, ShortAndLongCardFiles)
 {
     const QByteArray full = record(false).bytes();
     writeCardFile(full + QByteArray(504, 'x'));
-    canvas.loadCard(picturePath());
-    canvas.saveCard(picturePath());
+    load();
+    document.save();
     EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), full);
 
     // A shorter file leaves the tail of the record as it was.
@@ -100,7 +109,7 @@ TEST_F(CardCanvasTest, ShortAndLongCardFiles)
     shorter[500] = 'S';
     writeCardFile(shorter);
     const QByteArray before = canvas.cardRecord().bytes();
-    canvas.loadCard(picturePath());
+    load();
     EXPECT_EQ(canvas.cardRecord().bytes().mid(1000), before.mid(1000));
     EXPECT_EQ(canvas.cardRecord().bytes().at(500), 'S');
 }
@@ -108,13 +117,13 @@ TEST_F(CardCanvasTest, ShortAndLongCardFiles)
 TEST_F(CardCanvasTest, BackgroundIsOpaqueWithoutFramesAndTransparentWithOne)
 {
     writeCardFile(record(false).bytes());
-    canvas.loadCard(picturePath());
+    load();
     ASSERT_EQ(canvas.picture().size(), QSize(200, 100));
     EXPECT_EQ(canvas.picture().pixel(50, 30), qRgb(0, 0, 0));
     EXPECT_EQ(canvas.picture().pixel(5, 5), qRgb(255, 0, 0));
 
     writeCardFile(record(true).bytes());
-    canvas.loadCard(picturePath());
+    load();
     EXPECT_EQ(canvas.picture().pixel(50, 30), qRgb(0, 0, 255));
     EXPECT_EQ(canvas.picture().pixel(119, 59), qRgb(0, 0, 255));
     EXPECT_EQ(canvas.picture().pixel(120, 60), qRgb(255, 0, 0));
@@ -126,15 +135,15 @@ TEST_F(CardCanvasTest, TransparentHoleWithoutPictureBehindShowsWhite)
     CardRecord r = record(true);
     r.setPicRect(1, CardRect{0, 0, 0, 100}); // zero width: nothing of the frame is drawn
     writeCardFile(r.bytes());
-    canvas.loadCard(picturePath());
+    load();
     EXPECT_EQ(canvas.picture().pixel(50, 30), qRgb(255, 255, 255));
 }
 
 TEST_F(CardCanvasTest, SetCardRecordComposesOnlyWhenTheCompositionChanges)
 {
     writeCardFile(record(false).bytes());
-    canvas.loadCard(picturePath());
-    QFile::remove(picturePath()); // any compose from now on fails
+    load();
+    QFile::remove(folder + QStringLiteral("template.bmp")); // any compose from now on fails
 
     CardRecord paperOnly = canvas.cardRecord();
     PaperConfig paper = paperOnly.paperConfig();
@@ -155,7 +164,7 @@ TEST_F(CardCanvasTest, SetCardRecordComposesOnlyWhenTheCompositionChanges)
 TEST_F(CardCanvasTest, BlankBackgroundNameLeavesSizeAndPicture)
 {
     writeCardFile(record(false).bytes());
-    canvas.loadCard(picturePath());
+    load();
     const QImage before = canvas.picture();
     CardRecord blank = canvas.cardRecord();
     blank.setBackgroundFile(QStringLiteral("   "));
@@ -173,7 +182,7 @@ TEST_F(CardCanvasTest, MissingOrBrokenPicturesStopComposeWithTheFileName)
     r.setPicFile(1, QStringLiteral("missing.bmp"));
     writeCardFile(r.bytes());
     try {
-        canvas.loadCard(picturePath());
+        load();
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("missing.bmp")));
@@ -184,18 +193,20 @@ TEST_F(CardCanvasTest, MissingOrBrokenPicturesStopComposeWithTheFileName)
     broken.write("BM not really a bitmap");
     broken.close();
     writeCardFile(record(true).bytes());
-    EXPECT_THROW(canvas.loadCard(picturePath()), FileError);
+    EXPECT_THROW(load(), FileError);
 }
 
-TEST_F(CardCanvasTest, SaveIntoAMissingFolderFails)
+TEST_F(CardCanvasTest, SaveIntoAFolderThatIsGoneFails)
 {
-    EXPECT_THROW(canvas.saveCard(folder + QStringLiteral("gone/template.bmp")), FileError);
+    load();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_THROW(document.save(), FileError);
 }
 
 TEST_F(CardCanvasTest, ACardTooLargeToDrawIsRefusedAndTheOldPictureStays)
 {
     writeCardFile(record(false).bytes());
-    canvas.loadCard(picturePath());
+    load();
     const QImage before = canvas.picture();
     for (const QSize& size : {QSize(40000, 10), QSize(20000, 20000)}) {
         CardRecord huge = record(false);
@@ -204,7 +215,7 @@ TEST_F(CardCanvasTest, ACardTooLargeToDrawIsRefusedAndTheOldPictureStays)
         paper.setCardHeight(size.height());
         huge.setPaperConfig(paper);
         writeCardFile(huge.bytes());
-        EXPECT_THROW(canvas.loadCard(picturePath()), FileError);
+        EXPECT_THROW(load(), FileError);
         EXPECT_EQ(canvas.picture(), before);
         EXPECT_EQ(canvas.size(), QSize(200, 100));
     }

@@ -86,7 +86,7 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
             openCard(window, prompts, folder);
             edit(window, QStringLiteral(" and many more"));
             CardRecord record = window.canvas->cardRecord();
-            newFiles = asMap(window.cardFiles(record));
+            newFiles = asMap(window.cardFiles());
             setFileSetStepHook([crashAt](int step) {
                 if (step == crashAt)
                     throw Crash{};
@@ -135,7 +135,7 @@ TEST_F(RecoveryTest, ACopyIsKeptWhileUnsavedAndDroppedBySaveAndByNo)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copyFile); }, 5000));
     const RecoveryCopy copy = CardRecovery::read(copyFile);
     CardRecord record = window->canvas->cardRecord();
-    QMap<QString, QByteArray> onScreen = asMap(window->cardFiles(record));
+    QMap<QString, QByteArray> onScreen = asMap(window->cardFiles());
     EXPECT_EQ(asMap(copy.files), onScreen);
     EXPECT_EQ(QDir(copy.cardFolder).absolutePath(), QDir(folder).absolutePath());
 
@@ -165,7 +165,7 @@ TEST_F(RecoveryTest, RestoringBringsTheCardBackAsItWasAtTheCopy)
         ASSERT_TRUE(crashed.replaceFramePicture(photo));
         crashed.recoveryKeeper()->writeNow();
         CardRecord record = crashed.canvas->cardRecord();
-        onScreen = asMap(crashed.cardFiles(record));
+        onScreen = asMap(crashed.cardFiles());
         onScreen.insert(QStringLiteral("pic1.bmp"), readAll(folder + QStringLiteral("pic1.bmp")));
         // Gone without closeEvent, as in a crash; the frame picture is put
         // back to show that restoring writes it.
@@ -182,7 +182,7 @@ TEST_F(RecoveryTest, RestoringBringsTheCardBackAsItWasAtTheCopy)
     EXPECT_TRUE(prompts.shown()[0].text.contains(QDir::toNativeSeparators(QDir(folder).absolutePath())));
     ASSERT_EQ(restarted.currentCardPath, folder + QStringLiteral("template.bmp"));
     CardRecord record = restarted.canvas->cardRecord();
-    QMap<QString, QByteArray> restored = asMap(restarted.cardFiles(record));
+    QMap<QString, QByteArray> restored = asMap(restarted.cardFiles());
     restored.insert(QStringLiteral("pic1.bmp"), readAll(folder + QStringLiteral("pic1.bmp")));
     EXPECT_EQ(restored, onScreen);
     EXPECT_EQ(restarted.canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
@@ -245,7 +245,7 @@ TEST(RecoveryChild, DISABLED_EditAndWaitToBeKilled)
     CardRecord record = window.canvas->cardRecord();
     QByteArray state;
     QDataStream stream(&state, QIODevice::WriteOnly);
-    stream << asMap(window.cardFiles(record));
+    stream << asMap(window.cardFiles());
     writeFile(folder + QStringLiteral("on-screen.bin"), state);
     std::fputs("READY\n", stdout);
     std::fflush(stdout);
@@ -286,6 +286,6 @@ TEST_F(RecoveryTest, ADesignerKilledAfterEditsOffersItsChangesAtTheNextStart)
     restarted.offerRecovery();
     ASSERT_EQ(restarted.currentCardPath, folder + QStringLiteral("template.bmp"));
     CardRecord record = restarted.canvas->cardRecord();
-    EXPECT_EQ(asMap(restarted.cardFiles(record)), onScreen);
+    EXPECT_EQ(asMap(restarted.cardFiles()), onScreen);
     EXPECT_EQ(restarted.canvas->cardRecord().PicRect(1), (CardRect{50, 30, 250, 180}));
 }
