@@ -148,8 +148,5 @@ void MainWindow::restoreRecoveryCopy(const RecoveryCopy& copy)
     createTextBoxesFor(*m_document);
     showPictureFrames();
     startHistory();
-    for (const NamedFile& picture : pictures)
-        m_replacedPictures.insert(folder + picture.name);
-    m_restoredUnsaved = true;
     updateTitle();
 }
