@@ -248,3 +248,23 @@ TEST_F(PictureButton, ACardNamingAPictureOutsideItsFolderOpensWithoutIt)
         << prompts.messages().first().toStdString();
     EXPECT_NE(reopened.canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
 }
+
+// A replaced picture is part of the unsaved changes: No at "Save the Card?"
+// leaves the folder as the last save left it, picture included.
+TEST_F(PictureButton, NoAtSaveTheCardPutsBackThePictureOfTheLastSave)
+{
+    const QByteArray saved = readAll(folder + QStringLiteral("pic1.bmp"));
+    writeBmp(program.path() + QStringLiteral("other.bmp"), solidImage(30, 20, Qt::red));
+    ASSERT_TRUE(window->replaceFramePicture(program.path() + QStringLiteral("other.bmp")));
+    ASSERT_NE(readAll(folder + QStringLiteral("pic1.bmp")), saved);
+
+    prompts.answerQuestion(false);
+    window->close();
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Save the Card?"))) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(readAll(folder + QStringLiteral("pic1.bmp")), saved);
+
+    MainWindow reopened;
+    openCard(reopened);
+    EXPECT_FALSE(reopened.isCardModified());
+    EXPECT_EQ(reopened.canvas->picture().pixel(100, 100), qRgb(0, 0, 255));
+}
