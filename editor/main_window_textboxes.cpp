@@ -33,6 +33,7 @@ void MainWindow::createTextBoxesFor(CardDocument& document)
             continue;
         RichTextBox* box = createTextBox(slot, document.record().TextSlotRect(slot));
         box->setDocument(text);
+        box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText()));
         watchTextBox(box);
     }
 }
