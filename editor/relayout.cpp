@@ -1,7 +1,7 @@
 #include "editor/relayout.h"
 
 #include "card/card_folder.h"
-#include "card/rounding.h"
+#include "card/layout_scaling.h"
 #include "widgets/selection_handles.h"
 #include "widgets/scroll_box.h"
 
@@ -9,23 +9,16 @@
 
 CardRect ScaleRect(const CardRect& R, int OldWidth, int OldHeight, int NewWidth, int NewHeight)
 {
-    const double fx = double(NewWidth) / double(OldWidth);
-    const double fy = double(NewHeight) / double(OldHeight);
-    CardRect scaled;
-    scaled.Left = roundHalfEven(R.Left * fx);
-    scaled.Right = roundHalfEven(R.Right * fx);
-    scaled.Top = roundHalfEven(R.Top * fy);
-    scaled.Bottom = roundHalfEven(R.Bottom * fy);
-    return scaled;
+    return LayoutScaling::scaleEdges(R, OldWidth, OldHeight, NewWidth, NewHeight);
 }
 
 void ScaleControl(QWidget* C, int OldWidth, int OldHeight, int NewWidth, int NewHeight)
 {
-    const double fx = double(NewWidth) / double(OldWidth);
-    const double fy = double(NewHeight) / double(OldHeight);
     const QRect bounds = C->geometry();
-    C->setGeometry(roundHalfEven(bounds.x() * fx), roundHalfEven(bounds.y() * fy), roundHalfEven(bounds.width() * fx),
-                   roundHalfEven(bounds.height() * fy));
+    const CardRect scaled = LayoutScaling::scaleBox(
+        CardRect{bounds.x(), bounds.y(), bounds.x() + bounds.width(), bounds.y() + bounds.height()}, OldWidth,
+        OldHeight, NewWidth, NewHeight);
+    C->setGeometry(scaled.Left, scaled.Top, int(scaled.width()), int(scaled.height()));
 }
 
 void RelayoutCard(CardRecord& Rec, ScrollBox* box, SelectionHandles* mover, int OldWidth, int OldHeight, int NewWidth,
