@@ -1,5 +1,6 @@
 #include "card/card_export.h"
 
+#include "card/paper_choice.h"
 #include "card/pdf_picture_page.h"
 #include "formats/png_stream_writer.h"
 #include "system/atomic_file.h"
@@ -139,7 +140,7 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
 bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
                   const QString& fileName, QString* error, int maxPictureDpi)
 {
-    const ReportPage page = cardPage(paper);
+    const ReportPage page = PaperChoice(paper).page();
     return writePdf(
         page.pageLayout(), [&](QPainter& painter) { drawOnPage(painter, page, cardSize, drawCard); }, fileName, error,
         maxPictureDpi);

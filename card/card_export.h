@@ -43,7 +43,7 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
               QString* error, int maxPictureDpi = 0);
 
 // Writes a card as one PDF page of its paper, as Print makes it without a
-// printer's shift (cardPage and drawOnPage); maxPictureDpi as for writePdf.
+// printer's shift (its PaperChoice page and drawOnPage); maxPictureDpi as for writePdf.
 // Returns false with one line naming the file in error.
 bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
                   const QString& fileName, QString* error, int maxPictureDpi = 0);

@@ -1,7 +1,5 @@
 #include "card/report_page.h"
 
-#include "card/rounding.h"
-
 #include <QGuiApplication>
 #include <QPointF>
 #include <QScreen>
@@ -171,30 +169,4 @@ QPageLayout ReportPage::pageLayout() const
     const QMarginsF margins(m_leftMargin / 10.0, m_topMargin / 10.0, m_rightMargin / 10.0, m_bottomMargin / 10.0);
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
                        QPageLayout::Millimeter);
-}
-
-ReportPage cardPage(const PaperConfig& config)
-{
-    const PaperConfig defaults = DefaultPaperConfig();
-    const int row = PaperRows::isRow(config.PaperIndex()) ? config.PaperIndex() : defaults.PaperIndex();
-    const int units = config.UnitsIndex() >= 0 && config.UnitsIndex() < ReportUnitCount ? config.UnitsIndex()
-                                                                                        : defaults.UnitsIndex();
-    const int orientation = config.Orientation() == 0 || config.Orientation() == 1 ? config.Orientation()
-                                                                                   : defaults.Orientation();
-    const double width = std::isfinite(config.PaperWidth()) ? config.PaperWidth() : defaults.PaperWidth();
-    const double length = std::isfinite(config.PaperLength()) ? config.PaperLength() : defaults.PaperLength();
-
-    ReportPage page;
-    page.setUnits(ReportUnit(units));
-    page.setPaperSize(PaperRows::row(row).paperSize);
-    if (page.paperSize() == PaperSizes::Custom) {
-        page.setWidth(roundToHundredths(width));
-        page.setLength(roundToHundredths(length));
-    }
-    page.setOrientation(orientation == 0 ? PageOrientation::Portrait : PageOrientation::Landscape);
-    page.setTopMargin(0);
-    page.setBottomMargin(0);
-    page.setLeftMargin(0);
-    page.setRightMargin(0);
-    return page;
 }

@@ -24,15 +24,7 @@ enum class PageOrientation { Portrait = 0, Landscape = 1 };
 //   dimensions (exchanged in landscape); Default and Custom leave them alone;
 // - width and length can be written only while the size is Custom;
 // - setting the orientation applies the present paper size again.
-class ReportPage;
-
-// The page a card of this paper configuration prints on, as the paper dialog
-// makes it from the configuration: its row's paper (the configuration's own
-// width and length, to the hundredth, for a custom row), orientation and units,
-// and no margins. Values a damaged card file may hold fall back to the default
-// paper's. At the screen's resolution.
-ReportPage cardPage(const PaperConfig& config);
-
+// A card's paper gives its page through PaperChoice (card/paper_choice.h).
 class ReportPage {
 public:
     // A5 portrait in millimetres, at the screen's logical resolution.

@@ -1,8 +1,8 @@
 #include "printing/paper_dialog.h"
 
-#include "card/rounding.h"
-
 #include "card/card_record.h"
+#include "card/paper_choice.h"
+#include "card/rounding.h"
 #include "printing/print_preview_window.h"
 #include "printing/print_report.h"
 #include "system/file_error.h"
@@ -22,7 +22,6 @@
 #include <QTabWidget>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 // The units list, in the order of the units' numbers.
@@ -39,16 +38,6 @@ QLocale numberLocale()
     QLocale locale; // the user's locale, or what QLocale::setDefault chose
     locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
-}
-
-qint32 floorToInt32(double value)
-{
-    const double floored = std::floor(value);
-    if (!(floored > double(std::numeric_limits<qint32>::min())))
-        return std::numeric_limits<qint32>::min();
-    if (floored >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    return qint32(floored);
 }
 }
 
@@ -313,58 +302,42 @@ void PaperDialog::pageToFields()
 
 void PaperDialog::loadPaperConfig(const PaperConfig& Config)
 {
-    // A damaged Card.crd may hold values that the lists cannot show; those
-    // fields fall back to the default paper's.
-    const PaperConfig defaults = DefaultPaperConfig();
-    const int row = PaperRows::isRow(Config.PaperIndex()) ? Config.PaperIndex() : defaults.PaperIndex();
-    const int units = Config.UnitsIndex() >= 0 && Config.UnitsIndex() < ReportUnitCount ? Config.UnitsIndex()
-                                                                                        : defaults.UnitsIndex();
-    const int orientation = Config.Orientation() == 0 || Config.Orientation() == 1 ? Config.Orientation()
-                                                                                   : defaults.Orientation();
-    const double width = std::isfinite(Config.PaperWidth()) ? Config.PaperWidth() : defaults.PaperWidth();
-    const double length = std::isfinite(Config.PaperLength()) ? Config.PaperLength() : defaults.PaperLength();
+    // A damaged Card.crd may hold values that the lists cannot show; the
+    // choice has those of the default paper instead.
+    const PaperChoice choice(Config);
 
     // Twice: the first pass reads the numbers in the units the page had and
     // switches it to the configuration's; the second reads them in those.
     for (int pass = 0; pass < 2; ++pass) {
-        selectRow(row);
-        widthField->setText(formatLength(width));
-        lengthField->setText(formatLength(length));
-        directionBox->setCurrentIndex(orientation);
+        selectRow(choice.row());
+        widthField->setText(formatLength(choice.width()));
+        lengthField->setText(formatLength(choice.length()));
+        directionBox->setCurrentIndex(choice.orientation() == PageOrientation::Landscape ? 1 : 0);
         for (QLineEdit* margin : {topMargin, bottomMargin, leftMargin, rightMargin})
             margin->setText(QStringLiteral("0"));
-        unitsBox->setCurrentIndex(units);
+        unitsBox->setCurrentIndex(int(choice.units()));
         fieldsToPage();
     }
+}
+
+PaperChoice PaperDialog::paperChoice() const
+{
+    const double width = readNumber(widthField->text());
+    const double length = readNumber(lengthField->text());
+    return PaperChoice(selectedRow(),
+                       directionBox->currentIndex() == 1 ? PageOrientation::Landscape : PageOrientation::Portrait,
+                       ReportUnit(unitsBox->currentIndex()), width, length);
 }
 
 void PaperDialog::savePaperConfig(PaperConfig& Config)
 {
     fieldsToPage();
     pageToFields();
-
-    PaperConfig result; // every byte 0: margins, PaperReserved and padding
-    result.setPaperIndex(selectedRow());
-    result.setPaperWidth(readNumber(widthField->text()));
-    result.setPaperLength(readNumber(lengthField->text()));
-    result.setOrientation(directionBox->currentIndex());
-    result.setUnitsIndex(unitsBox->currentIndex());
-
-    // The same page in screen pixels gives the card's size.
+    const PaperConfig result = paperChoice().config(QPointF(m_page.pixelsPerInchX(), m_page.pixelsPerInchY()));
+    // The dialog is left showing the page in screen pixels: the card's size.
     unitsBox->setCurrentIndex(int(ReportUnit::Pixels));
     fieldsToPage();
     pageToFields();
-    const double across = readNumber(widthField->text());
-    const double down = readNumber(lengthField->text());
-    // A custom paper in landscape keeps its width and length as typed; the
-    // card takes them exchanged. Standard sizes are exchanged by the page.
-    if (directionBox->currentIndex() == 1 && PaperRows::row(selectedRow()).custom) {
-        result.setCardWidth(floorToInt32(down));
-        result.setCardHeight(floorToInt32(across));
-    } else {
-        result.setCardWidth(floorToInt32(across));
-        result.setCardHeight(floorToInt32(down));
-    }
     Config = result;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "card/paper_choice.h"
 #include "card/paper_config.h"
 #include "card/report_page.h"
 
@@ -63,6 +64,8 @@ public:
     void loadPaperConfig(const PaperConfig& Config);
     // Throws FileError when a width or length cannot be read.
     void savePaperConfig(PaperConfig& Config);
+    // The paper the fields show; throws FileError as savePaperConfig does.
+    PaperChoice paperChoice() const;
     bool wasAccepted() const { return m_accepted; }
     // Hides or shows the tab page "Report".
     void setReportTabVisible(bool visible);
