@@ -10,6 +10,7 @@
 #include "system/file_set_writer.h"
 #include "system/program_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,13 +159,16 @@ void CardDocument::replaceFramePicture(int frame, const std::optional<QByteArray
 {
     const QString fileName = framePictureFile(frame);
     if (fileName.isEmpty())
-        throw FileError(QStringLiteral("The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
+        throw FileError(QCoreApplication::translate(
+                            "CardDocument",
+                            "The picture of this frame, \"%1\", is not in the card's folder; it cannot be replaced.")
                             .arg(QDir::toNativeSeparators(m_folder + m_record.PicFile(frame))));
     const std::optional<QByteArray> before = fileBytes(fileName);
     if (bytes) {
         writeFileAtomically(fileName, *bytes);
     } else if (QFile::exists(fileName) && !QFile::remove(fileName)) {
-        throw FileError(QStringLiteral("Cannot remove file \"%1\".").arg(QDir::toNativeSeparators(fileName)));
+        throw FileError(QCoreApplication::translate("CardDocument", "Cannot remove file \"%1\".")
+                            .arg(QDir::toNativeSeparators(fileName)));
     }
     framePictureWritten(frame, before);
 }
@@ -272,7 +276,8 @@ void CardDocument::restore(const RecoveryCopy& copy)
             pictures << file;
     }
     if (recordBytes.size() != CardRecord::Size)
-        throw FileError(QStringLiteral("The recovery copy of \"%1\" has no card record.").arg(nativeFolder(folder)));
+        throw FileError(QCoreApplication::translate("CardDocument", "The recovery copy of \"%1\" has no card record.")
+                            .arg(nativeFolder(folder)));
     const CardRecord record = CardRecord::fromBytes(recordBytes);
     std::array<std::unique_ptr<QTextDocument>, CardRecord::TextSlotCount> documents;
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
@@ -288,8 +293,10 @@ void CardDocument::restore(const RecoveryCopy& copy)
     try {
         open(folder, OpenMode::Edit);
     } catch (const FileError&) {
-        throw FileError(QStringLiteral("The card in \"%1\" could not be opened; its recovery copy is kept.")
-                            .arg(nativeFolder(folder)));
+        throw FileError(
+            QCoreApplication::translate("CardDocument",
+                                        "The card in \"%1\" could not be opened; its recovery copy is kept.")
+                .arg(nativeFolder(folder)));
     }
     for (const NamedFile& picture : pictures) {
         const QString fileName = folder + picture.name;

@@ -6,6 +6,7 @@
 #include "system/atomic_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
@@ -40,23 +41,29 @@ QList<int> pngResolutions()
 bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const QString& fileName, QString* error)
 {
     if (dpi < kMinPngResolution || dpi > kMaxPngResolution)
-        return fail(error, QStringLiteral("A PNG picture is written at %1 to %2 pixels per inch, not %3")
-                               .arg(kMinPngResolution)
-                               .arg(kMaxPngResolution)
-                               .arg(dpi));
+        return fail(error,
+                    QCoreApplication::translate("CardExport",
+                                                "A PNG picture is written at %1 to %2 pixels per inch, not %3")
+                        .arg(kMinPngResolution)
+                        .arg(kMaxPngResolution)
+                        .arg(dpi));
     const double scale = dpi / 96.0;
     const QSize size(qRound(cardSize.width() * scale), qRound(cardSize.height() * scale));
     if (size.isEmpty())
-        return fail(error, QStringLiteral("Nothing to write to \"%1\": the card is empty").arg(native(fileName)));
+        return fail(error,
+                    QCoreApplication::translate("CardExport", "Nothing to write to \"%1\": the card is empty")
+                        .arg(native(fileName)));
     QImage picture;
     try {
         picture = QImage(size, QImage::Format_RGB32);
     } catch (const std::bad_alloc&) {
     }
     if (picture.isNull())
-        return fail(error, QStringLiteral("The card is too large to write as \"%1\" at %2 pixels per inch")
-                               .arg(native(fileName))
-                               .arg(dpi));
+        return fail(error,
+                    QCoreApplication::translate("CardExport",
+                                                "The card is too large to write as \"%1\" at %2 pixels per inch")
+                        .arg(native(fileName))
+                        .arg(dpi));
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -66,7 +73,9 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("Cannot create PNG file \"%1\": %2").arg(native(fileName), file.errorString()));
+        return fail(error,
+                    QCoreApplication::translate("CardExport", "Cannot create PNG file \"%1\": %2")
+                        .arg(native(fileName), file.errorString()));
     // The rows go to the encoder a strip at a time, straight from the picture.
     PngStreamWriter writer(&file, size, qRound(dpi / 0.0254));
     const int stripHeight = std::max(1, int((1 << 20) / picture.bytesPerLine()));
@@ -78,13 +87,16 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
     }
     QString reason;
     if (!writer.finish() || !written) {
-        reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                       : QStringLiteral("the picture could not be written");
+        reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QCoreApplication::translate("CardExport", "the picture could not be written");
         file.cancelWriting();
         file.commit();
     }
     if (!reason.isEmpty() || !commitToDisk(file, &reason))
-        return fail(error, QStringLiteral("Cannot write PNG file \"%1\": %2").arg(native(fileName), reason));
+        return fail(error,
+                    QCoreApplication::translate("CardExport", "Cannot write PNG file \"%1\": %2")
+                        .arg(native(fileName), reason));
     return true;
 }
 
@@ -106,7 +118,9 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("Cannot create PDF file \"%1\": %2").arg(native(fileName), file.errorString()));
+        return fail(error,
+                    QCoreApplication::translate("CardExport", "Cannot create PDF file \"%1\": %2")
+                        .arg(native(fileName), file.errorString()));
     // The engine's page, with stand-ins for the card's pictures, is small.
     QBuffer page;
     page.open(QIODevice::WriteOnly);
@@ -121,7 +135,8 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
     {
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(error, QStringLiteral("Cannot write PDF file \"%1\"").arg(native(fileName)));
+            return fail(
+                error, QCoreApplication::translate("CardExport", "Cannot write PDF file \"%1\"").arg(native(fileName)));
         drawPage(painter);
         painter.end();
     }
@@ -133,7 +148,9 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
         file.commit();
     }
     if (!reason.isEmpty() || !commitToDisk(file, &reason))
-        return fail(error, QStringLiteral("Cannot write PDF file \"%1\": %2").arg(native(fileName), reason));
+        return fail(error,
+                    QCoreApplication::translate("CardExport", "Cannot write PDF file \"%1\": %2")
+                        .arg(native(fileName), reason));
     return true;
 }
 

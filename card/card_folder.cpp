@@ -6,6 +6,7 @@
 #include "system/file_names.h"
 #include "system/resolved_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -49,8 +50,9 @@ QString ownFile(const QString& folder, const QString& name)
 {
     const QString file = folder + name;
     if (!liesInsideFolder(file, folder))
-        throw FileError(QStringLiteral("The file \"%1\" leads out of the card's folder; it is not read.")
-                            .arg(QDir::toNativeSeparators(file)));
+        throw FileError(
+            QCoreApplication::translate("CardFolder", "The file \"%1\" leads out of the card's folder; it is not read.")
+                .arg(QDir::toNativeSeparators(file)));
     return resolvedPath(file);
 }
 
@@ -59,11 +61,11 @@ void readRecord(const QString& folder, CardRecord& record)
     const QString fileName = ownFile(folder, kCardFile);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw FileError(QCoreApplication::translate("CardFolder", "Cannot open file \"%1\". %2")
                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     const QByteArray data = file.read(CardRecord::Size);
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
+        throw FileError(QCoreApplication::translate("CardFolder", "Cannot read file \"%1\". %2")
                             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     record.readFrom(data);
 }

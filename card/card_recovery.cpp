@@ -4,6 +4,7 @@
 #include "system/file_error.h"
 #include "system/file_names.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -27,7 +28,8 @@ QString cleanFolder(const QString& cardFolder)
 
 FileError damaged(const QString& copyFile, const QString& why)
 {
-    return FileError(QStringLiteral("The recovery copy \"%1\" is damaged (%2).").arg(QDir::toNativeSeparators(copyFile), why));
+    return FileError(QCoreApplication::translate("CardRecovery", "The recovery copy \"%1\" is damaged (%2).")
+                         .arg(QDir::toNativeSeparators(copyFile), why));
 }
 
 } // namespace
@@ -57,7 +59,8 @@ void write(const RecoveryCopy& copy)
     }
     data += QCryptographicHash::hash(data, kDigest);
     if (!QDir().mkpath(folder()))
-        throw FileError(QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(folder())));
+        throw FileError(QCoreApplication::translate("CardRecovery", "Cannot create the folder \"%1\".")
+                            .arg(QDir::toNativeSeparators(folder())));
     writeFileAtomically(copyFileOf(copy.cardFolder), data);
 }
 
@@ -65,15 +68,15 @@ RecoveryCopy read(const QString& copyFile)
 {
     QFile file(copyFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot read the recovery copy \"%1\". %2")
+        throw FileError(QCoreApplication::translate("CardRecovery", "Cannot read the recovery copy \"%1\". %2")
                             .arg(QDir::toNativeSeparators(copyFile), file.errorString()));
     const QByteArray data = file.readAll();
     const int digestSize = QCryptographicHash::hashLength(kDigest);
     if (data.size() < kMagic.size() + digestSize || !data.startsWith(kMagic))
-        throw damaged(copyFile, QStringLiteral("not a recovery copy"));
+        throw damaged(copyFile, QCoreApplication::translate("CardRecovery", "not a recovery copy"));
     const QByteArray body = data.left(data.size() - digestSize);
     if (QCryptographicHash::hash(body, kDigest) != data.right(digestSize))
-        throw damaged(copyFile, QStringLiteral("its check sum does not match"));
+        throw damaged(copyFile, QCoreApplication::translate("CardRecovery", "its check sum does not match"));
 
     QDataStream stream(body.mid(kMagic.size()));
     stream.setVersion(kStreamVersion);
@@ -81,19 +84,20 @@ RecoveryCopy read(const QString& copyFile)
     quint32 count = 0;
     stream >> copy.cardFolder >> copy.written >> count;
     if (stream.status() != QDataStream::Ok || count > kMaxFiles || copy.cardFolder.isEmpty())
-        throw damaged(copyFile, QStringLiteral("its header cannot be read"));
+        throw damaged(copyFile, QCoreApplication::translate("CardRecovery", "its header cannot be read"));
     copy.cardFolder = QDir(copy.cardFolder).path() + QLatin1Char('/');
     for (quint32 i = 0; i < count; ++i) {
         NamedFile named;
         stream >> named.name >> named.bytes;
         if (stream.status() != QDataStream::Ok)
-            throw damaged(copyFile, QStringLiteral("it is cut short"));
+            throw damaged(copyFile, QCoreApplication::translate("CardRecovery", "it is cut short"));
         if (!isPlainFileName(named.name))
-            throw damaged(copyFile, QStringLiteral("it names a file outside its card folder"));
+            throw damaged(copyFile,
+                          QCoreApplication::translate("CardRecovery", "it names a file outside its card folder"));
         copy.files << named;
     }
     if (!stream.atEnd())
-        throw damaged(copyFile, QStringLiteral("it has data after its files"));
+        throw damaged(copyFile, QCoreApplication::translate("CardRecovery", "it has data after its files"));
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "system/file_names.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -66,9 +67,11 @@ void cutTransparentColor(QImage& picture, qint32 colorRef)
 void checkDrawable(const CardRecord& record)
 {
     if (!CardSizeDrawable(record.CardWidth(), record.CardHeight()))
-        throw FileError(QStringLiteral("The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
-                            .arg(record.CardWidth())
-                            .arg(record.CardHeight()));
+        throw FileError(
+            QCoreApplication::translate(
+                "CardRenderer", "The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.")
+                .arg(record.CardWidth())
+                .arg(record.CardHeight()));
 }
 
 std::vector<CardPicture> loadFrames(const CardRecord& record, const QString& folder)

@@ -2,6 +2,7 @@
 
 #include "formats/parallel_deflate.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 
@@ -296,12 +297,12 @@ QString PdfPicturePage::writeWithPictures(const QByteArray& enginePdf, QIODevice
             if (masks[size_t(p)] != Mask::None)
                 extra = (masks[size_t(p)] == Mask::Bits ? "/Mask " : "/SMask ") + QByteArray::number(mask) + " 0 R\n";
             if (!writeImageObject(out, object.number, length, picture, Samples::Rgb, extra, offsets))
-                return QStringLiteral("a picture could not be written");
+                return QCoreApplication::translate("PdfPicturePage", "a picture could not be written");
             if (masks[size_t(p)] != Mask::None
                 && !writeImageObject(out, mask, mask + 1, picture,
                                      masks[size_t(p)] == Mask::Bits ? Samples::MaskBits : Samples::Alpha, QByteArray(),
                                      offsets))
-                return QStringLiteral("a picture could not be written");
+                return QCoreApplication::translate("PdfPicturePage", "a picture could not be written");
             continue;
         }
         if (pictureOfLength.count(object.number))
@@ -322,5 +323,5 @@ QString PdfPicturePage::writeWithPictures(const QByteArray& enginePdf, QIODevice
                                          QStringLiteral("/Size %1").arg(size));
     table += "trailer\n" + trailer.toLatin1() + "\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     out.write(table);
-    return out.ok() ? QString() : QStringLiteral("it could not be written");
+    return out.ok() ? QString() : QCoreApplication::translate("PdfPicturePage", "it could not be written");
 }

@@ -8,6 +8,7 @@
 #include "system/file_error.h"
 #include "system/file_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,10 @@ QStringList cardFiles(const QString& cardFolder, const CardRecord& record)
     QStringList files{CardFolder::kCardFile};
     auto add = [&](const QString& name) {
         if (!isPlainFileName(name))
-            throw FileError(QStringLiteral("The card names the file \"%1\", which is not a file of its folder \"%2\"").arg(name, shown(cardFolder)));
+            throw FileError(
+                QCoreApplication::translate("UserTemplates",
+                                            "The card names the file \"%1\", which is not a file of its folder \"%2\"")
+                    .arg(name, shown(cardFolder)));
         if (!files.contains(name))
             files << name;
     };
@@ -52,7 +56,8 @@ void writePicture(const QImage& picture, const QString& fileName)
 {
     const QByteArray jpeg = TemplatePreview::jpeg(picture);
     if (jpeg.isEmpty())
-        throw FileError(QStringLiteral("Cannot write the picture \"%1\"").arg(shown(fileName)));
+        throw FileError(
+            QCoreApplication::translate("UserTemplates", "Cannot write the picture \"%1\"").arg(shown(fileName)));
     writeFileAtomically(fileName, jpeg);
 }
 
@@ -64,7 +69,7 @@ QString existing(const QString& name)
         throw FileError(reason);
     const QString path = folder() + name;
     if (!QFileInfo(path).isDir())
-        throw FileError(QStringLiteral("There is no template \"%1\"").arg(name));
+        throw FileError(QCoreApplication::translate("UserTemplates", "There is no template \"%1\"").arg(name));
     return path;
 }
 
@@ -75,7 +80,9 @@ void refuseTaken(const QString& name)
         throw FileError(reason);
     const QFileInfo target(folder() + name);
     if (target.exists() || target.isSymLink())
-        throw FileError(QStringLiteral("There is already a template \"%1\"; please choose another name").arg(name));
+        throw FileError(QCoreApplication::translate("UserTemplates",
+                                                    "There is already a template \"%1\"; please choose another name")
+                            .arg(name));
 }
 
 } // namespace
@@ -89,11 +96,12 @@ bool isValidName(const QString& name, QString* reason)
 {
     QString why;
     if (name.trimmed().isEmpty())
-        why = QStringLiteral("Please give the template a name");
+        why = QCoreApplication::translate("UserTemplates", "Please give the template a name");
     else if (name != name.trimmed())
-        why = QStringLiteral("A template name cannot begin or end with a blank");
+        why = QCoreApplication::translate("UserTemplates", "A template name cannot begin or end with a blank");
     else if (!isPlainFileName(name) || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char(':')))
-        why = QStringLiteral("A template name cannot hold \\ or / or :, nor begin with a dot");
+        why = QCoreApplication::translate("UserTemplates",
+                                          "A template name cannot hold \\ or / or :, nor begin with a dot");
     if (reason)
         *reason = why;
     return why.isEmpty();
@@ -108,23 +116,27 @@ QString save(const QString& cardFolder, const QString& name)
     const QImage card = CardDocument::renderFolder(cardFolder);
 
     if (!QDir().mkpath(folder()))
-        throw FileError(QStringLiteral("Cannot create the folder \"%1\"").arg(shown(folder())));
+        throw FileError(
+            QCoreApplication::translate("UserTemplates", "Cannot create the folder \"%1\"").arg(shown(folder())));
     // Written into a hidden folder beside the others and renamed when whole:
     // the gallery never shows half a template.
     QTemporaryDir work(folder() + QStringLiteral(".saving-XXXXXX"));
     if (!work.isValid())
-        throw FileError(QStringLiteral("Cannot create a folder in \"%1\": %2").arg(shown(folder()), work.errorString()));
+        throw FileError(QCoreApplication::translate("UserTemplates", "Cannot create a folder in \"%1\": %2")
+                            .arg(shown(folder()), work.errorString()));
     const QString staging = work.path() + QLatin1Char('/');
     for (const QString& file : files) {
         if (!QFile::copy(cardFolder + file, staging + file))
-            throw FileError(QStringLiteral("Cannot copy \"%1\" into the template").arg(shown(cardFolder + file)));
+            throw FileError(QCoreApplication::translate("UserTemplates", "Cannot copy \"%1\" into the template")
+                                .arg(shown(cardFolder + file)));
     }
     writePicture(TemplatePreview::preview(card), staging + CardFolder::kPreviewFile);
     writePicture(TemplatePreview::thumbnail(card), staging + TemplatePreview::kThumbnailFile);
 
     const QString target = folder() + name;
     if (!QDir().rename(work.path(), target))
-        throw FileError(QStringLiteral("Cannot save the template \"%1\" in \"%2\"").arg(name, shown(folder())));
+        throw FileError(QCoreApplication::translate("UserTemplates", "Cannot save the template \"%1\" in \"%2\"")
+                            .arg(name, shown(folder())));
     work.setAutoRemove(false);
     return target + QLatin1Char('/');
 }
@@ -140,7 +152,8 @@ void rename(const QString& name, const QString& newName)
     else if (QString reason; !isValidName(newName, &reason))
         throw FileError(reason);
     if (!QDir().rename(from, folder() + newName))
-        throw FileError(QStringLiteral("Cannot rename the template \"%1\" to \"%2\"").arg(name, newName));
+        throw FileError(QCoreApplication::translate("UserTemplates", "Cannot rename the template \"%1\" to \"%2\"")
+                            .arg(name, newName));
 }
 
 void remove(const QString& name)
@@ -151,7 +164,7 @@ void remove(const QString& name)
     const QString aside = folder() + QStringLiteral(".removing-") + name;
     QDir(aside).removeRecursively(); // left by a removal that stopped
     if (!QDir().rename(path, aside))
-        throw FileError(QStringLiteral("Cannot delete the template \"%1\"").arg(name));
+        throw FileError(QCoreApplication::translate("UserTemplates", "Cannot delete the template \"%1\"").arg(name));
     QDir(aside).removeRecursively();
 }
 

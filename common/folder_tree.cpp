@@ -2,6 +2,7 @@
 
 #include "system/file_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,7 +28,7 @@ void enterFolder(const QString& folder)
 {
     if (!QDir::setCurrent(folder)) {
         const QString reason = qt_error_string(-1);
-        throw FileError(QStringLiteral("Cannot open the folder \"%1\": %2")
+        throw FileError(QCoreApplication::translate("FolderTree", "Cannot open the folder \"%1\": %2")
                             .arg(QDir::toNativeSeparators(folder), reason));
     }
 }

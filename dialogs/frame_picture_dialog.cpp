@@ -9,10 +9,10 @@
 #include "widgets/selection_handles.h"
 #include "widgets/scroll_box.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -178,24 +178,22 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     cancelButton = makeButton(tr("Cancel"), QStringLiteral("cancelButton"), pictureGroup, QRect(16, 348, 153, 25));
 
     // Below OK and Cancel: the view, turning, the crop's shape and touch-ups.
-    auto smallButton = [&](const QString& caption, const QString& name, int x, int y) {
+    // Their captions are short; the hint says what each does, for the eye and the screen reader.
+    auto smallButton = [&](const QString& caption, const QString& name, const QString& hint, int x, int y) {
         QPushButton* button = makeButton(caption, name, pictureGroup, QRect(x, y, 49, 25));
-        button->setAccessibleName(name);
+        button->setToolTip(hint);
+        button->setAccessibleName(hint);
         return button;
     };
-    zoomOutButton = smallButton(QStringLiteral("-"), QStringLiteral("zoomOutButton"), 16, 388);
-    fitButton = smallButton(QStringLiteral("Fit"), QStringLiteral("fitButton"), 68, 388);
-    zoomInButton = smallButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), 120, 388);
-    zoomOutButton->setToolTip(QStringLiteral("Zoom out (Ctrl+-)"));
-    fitButton->setToolTip(QStringLiteral("The whole picture (Ctrl+0)"));
-    zoomInButton->setToolTip(QStringLiteral("Zoom in (Ctrl++)"));
-    turnLeftButton = smallButton(QStringLiteral("Left"), QStringLiteral("turnLeftButton"), 16, 418);
-    flipButton = smallButton(QStringLiteral("Flip"), QStringLiteral("flipButton"), 68, 418);
-    turnRightButton = smallButton(QStringLiteral("Right"), QStringLiteral("turnRightButton"), 120, 418);
-    turnLeftButton->setToolTip(QStringLiteral("Turn a quarter to the left"));
-    flipButton->setToolTip(QStringLiteral("Mirror left to right"));
-    turnRightButton->setToolTip(QStringLiteral("Turn a quarter to the right"));
-    keepShapeBox = new QCheckBox(QStringLiteral("Crop to the frame's shape"), pictureGroup);
+    zoomOutButton = smallButton(QStringLiteral("-"), QStringLiteral("zoomOutButton"), tr("Zoom out (Ctrl+-)"), 16, 388);
+    fitButton = smallButton(tr("Fit"), QStringLiteral("fitButton"), tr("The whole picture (Ctrl+0)"), 68, 388);
+    zoomInButton = smallButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), tr("Zoom in (Ctrl++)"), 120, 388);
+    turnLeftButton = smallButton(tr("Left"), QStringLiteral("turnLeftButton"), tr("Turn a quarter to the left"), 16,
+                                 418);
+    flipButton = smallButton(tr("Flip"), QStringLiteral("flipButton"), tr("Mirror left to right"), 68, 418);
+    turnRightButton = smallButton(tr("Right"), QStringLiteral("turnRightButton"), tr("Turn a quarter to the right"),
+                                  120, 418);
+    keepShapeBox = new QCheckBox(tr("Crop to the frame's shape"), pictureGroup);
     keepShapeBox->setObjectName(QStringLiteral("keepShapeBox"));
     keepShapeBox->setGeometry(16, 450, 160, 20);
     keepShapeBox->setChecked(true);
@@ -211,12 +209,12 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
         label->setBuddy(s);
         return s;
     };
-    brightnessSlider = slider(QStringLiteral("Brightness"), QStringLiteral("brightnessSlider"), 474);
-    contrastSlider = slider(QStringLiteral("Contrast"), QStringLiteral("contrastSlider"), 512);
+    brightnessSlider = slider(tr("Brightness"), QStringLiteral("brightnessSlider"), 474);
+    contrastSlider = slider(tr("Contrast"), QStringLiteral("contrastSlider"), 512);
     toneBox = new QComboBox(pictureGroup);
     toneBox->setObjectName(QStringLiteral("toneBox"));
-    toneBox->setAccessibleName(QStringLiteral("Tone"));
-    toneBox->addItems({ QStringLiteral("Colour"), QStringLiteral("Black and white"), QStringLiteral("Sepia") });
+    toneBox->setAccessibleName(tr("Tone"));
+    toneBox->addItems({tr("Colour"), tr("Black and white"), tr("Sepia")});
     toneBox->setGeometry(16, 554, 160, 24);
 
     connect(zoomInButton, &QPushButton::clicked, this, &FramePictureDialog::zoomIn);

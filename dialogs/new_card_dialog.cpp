@@ -40,19 +40,19 @@ bool nameInUse(const QString& myCard, const QString& name)
 NewCardDialog::NewCardDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("New Card"));
+    setWindowTitle(tr("New Card"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(1020, 520);
 
-    templateGroup = new QGroupBox(QStringLiteral("Select A Template"), this);
+    templateGroup = new QGroupBox(tr("Select A Template"), this);
     templateGroup->setObjectName(QStringLiteral("templateGroup"));
     templateGroup->setGeometry(8, 8, 560, 504);
     gallery = new TemplateGallery(templateGroup);
     gallery->setObjectName(QStringLiteral("gallery"));
-    renameButton = new QPushButton(QStringLiteral("Rename..."), templateGroup);
+    renameButton = new QPushButton(tr("Rename..."), templateGroup);
     renameButton->setObjectName(QStringLiteral("renameButton"));
     renameButton->setAutoDefault(false);
-    deleteButton = new QPushButton(QStringLiteral("Delete"), templateGroup);
+    deleteButton = new QPushButton(tr("Delete"), templateGroup);
     deleteButton->setObjectName(QStringLiteral("deleteButton"));
     deleteButton->setAutoDefault(false);
     auto* ownButtons = new QHBoxLayout;
@@ -64,7 +64,7 @@ NewCardDialog::NewCardDialog(QWidget* parent)
     galleryLayout->addWidget(gallery, 1);
     galleryLayout->addLayout(ownButtons);
 
-    previewGroup = new QGroupBox(QStringLiteral("Card Preview"), this);
+    previewGroup = new QGroupBox(tr("Card Preview"), this);
     previewGroup->setObjectName(QStringLiteral("previewGroup"));
     previewGroup->setGeometry(576, 8, 436, 345);
     preview = new QLabel(previewGroup);
@@ -72,11 +72,11 @@ NewCardDialog::NewCardDialog(QWidget* parent)
     preview->setGeometry(QRect(QPoint(16, 34), PreviewSize));
     preview->setScaledContents(true);
 
-    createButton = new QPushButton(QStringLiteral("Create"), this);
+    createButton = new QPushButton(tr("Create"), this);
     createButton->setObjectName(QStringLiteral("createButton"));
     createButton->setGeometry(816, 376, 81, 31);
     createButton->setAutoDefault(false);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setGeometry(930, 376, 81, 31);
     cancelButton->setAutoDefault(false);
@@ -99,8 +99,7 @@ void NewCardDialog::setUp()
     // The template folder stays the current folder after the dialog closes.
     if (!QDir::setCurrent(templateFolder)) {
         const QString reason = qt_error_string(-1);
-        prompts().error(QStringLiteral("Cannot open the folder \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(templateFolder), reason));
+        prompts().error(tr("Cannot open the folder \"%1\": %2").arg(QDir::toNativeSeparators(templateFolder), reason));
         gallery->load(QString(), QString());
         showSelectedTemplate();
         return;
@@ -136,8 +135,8 @@ void NewCardDialog::showSelectedTemplate()
     }
     const QImage image = reader.read();
     if (image.isNull()) {
-        prompts().error(QStringLiteral("Cannot show the preview \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(fileName), reader.errorString()));
+        prompts().error(
+            tr("Cannot show the preview \"%1\": %2").arg(QDir::toNativeSeparators(fileName), reader.errorString()));
         return;
     }
     preview->setPixmap(QPixmap::fromImage(image));
@@ -179,15 +178,15 @@ QString NewCardDialog::askCardName(const QString& proposal, const QString& myCar
 {
     for (;;) {
         QString answer = proposal;
-        if (!prompts().inputText(QStringLiteral("Please Enter a Card Name"), QStringLiteral("Name your Calendar:"), answer))
+        if (!prompts().inputText(tr("Please Enter a Card Name"), tr("Name your Calendar:"), answer))
             answer = proposal;
         if (isUnusableCardName(answer)) {
-            prompts().message(QStringLiteral(
+            prompts().message(tr(
                 "Sorry, a Card Name cannot hold \\ or / or a drive, and cannot be . or .., please use another name"));
             continue;
         }
         if (nameInUse(myCard, answer)) {
-            prompts().message(QStringLiteral("Sorry, the Card Name is already exists, please use another name"));
+            prompts().message(tr("Sorry, the Card Name is already exists, please use another name"));
             continue;
         }
         return answer;
@@ -198,7 +197,7 @@ void NewCardDialog::createCard()
 {
     const TemplateEntry* entry = gallery->current();
     if (!entry) {
-        prompts().message(QStringLiteral("Please select a template!"));
+        prompts().message(tr("Please select a template!"));
         return;
     }
     const QString source = entry->folder;
@@ -209,8 +208,7 @@ void NewCardDialog::createCard()
     newCardFolder = myCard + cardName + QDir::separator();
     if (!QFileInfo::exists(newCardFolder) && !QDir().mkdir(newCardFolder)) {
         const QString reason = qt_error_string(-1);
-        prompts().error(QStringLiteral("Cannot create the folder \"%1\": %2")
-                            .arg(QDir::toNativeSeparators(newCardFolder), reason));
+        prompts().error(tr("Cannot create the folder \"%1\": %2").arg(QDir::toNativeSeparators(newCardFolder), reason));
         return;
     }
 
@@ -222,7 +220,7 @@ void NewCardDialog::createCard()
         return;
     }
     if (!copied) {
-        prompts().message(QStringLiteral("Sorry, copy error!"));
+        prompts().message(tr("Sorry, copy error!"));
         return;
     }
     created = true;

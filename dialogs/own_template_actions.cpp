@@ -4,6 +4,7 @@
 #include "system/file_error.h"
 #include "system/prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,8 +26,11 @@ QString askName(const QString& caption, const QString& label, const QString& pro
             continue;
         }
         if (answer != except && QFileInfo::exists(UserTemplates::folder() + answer)) {
-            prompts().message(QStringLiteral("There is already a template \"%1\"; please choose another name").arg(answer), caption,
-                              Prompts::Icon::Warning);
+            prompts()
+                .message(QCoreApplication::translate("OwnTemplateActions",
+                                                     "There is already a template \"%1\"; please choose another name")
+                             .arg(answer),
+                         caption, Prompts::Icon::Warning);
             continue;
         }
         return answer;
@@ -37,14 +41,17 @@ QString askName(const QString& caption, const QString& label, const QString& pro
 
 bool saveCard(const QString& cardFolder)
 {
-    const QString caption = QStringLiteral("Save as Template");
+    const QString caption = QCoreApplication::translate("OwnTemplateActions", "Save as Template");
     try {
-        const QString name = askName(caption, QStringLiteral("Template name:"), QDir(cardFolder).dirName());
+        const QString name = askName(caption, QCoreApplication::translate("OwnTemplateActions", "Template name:"),
+                                     QDir(cardFolder).dirName());
         if (name.isEmpty())
             return false;
         UserTemplates::save(cardFolder, name);
-        prompts().message(QStringLiteral("The card is kept as the template \"%1\" under My templates.").arg(name), caption,
-                          Prompts::Icon::Information);
+        prompts().message(QCoreApplication::translate("OwnTemplateActions",
+                                                      "The card is kept as the template \"%1\" under My templates.")
+                              .arg(name),
+                          caption, Prompts::Icon::Information);
         return true;
     } catch (const FileError& error) {
         prompts().error(error.message());
@@ -55,7 +62,8 @@ bool saveCard(const QString& cardFolder)
 bool rename(const QString& name, QString* newName)
 {
     try {
-        const QString answer = askName(QStringLiteral("Rename Template"), QStringLiteral("New name:"), name, name);
+        const QString answer = askName(QCoreApplication::translate("OwnTemplateActions", "Rename Template"),
+                                       QCoreApplication::translate("OwnTemplateActions", "New name:"), name, name);
         if (answer.isEmpty() || answer == name)
             return false;
         UserTemplates::rename(name, answer);
@@ -70,7 +78,8 @@ bool rename(const QString& name, QString* newName)
 
 bool remove(const QString& name)
 {
-    if (!prompts().question(QStringLiteral("Delete the template \"%1\"?").arg(name), QStringLiteral("Delete Template")))
+    if (!prompts().question(QCoreApplication::translate("OwnTemplateActions", "Delete the template \"%1\"?").arg(name),
+                            QCoreApplication::translate("OwnTemplateActions", "Delete Template")))
         return false;
     try {
         UserTemplates::remove(name);

@@ -11,7 +11,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-const QString TemplateGallery::kAllOccasions = QStringLiteral("All occasions");
+QString TemplateGallery::allOccasions()
+{
+    return tr("All occasions");
+}
 
 namespace {
 
@@ -46,7 +49,7 @@ TemplateGallery::TemplateGallery(QWidget* parent)
     occasion->setObjectName(QStringLiteral("Occasion"));
     search = new QLineEdit(this);
     search->setObjectName(QStringLiteral("Search"));
-    search->setPlaceholderText(QStringLiteral("Search templates"));
+    search->setPlaceholderText(tr("Search templates"));
     search->setClearButtonEnabled(true);
 
     grid = new QListWidget(this);
@@ -111,7 +114,7 @@ void TemplateGallery::load(const QString& shippedFolder, const QString& ownFolde
 
     const QSignalBlocker blocker(occasion);
     occasion->clear();
-    occasion->addItem(kAllOccasions, QString());
+    occasion->addItem(allOccasions(), QString());
     for (const QString& group : TemplateCatalogue::groups(m_entries))
         occasion->addItem(group, group);
     showMatching();

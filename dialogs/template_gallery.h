@@ -38,7 +38,8 @@ public:
     QLineEdit* search;
     QListWidget* grid;
 
-    static const QString kAllOccasions;
+    // The occasion filter's first item, which shows every template.
+    static QString allOccasions();
 
 signals:
     // The selection changed; current() may be null.

@@ -124,7 +124,7 @@ void MainWindow::createCommandBar()
     connect(saveButton, &QToolButton::clicked, this, &MainWindow::save);
     connect(saveAsButton, &QToolButton::clicked, this, &MainWindow::saveAs);
     saveAsButton->setMenu(new QMenu(saveAsButton));
-    saveAsButton->menu()->addAction(QStringLiteral("Save as Template..."), this, &MainWindow::saveAsTemplate);
+    saveAsButton->menu()->addAction(tr("Save as Template..."), this, &MainWindow::saveAsTemplate);
     saveAsButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(paperButton, &QToolButton::clicked, this, &MainWindow::paperSetup);
     connect(printButton, &QToolButton::clicked, this, &MainWindow::print);
@@ -301,8 +301,8 @@ void MainWindow::reportPicturesOutside()
 {
     const QString folder = canvas->picturePath();
     for (const QString& name : CardFolder::picturesOutside(canvas->cardRecord(), folder))
-        prompts().message(QStringLiteral("The picture \"%1\" of this card is not in the card's folder, so the card is "
-                                         "shown without it.")
+        prompts().message(tr("The picture \"%1\" of this card is not in the card's folder, so the card is "
+                             "shown without it.")
                               .arg(QDir::toNativeSeparators(name)),
                           QString(), Prompts::Icon::Warning);
 }

@@ -72,7 +72,7 @@ bool MainWindow::renderCard(const QString& FileName, QString* error)
         return WriteBmp24(bitmap, FileName, error);
     } catch (const std::bad_alloc&) {
         if (error)
-            *error = QStringLiteral("Not enough memory to draw the card.");
+            *error = tr("Not enough memory to draw the card.");
         return false;
     }
 }
@@ -123,7 +123,7 @@ void MainWindow::saveAs()
         prompts().message(error.isEmpty() ? saveErrorMessage() : saveErrorMessage() + QLatin1Char('\n') + error);
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(name)));
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(name)));
     QString settingsError;
     if (!SaveLocations::remember(choice.filterIndex, name, &settingsError))
         prompts().message(settingsError, QString(), Prompts::Icon::Warning);

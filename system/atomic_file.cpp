@@ -2,6 +2,7 @@
 
 #include "system/file_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +30,8 @@ QString native(const QString& fileName)
 {
     file.close();
     QFile::remove(fileName);
-    throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(native(fileName), reason));
+    throw FileError(
+        QCoreApplication::translate("AtomicFile", "Cannot write file \"%1\". %2").arg(native(fileName), reason));
 }
 
 // Pushes the file's data from the system's cache to the disk; errno on failure.
@@ -60,7 +62,8 @@ void writeNewFile(const QString& fileName, const QByteArray& data)
     QFile file(fileName);
     // NewOnly creates exclusively: it neither follows nor replaces a link.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(native(fileName), file.errorString()));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot create file \"%1\". %2")
+                            .arg(native(fileName), file.errorString()));
     qint64 written = 0;
     while (written < data.size()) {
         const qint64 count = file.write(data.constData() + written, data.size() - written);
@@ -74,7 +77,9 @@ void writeNewFile(const QString& fileName, const QByteArray& data)
         failWriting(file, fileName, systemReason(error));
     if (file.size() != data.size())
         failWriting(file, fileName,
-                    QStringLiteral("%1 bytes of %2 reached the disk.").arg(file.size()).arg(data.size()));
+                    QCoreApplication::translate("AtomicFile", "%1 bytes of %2 reached the disk.")
+                        .arg(file.size())
+                        .arg(data.size()));
     file.close();
     if (file.error() != QFileDevice::NoError)
         failWriting(file, fileName, file.errorString());
@@ -84,7 +89,8 @@ void writeFileAtomically(const QString& fileName, const QByteArray& data)
 {
     const QFileInfo target(fileName);
     if (target.isDir() && !target.isSymLink())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". It is a folder.").arg(native(fileName)));
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot write file \"%1\". It is a folder.")
+                            .arg(native(fileName)));
     // A name nothing else uses: a planted file or link at one is passed over.
     QString temporary;
     for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
@@ -94,7 +100,8 @@ void writeFileAtomically(const QString& fileName, const QByteArray& data)
             temporary = candidate;
     }
     if (temporary.isEmpty())
-        throw FileError(QStringLiteral("Cannot create a new file beside \"%1\".").arg(native(fileName)));
+        throw FileError(
+            QCoreApplication::translate("AtomicFile", "Cannot create a new file beside \"%1\".").arg(native(fileName)));
     writeNewFile(temporary, data);
     // The replaced file's permissions carry over, as when it is edited in place.
     if (target.isFile() && !target.isSymLink())
@@ -137,7 +144,7 @@ void renameOver(const QString& from, const QString& to)
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
                             error);
     if (error)
-        throw FileError(QStringLiteral("Cannot replace file \"%1\". %2")
+        throw FileError(QCoreApplication::translate("AtomicFile", "Cannot replace file \"%1\". %2")
                             .arg(native(to), QString::fromStdString(error.message())));
 }
 

@@ -4,6 +4,7 @@
 #include "system/file_error.h"
 #include "system/file_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -36,7 +37,8 @@ QString inFolder(const QString& folder, const QString& name)
 void clearPlace(const QString& fileName)
 {
     if (somethingIsAt(fileName) && !QFile::remove(fileName))
-        throw FileError(QStringLiteral("Cannot remove \"%1\", which is in the way of the card's files.")
+        throw FileError(QCoreApplication::translate("FileSetWriter",
+                                                    "Cannot remove \"%1\", which is in the way of the card's files.")
                             .arg(QDir::toNativeSeparators(fileName)));
 }
 
@@ -52,7 +54,8 @@ void writeFileSet(const QString& folder, const QList<NamedFile>& files)
     QStringList names;
     for (const NamedFile& file : files) {
         if (!isPlainFileName(file.name))
-            throw FileError(QStringLiteral("\"%1\" is not a file name of the folder.").arg(file.name));
+            throw FileError(QCoreApplication::translate("FileSetWriter", "\"%1\" is not a file name of the folder.")
+                                .arg(file.name));
         names << file.name;
     }
     // Left-overs of an earlier interrupted write must not be mixed into this one.

@@ -1,5 +1,6 @@
 #include "system/install_registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -100,7 +101,8 @@ bool writeInstallPath(const QString& programFolder, QString* error)
     if (settings->status() == QSettings::NoError && settings->isWritable())
         return true;
     if (error)
-        *error = QStringLiteral("Cannot write %1 in %2.").arg(QLatin1String(kValueName), settings->fileName());
+        *error = QCoreApplication::translate("InstallRegistry", "Cannot write %1 in %2.")
+                     .arg(QLatin1String(kValueName), settings->fileName());
     return false;
 }
 

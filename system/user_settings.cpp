@@ -1,5 +1,6 @@
 #include "system/user_settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -49,7 +50,7 @@ bool setValue(const QString& key, const QVariant& value, QString* error)
     if (settings->status() == QSettings::NoError && settings->isWritable())
         return true;
     if (error)
-        *error = QStringLiteral("Cannot save the setting %1 in \"%2\".")
+        *error = QCoreApplication::translate("UserSettings", "Cannot save the setting %1 in \"%2\".")
                      .arg(key, QDir::toNativeSeparators(location()));
     return false;
 }

@@ -3,6 +3,7 @@
 #include "common/folder_tree.h"
 #include "system/file_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ void CardMover::moveOut(const QString& myCard, const QString& documents)
     const QString destination = freeFolder(documents);
     if (!QDir().mkpath(destination)) {
         m_notMoved = entries;
-        m_reason = QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(destination));
+        m_reason = QCoreApplication::translate("CardMover", "The folder \"%1\" cannot be made.")
+                       .arg(QDir::toNativeSeparators(destination));
         return;
     }
     m_destination = destination;
@@ -61,7 +63,7 @@ void CardMover::moveOut(const QString& myCard, const QString& documents)
 bool CardMover::moveEntry(const QString& from, const QString& to)
 {
     if (onDisk(to)) {
-        m_reason = QStringLiteral("\"%1\" exists already.").arg(QDir::toNativeSeparators(to));
+        m_reason = QCoreApplication::translate("CardMover", "\"%1\" exists already.").arg(QDir::toNativeSeparators(to));
         return false;
     }
     // A rename moves a card whole within one disk; onto another disk the card
@@ -82,7 +84,7 @@ bool CardMover::moveEntry(const QString& from, const QString& to)
         return false;
     }
     if (!copied) {
-        m_reason = QStringLiteral("\"%1\" cannot be copied to \"%2\".")
+        m_reason = QCoreApplication::translate("CardMover", "\"%1\" cannot be copied to \"%2\".")
                        .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to));
         return false;
     }
@@ -93,7 +95,8 @@ bool CardMover::moveEntry(const QString& from, const QString& to)
         removed = false;
     }
     if (!removed)
-        m_reason = QStringLiteral("\"%1\" was copied, but cannot be removed from the program folder.")
+        m_reason = QCoreApplication::translate("CardMover",
+                                               "\"%1\" was copied, but cannot be removed from the program folder.")
                        .arg(QDir::toNativeSeparators(from));
     return removed;
 }

@@ -9,6 +9,7 @@
 #include "system/prompts.h"
 #include "system/shell_folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,11 +19,18 @@
 
 namespace {
 
-const char* const kNotInstalled = "Uninstall Failure,Please check if you have installed!";
-const char* const kAreYouSure = "Are you sure to uninstall [QuilloCard ]?";
-const char* const kAreYouSureCaption = "Are you sure?";
-const char* const kFinished = "Uninstall Finished,Thank you!";
-const char* const kFinishedCaption = "QuilloCard uninstall";
+const char* const kNotInstalled = QT_TRANSLATE_NOOP("Uninstaller",
+                                                    "Uninstall Failure,Please check if you have installed!");
+const char* const kAreYouSure = QT_TRANSLATE_NOOP("Uninstaller", "Are you sure to uninstall [QuilloCard ]?");
+const char* const kAreYouSureCaption = QT_TRANSLATE_NOOP("Uninstaller", "Are you sure?");
+const char* const kFinished = QT_TRANSLATE_NOOP("Uninstaller", "Uninstall Finished,Thank you!");
+const char* const kFinishedCaption = QT_TRANSLATE_NOOP("Uninstaller", "QuilloCard uninstall");
+
+// A text of the uninstaller in the user's language.
+QString shown(const char* text)
+{
+    return QCoreApplication::translate("Uninstaller", text);
+}
 
 // A user who may only read the key gets an empty Install_Path, so that such a
 // user removes only their own shortcuts. QSettings opens the registry key
@@ -72,7 +80,7 @@ Uninstaller::Uninstaller(const QString& ownProgramPath, UninstallSeams* seams)
 
 QString Uninstaller::title()
 {
-    return QStringLiteral("Quillo-Card Uninstall");
+    return QCoreApplication::translate("Uninstaller", "Quillo-Card Uninstall");
 }
 
 bool Uninstaller::isProgramFolder(const QString& folder)
@@ -83,15 +91,17 @@ bool Uninstaller::isProgramFolder(const QString& folder)
 int Uninstaller::run()
 {
     if (!InstallRegistry::keyExists()) {
-        prompts().message(QLatin1String(kNotInstalled), title(), Prompts::Icon::None);
+        prompts().message(shown(kNotInstalled), title(), Prompts::Icon::None);
         return 0;
     }
 
     bool isString = true;
     QString installPath = InstallRegistry::readInstallPath(&isString);
     if (!isString) {
-        prompts().error(QStringLiteral("The value Install_Path in %1 is not a string; nothing was uninstalled.")
-                            .arg(InstallRegistry::location()));
+        prompts().error(
+            QCoreApplication::translate("Uninstaller",
+                                        "The value Install_Path in %1 is not a string; nothing was uninstalled.")
+                .arg(InstallRegistry::location()));
         return 1;
     }
     if (!installKeyWritable())
@@ -106,20 +116,21 @@ int Uninstaller::run()
         return copyAndRestart();
 
     // The question names the folder that will go.
-    QString question = QLatin1String(kAreYouSure);
+    QString question = shown(kAreYouSure);
     if (isProgramFolder(installFolder))
         question += QLatin1Char('\n') + native(installFolder);
-    if (!prompts().question(question, QLatin1String(kAreYouSureCaption)))
+    if (!prompts().question(question, shown(kAreYouSureCaption)))
         return 0;
 
     removeDesktopShortcut();
     removeMenuFolder();
     const QString cards = removeProgramFolder(installFolder);
 
-    QString finished = QLatin1String(kFinished);
+    QString finished = shown(kFinished);
     if (!cards.isEmpty())
-        finished += QLatin1Char('\n') + QStringLiteral("Your cards are in %1").arg(native(cards));
-    prompts().message(finished, QLatin1String(kFinishedCaption), Prompts::Icon::None);
+        finished += QLatin1Char('\n')
+            + QCoreApplication::translate("Uninstaller", "Your cards are in %1").arg(native(cards));
+    prompts().message(finished, shown(kFinishedCaption), Prompts::Icon::None);
     return 0;
 }
 
@@ -134,19 +145,24 @@ int Uninstaller::copyAndRestart()
     // Running from the temporary folder itself: a copy onto itself would
     // destroy the running file, and a restart would only come back here.
     if (QFileInfo(copy).exists() && QFileInfo(copy).canonicalFilePath() == own.canonicalFilePath()) {
-        prompts().error(QStringLiteral("The uninstaller runs from the temporary folder %1, which is the program "
-                                       "folder it should remove; nothing was uninstalled.")
-                            .arg(QDir::toNativeSeparators(temporary)));
+        prompts().error(
+            QCoreApplication::translate("Uninstaller",
+                                        "The uninstaller runs from the temporary folder %1, which is the program "
+                                        "folder it should remove; nothing was uninstalled.")
+                .arg(QDir::toNativeSeparators(temporary)));
         return 1;
     }
 
     QFile::remove(copy);
     if (!QFile::copy(own.absoluteFilePath(), copy)) {
-        prompts().error(QStringLiteral("Cannot copy the uninstaller to %1; nothing was uninstalled.").arg(copy));
+        prompts().error(
+            QCoreApplication::translate("Uninstaller", "Cannot copy the uninstaller to %1; nothing was uninstalled.")
+                .arg(copy));
         return 1;
     }
     if (!m_seams->startDetached(copy, temporary)) {
-        prompts().error(QStringLiteral("Cannot start %1; nothing was uninstalled.").arg(copy));
+        prompts().error(
+            QCoreApplication::translate("Uninstaller", "Cannot start %1; nothing was uninstalled.").arg(copy));
         return 1;
     }
     return 0;
@@ -179,16 +195,19 @@ void Uninstaller::removeMenuFolder()
 QString Uninstaller::removeProgramFolder(const QString& folder)
 {
     if (folder.isEmpty()) {
-        prompts().message(QStringLiteral("No program folder is recorded in %1, so no program folder was removed.")
+        prompts().message(QCoreApplication::translate(
+                              "Uninstaller", "No program folder is recorded in %1, so no program folder was removed.")
                               .arg(InstallRegistry::location()),
-            title(), Prompts::Icon::Warning);
+                          title(), Prompts::Icon::Warning);
         return {};
     }
     if (!QFileInfo::exists(folder))
         return {};
     if (!isProgramFolder(folder)) {
-        prompts().message(QStringLiteral("The folder %1 does not hold the Quillo Card program, so it was not removed.")
-                              .arg(folder),
+        prompts().message(
+            QCoreApplication::translate("Uninstaller",
+                                        "The folder %1 does not hold the Quillo Card program, so it was not removed.")
+                .arg(folder),
             title(), Prompts::Icon::Warning);
         return {};
     }
@@ -196,11 +215,14 @@ QString Uninstaller::removeProgramFolder(const QString& folder)
     CardMover cards;
     cards.moveOut(QDir(folder).filePath(QStringLiteral("MyCard")), m_seams->documentsFolder());
     if (!cards.notMoved().isEmpty()) {
-        QString message = QStringLiteral("These cards could not be moved out of %1, so the program folder was not "
-                                         "removed: %2. %3")
-                              .arg(native(folder), cards.notMoved().join(QStringLiteral(", ")), cards.reason());
+        QString message =
+            QCoreApplication::translate("Uninstaller",
+                                        "These cards could not be moved out of %1, so the program folder was not "
+                                        "removed: %2. %3")
+                .arg(native(folder), cards.notMoved().join(QStringLiteral(", ")), cards.reason());
         if (!cards.destination().isEmpty())
-            message += QStringLiteral(" The other cards are in %1.").arg(native(cards.destination()));
+            message += QCoreApplication::translate("Uninstaller", " The other cards are in %1.")
+                           .arg(native(cards.destination()));
         prompts().error(message);
         return cards.destination();
     }
@@ -210,9 +232,11 @@ QString Uninstaller::removeProgramFolder(const QString& folder)
     for (const QString& error : std::as_const(errors))
         prompts().error(error);
     if (!kept.isEmpty())
-        prompts().message(QStringLiteral("The folder %1 also holds what Quillo Card did not install there; it was "
-                                         "kept: %2.")
-                              .arg(native(folder), kept.join(QStringLiteral(", "))),
+        prompts().message(
+            QCoreApplication::translate("Uninstaller",
+                                        "The folder %1 also holds what Quillo Card did not install there; it was "
+                                        "kept: %2.")
+                .arg(native(folder), kept.join(QStringLiteral(", "))),
             title(), Prompts::Icon::Warning);
     return cards.destination();
 }

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Nur %1 von %2 Bytes wurden auf den Datenträger geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>Die Datei „%1“ kann nicht geschrieben werden. Es handelt sich um einen Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>Neben „%1“ kann keine neue Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht ersetzt werden. %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>Das Bild dieses Rahmens, „%1“, liegt nicht im Ordner der Karte und kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>Die Datei „%1“ kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>Die Wiederherstellungskopie von „%1“ enthält keinen Kartendatensatz.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Die Karte in „%1“ konnte nicht geöffnet werden; ihre Wiederherstellungskopie bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Ein PNG-Bild wird mit %1 bis %2 Pixeln pro Zoll geschrieben, nicht mit %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Nichts in „%1“ zu schreiben: Die Karte ist leer</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>Die Karte ist zu groß, um sie mit %2 Pixeln pro Zoll als „%1“ zu schreiben</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>Die PNG-Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>das Bild konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>Die PNG-Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>Die PDF-Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>Die PDF-Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>Die Datei „%1“ führt aus dem Ordner der Karte hinaus und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>„%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>„%1“ kann nicht nach „%2“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>„%1“ wurde kopiert, kann aber nicht aus dem Programmordner entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>Die Wiederherstellungskopie „%1“ ist beschädigt (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>Die Wiederherstellungskopie „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>keine Wiederherstellungskopie</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>die Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>der Kopf kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>sie ist unvollständig</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>sie nennt eine Datei außerhalb ihres Kartenordners</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>nach ihren Dateien folgen weitere Daten</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>Die Karte ist %1 x %2 Pixel groß, größer als eine Karte sein kann; ihre Kartendatei ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>„%1“ steht den Dateien der Karte im Weg und kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>„%1“ ist kein Dateiname innerhalb des Ordners.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>„%1“ ist kein verwendbares Bild: Verwenden Sie eines von %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Verkleinern (Strg+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>Das ganze Bild (Strg+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Vergrößern (Strg++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Um eine Vierteldrehung nach links drehen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Links und rechts vertauschen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Um eine Vierteldrehung nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>In Form des Rahmens zuschneiden</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>%1 kann nicht in %2 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <translation>Quillo Card wurde nicht ordnungsgemäß beendet. Die nicht gespeicherten Änderungen der Karte in „%1“ mit dem Stand von %2 wiederherstellen?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>Die Wiederherstellungskopie von „%1“ enthält keinen Kartendatensatz.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>Die Karte in „%1“ konnte nicht geöffnet werden; ihre Wiederherstellungskopie bleibt erhalten.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Karte</translation>
     </message>
@@ -332,6 +582,22 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <source>Card view</source>
         <translation>Kartenansicht</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Als Vorlage speichern …</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>Das Bild „%1“ dieser Karte liegt nicht im Ordner der Karte; die Karte wird ohne das Bild angezeigt.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>Nicht genügend Arbeitsspeicher, um die Karte zu zeichnen.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>Card Preview</source>
         <translation>Kartenvorschau</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Weitere kostenlose Vorlagen finden Sie auf unserer Website …</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <translation>Beim Kopieren ist leider ein Fehler aufgetreten!</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Vorlagen</translation>
+        <source>Rename...</source>
+        <translation>Umbenennen …</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Webadresse für weitere Vorlagen</translation>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Es gibt bereits eine Vorlage „%1“; bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Name der Vorlage:</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>Die Karte ist jetzt als Vorlage „%1“ unter „Meine Vorlagen“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Vorlage umbenennen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Die Vorlage „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Vorlage löschen</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>ein Bild konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>sie konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Zum Verschieben des Objekts
 den gepunkteten Rahmen festhalten
 und ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Alle Anlässe</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Vorlagen durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Deinstallation fehlgeschlagen. Bitte prüfen Sie, ob das Programm installiert ist!</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>Möchten Sie [QuilloCard ] wirklich deinstallieren?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Die Deinstallation ist abgeschlossen. Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>QuilloCard deinstallieren</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Quillo-Card deinstallieren</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>Der Wert Install_Path in %1 ist keine Zeichenkette; es wurde nichts deinstalliert.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>Ihre Karten befinden sich in %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>Das Deinstallationsprogramm läuft aus dem temporären Ordner %1, der zugleich der zu entfernende Programmordner ist; es wurde nichts deinstalliert.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>Das Deinstallationsprogramm kann nicht nach %1 kopiert werden; es wurde nichts deinstalliert.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>%1 kann nicht gestartet werden; es wurde nichts deinstalliert.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>In %1 ist kein Programmordner eingetragen; daher wurde kein Programmordner entfernt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>Der Ordner %1 enthält das Programm Quillo Card nicht und wurde daher nicht entfernt.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Diese Karten konnten nicht aus %1 verschoben werden, daher wurde der Programmordner nicht entfernt: %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> Die übrigen Karten befinden sich in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>Der Ordner %1 enthält auch Dinge, die Quillo Card dort nicht installiert hat; er wurde behalten: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>Die Einstellung %1 kann nicht in „%2“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>Die Karte nennt die Datei „%1“, die nicht in ihrem Ordner „%2“ liegt</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>Das Bild „%1“ kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>Es gibt keine Vorlage „%1“</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Es gibt bereits eine Vorlage „%1“; bitte wählen Sie einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Bitte geben Sie der Vorlage einen Namen</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>Der Name einer Vorlage darf nicht mit einem Leerzeichen beginnen oder enden</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>Der Name einer Vorlage darf weder \ noch / noch : enthalten und nicht mit einem Punkt beginnen</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>In „%1“ kann kein Ordner angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>„%1“ kann nicht in die Vorlage kopiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>Die Vorlage „%1“ kann nicht in „%2“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Die Vorlage „%1“ kann nicht in „%2“ umbenannt werden</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>Die Vorlage „%1“ kann nicht gelöscht werden</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Solo %1 de %2 bytes llegaron al disco.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>No se puede escribir el archivo «%1». Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>No se puede crear un archivo nuevo junto a «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>No se puede reemplazar el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>La imagen de este marco, «%1», no está en la carpeta de la tarjeta; no se puede reemplazar.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>No se puede eliminar el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>La copia de recuperación de «%1» no contiene ningún registro de tarjeta.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>No se pudo abrir la tarjeta en «%1»; se conserva su copia de recuperación.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Una imagen PNG se guarda con entre %1 y %2 píxeles por pulgada, no con %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Nada que escribir en «%1»: la tarjeta está vacía</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>La tarjeta es demasiado grande para guardarla como «%1» a %2 píxeles por pulgada</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo PNG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>no se pudo escribir la imagen</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo PNG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo PDF «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>No se puede escribir el archivo PDF «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo PDF «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>El archivo «%1» lleva fuera de la carpeta de la tarjeta; no se lee.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>No se puede leer la imagen «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>«%1» ya existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>No se puede copiar «%1» en «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>«%1» se copió, pero no se puede eliminar de la carpeta del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>La copia de recuperación «%1» está dañada (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>No se puede leer la copia de recuperación «%1». %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>no es una copia de recuperación</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>su suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>no se puede leer su cabecera</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está truncada</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>nombra un archivo fuera de la carpeta de su tarjeta</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>tiene datos después de sus archivos</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>La tarjeta mide %1 x %2 píxeles, más de lo que puede medir una tarjeta; su archivo de tarjeta está dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>No se puede eliminar «%1», que impide guardar los archivos de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>«%1» no es un nombre de archivo de la carpeta.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir la carpeta «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>«%1» no es una imagen que se pueda usar: use uno de %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Alejar (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>La imagen completa (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Acercar (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Girar un cuarto de vuelta a la izquierda</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Reflejar de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Girar un cuarto de vuelta a la derecha</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>Recortar con la forma del marco</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>No se puede escribir %1 en %2.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <translation>Quillo Card no se cerró correctamente. ¿Restaurar los cambios sin guardar de la tarjeta en «%1», tal como estaban a las %2?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>La copia de recuperación de «%1» no contiene el registro de la tarjeta.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>No se pudo abrir la tarjeta en «%1»; se conserva su copia de recuperación.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Tarjeta</translation>
     </message>
@@ -332,6 +582,22 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <source>Card view</source>
         <translation>Vista de la tarjeta</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Guardar como plantilla...</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>La imagen «%1» de esta tarjeta no está en la carpeta de la tarjeta, así que la tarjeta se muestra sin ella.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>No hay memoria suficiente para dibujar la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>Card Preview</source>
         <translation>Vista previa de la tarjeta</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Visite nuestro sitio web para obtener más plantillas gratuitas...</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <translation>Lo sentimos, error al copiar.</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Plantillas</translation>
+        <source>Rename...</source>
+        <translation>Cambiar nombre...</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Dirección web de más plantillas</translation>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Ya existe una plantilla «%1»; elija otro nombre</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Guardar como plantilla</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Nombre de la plantilla:</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>La tarjeta se ha guardado como la plantilla «%1» en Mis plantillas.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Cambiar el nombre de la plantilla</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nombre nuevo:</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>¿Eliminar la plantilla «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Eliminar plantilla</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>no se pudo escribir una imagen</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>no se pudo escribir</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Para mover el objeto,
 sujételo por el marco punteado
 y arrástrelo</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Todas las ocasiones</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Buscar plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Error en la desinstalación. Compruebe que el programa esté instalado.</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>¿Seguro que quiere desinstalar [QuilloCard ]?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Desinstalación terminada. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>Desinstalación de QuilloCard</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Desinstalar Quillo-Card</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>El valor Install_Path de %1 no es una cadena; no se ha desinstalado nada.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>Sus tarjetas están en %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>El desinstalador se ejecuta desde la carpeta temporal %1, que es la carpeta del programa que debe eliminar; no se ha desinstalado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>No se puede copiar el desinstalador en %1; no se ha desinstalado nada.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>No se puede iniciar %1; no se ha desinstalado nada.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>No hay ninguna carpeta de programa registrada en %1, así que no se ha eliminado ninguna carpeta de programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>La carpeta %1 no contiene el programa Quillo Card, así que no se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Estas tarjetas no se pudieron sacar de %1, así que no se ha eliminado la carpeta del programa: %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> Las demás tarjetas están en %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>La carpeta %1 contiene también elementos que Quillo Card no instaló; se ha conservado: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>No se puede guardar el ajuste %1 en «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>La tarjeta nombra el archivo «%1», que no es un archivo de su carpeta «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>No se puede escribir la imagen «%1»</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>No existe ninguna plantilla «%1»</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Ya existe una plantilla «%1»; elija otro nombre</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Escriba un nombre para la plantilla</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>El nombre de una plantilla no puede empezar ni terminar con un espacio</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>El nombre de una plantilla no puede contener \ ni / ni :, ni empezar con un punto</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>No se puede crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>No se puede crear una carpeta en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>No se puede copiar «%1» en la plantilla</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>No se puede guardar la plantilla «%1» en «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>No se puede cambiar el nombre de la plantilla «%1» a «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>No se puede eliminar la plantilla «%1»</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Seuls %1 octets sur %2 ont été écrits sur le disque.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>Impossible d’écrire le fichier « %1 ». C’est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>Impossible de créer un nouveau fichier à côté de « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>Impossible de remplacer le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>L’image de ce cadre, « %1 », ne se trouve pas dans le dossier de la carte ; elle ne peut pas être remplacée.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>Impossible de supprimer le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>La copie de récupération de « %1 » ne contient aucun enregistrement de carte.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>La carte de « %1 » n’a pas pu être ouverte ; sa copie de récupération est conservée.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Une image PNG s’enregistre entre %1 et %2 pixels par pouce, pas à %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Rien à écrire dans « %1 » : la carte est vide</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>La carte est trop grande pour être enregistrée sous « %1 » à %2 pixels par pouce</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier PNG « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>l’image n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier PNG « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier PDF « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>Impossible d’écrire le fichier PDF « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier PDF « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>Le fichier « %1 » mène hors du dossier de la carte ; il n’est pas lu.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>« %1 » existe déjà.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>Impossible de copier « %1 » vers « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>« %1 » a été copié, mais ne peut pas être supprimé du dossier du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>La copie de récupération « %1 » est endommagée (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire la copie de récupération « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>ce n’est pas une copie de récupération</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>sa somme de contrôle ne correspond pas</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>son en-tête est illisible</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>elle est tronquée</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>elle désigne un fichier hors du dossier de sa carte</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>elle contient des données après ses fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>La carte mesure %1 x %2 pixels, plus qu’une carte ne peut mesurer ; son fichier de carte est endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>Impossible de supprimer « %1 », qui gêne l’enregistrement des fichiers de la carte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>« %1 » n’est pas un nom de fichier du dossier.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le dossier « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>« %1 » n’est pas une image utilisable : utilisez l’un de ces formats : %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Zoom arrière (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>L’image entière (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Zoom avant (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Faire pivoter d’un quart de tour vers la gauche</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Retourner de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Faire pivoter d’un quart de tour vers la droite</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>Recadrer selon la forme du cadre</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>Impossible d’écrire %1 dans %2.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <translation>Quillo Card n’a pas été fermé correctement. Restaurer les modifications non enregistrées de la carte de « %1 », telles qu’elles étaient à %2 ?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>La copie de récupération de « %1 » ne contient aucune fiche de carte.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>La carte de « %1 » n’a pas pu être ouverte ; sa copie de récupération est conservée.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Carte</translation>
     </message>
@@ -332,6 +582,22 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <source>Card view</source>
         <translation>Vue de la carte</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Enregistrer comme modèle…</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>L’image « %1 » de cette carte ne se trouve pas dans le dossier de la carte ; la carte est donc affichée sans elle.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>Mémoire insuffisante pour dessiner la carte.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>Card Preview</source>
         <translation>Aperçu de la carte</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Retrouvez d’autres modèles gratuits sur notre site web…</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <translation>Désolé, erreur lors de la copie !</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Modèles</translation>
+        <source>Rename...</source>
+        <translation>Renommer…</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Adresse web d’autres modèles</translation>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Il existe déjà un modèle « %1 » ; veuillez choisir un autre nom</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Enregistrer comme modèle</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Nom du modèle :</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>La carte est conservée comme modèle « %1 » dans Mes modèles.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renommer le modèle</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Supprimer le modèle « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Supprimer le modèle</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>une image n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>il n’a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Pour déplacer l’objet,
 saisissez le cadre en pointillés
 et faites-le glisser</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Toutes les occasions</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Rechercher des modèles</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Échec de la désinstallation. Veuillez vérifier que le programme est bien installé !</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>Voulez-vous vraiment désinstaller [QuilloCard ] ?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Désinstallation terminée. Merci !</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>Désinstallation de QuilloCard</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Désinstallation de Quillo-Card</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>La valeur Install_Path de %1 n’est pas une chaîne ; rien n’a été désinstallé.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>Vos cartes se trouvent dans %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>Le programme de désinstallation s’exécute depuis le dossier temporaire %1, qui est le dossier du programme à supprimer ; rien n’a été désinstallé.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>Impossible de copier le programme de désinstallation dans %1 ; rien n’a été désinstallé.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>Impossible de lancer %1 ; rien n’a été désinstallé.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>Aucun dossier de programme n’est enregistré dans %1 ; aucun dossier de programme n’a donc été supprimé.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>Le dossier %1 ne contient pas le programme Quillo Card ; il n’a donc pas été supprimé.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Ces cartes n’ont pas pu être déplacées hors de %1 ; le dossier du programme n’a donc pas été supprimé : %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> Les autres cartes se trouvent dans %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>Le dossier %1 contient aussi des éléments que Quillo Card n’y a pas installés ; il a été conservé : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>Impossible d’enregistrer le réglage %1 dans « %2 ».</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>La carte désigne le fichier « %1 », qui n’appartient pas à son dossier « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>Impossible d’écrire l’image « %1 »</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>Il n’existe aucun modèle « %1 »</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Il existe déjà un modèle « %1 » ; veuillez choisir un autre nom</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Veuillez donner un nom au modèle</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>Un nom de modèle ne peut ni commencer ni finir par une espace</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>Un nom de modèle ne peut contenir ni \, ni /, ni :, ni commencer par un point</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Impossible de créer le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer un dossier dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>Impossible de copier « %1 » dans le modèle</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>Impossible d’enregistrer le modèle « %1 » dans « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Impossible de renommer le modèle « %1 » en « %2 »</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>Impossible de supprimer le modèle « %1 »</translation>
     </message>
 </context>
 </TS>

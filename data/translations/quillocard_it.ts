@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossibile scrivere il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossibile creare il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Solo %1 byte su %2 sono stati scritti sul disco.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>Impossibile scrivere il file «%1». È una cartella.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>Impossibile creare un nuovo file accanto a «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>Impossibile sostituire il file «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>L’immagine di questa cornice, «%1», non si trova nella cartella del biglietto; non può essere sostituita.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>Impossibile rimuovere il file «%1».</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>La copia di ripristino di «%1» non contiene alcun record del biglietto.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Impossibile aprire il biglietto in «%1»; la sua copia di ripristino viene conservata.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Un’immagine PNG si scrive da %1 a %2 pixel per pollice, non a %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Niente da scrivere in «%1»: il biglietto è vuoto</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>Il biglietto è troppo grande per essere scritto come «%1» a %2 pixel per pollice</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file PNG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>non è stato possibile scrivere l’immagine</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file PNG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file PDF «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>Impossibile scrivere il file PDF «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file PDF «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>Il file «%1» porta fuori dalla cartella del biglietto; non viene letto.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossibile leggere il file «%1». %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Impossibile leggere l’immagine «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>«%1» esiste già.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>Impossibile copiare «%1» in «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>«%1» è stato copiato, ma non può essere rimosso dalla cartella del programma.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>La copia di ripristino «%1» è danneggiata (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>Impossibile leggere la copia di ripristino «%1». %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>non è una copia di ripristino</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>il checksum non corrisponde</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>l’intestazione non è leggibile</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncata</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>indica un file fuori dalla cartella del suo biglietto</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>contiene dati dopo i suoi file</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>Il biglietto misura %1 x %2 pixel, più di quanto possa misurare un biglietto; il suo file è danneggiato.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>Impossibile rimuovere «%1», che ostacola i file del biglietto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>«%1» non è un nome di file della cartella.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire la cartella «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>«%1» non è un’immagine utilizzabile: usa uno di questi formati: %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Riduci (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>L’immagine intera (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Ingrandisci (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Ruota di un quarto di giro a sinistra</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Specchia</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Specchia da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Ruota di un quarto di giro a destra</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>Ritaglia con la forma della cornice</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>Impossibile scrivere %1 in %2.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <translation>Quillo Card non è stato chiuso correttamente. Ripristinare le modifiche non salvate del biglietto in «%1», com’erano alle %2?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>La copia di ripristino di «%1» non contiene i dati del biglietto.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>Impossibile aprire il biglietto in «%1»; la sua copia di ripristino viene conservata.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Biglietto</translation>
     </message>
@@ -332,6 +582,22 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <source>Card view</source>
         <translation>Vista del biglietto</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Salva come modello...</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>L’immagine «%1» di questo biglietto non si trova nella cartella del biglietto, quindi il biglietto viene mostrato senza.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>Memoria insufficiente per disegnare il biglietto.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>Card Preview</source>
         <translation>Anteprima del biglietto</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Visita il nostro sito web per altri modelli gratuiti...</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <translation>Spiacenti, errore durante la copia!</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Modelli</translation>
+        <source>Rename...</source>
+        <translation>Rinomina...</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Indirizzo web di altri modelli</translation>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Esiste già un modello «%1»; scegli un altro nome</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Salva come modello</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Nome del modello:</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>Il biglietto è stato salvato come modello «%1» in I miei modelli.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Rinomina modello</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nuovo nome:</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Eliminare il modello «%1»?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Elimina modello</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>non è stato possibile scrivere un’immagine</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>non è stato possibile scriverlo</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Per spostare l’oggetto,
 afferra la cornice tratteggiata
 e trascinala</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Tutte le occasioni</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Cerca modelli</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Disinstallazione non riuscita. Verifica che il programma sia installato!</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>Vuoi davvero disinstallare [QuilloCard ]?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sei sicuro?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Disinstallazione completata. Grazie!</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>Disinstallazione di QuilloCard</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Disinstalla Quillo-Card</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>Il valore Install_Path in %1 non è una stringa; non è stato disinstallato nulla.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>I tuoi biglietti si trovano in %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>Il programma di disinstallazione viene eseguito dalla cartella temporanea %1, che è la cartella del programma da rimuovere; non è stato disinstallato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>Impossibile copiare il programma di disinstallazione in %1; non è stato disinstallato nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>Impossibile avviare %1; non è stato disinstallato nulla.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>In %1 non è registrata alcuna cartella del programma, quindi non è stata rimossa alcuna cartella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>La cartella %1 non contiene il programma Quillo Card, quindi non è stata rimossa.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Questi biglietti non sono stati spostati fuori da %1, quindi la cartella del programma non è stata rimossa: %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> Gli altri biglietti si trovano in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>La cartella %1 contiene anche elementi che Quillo Card non vi ha installato; è stata conservata: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>Impossibile salvare l’impostazione %1 in «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>Il biglietto indica il file «%1», che non è un file della sua cartella «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>Impossibile scrivere l’immagine «%1»</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>Non esiste alcun modello «%1»</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Esiste già un modello «%1»; scegli un altro nome</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Dai un nome al modello</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>Il nome di un modello non può iniziare o finire con uno spazio</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>Il nome di un modello non può contenere \, / o :, né iniziare con un punto</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Impossibile creare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare una cartella in «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>Impossibile copiare «%1» nel modello</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>Impossibile salvare il modello «%1» in «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Impossibile rinominare il modello «%1» in «%2»</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>Impossibile eliminare il modello «%1»</translation>
     </message>
 </context>
 </TS>

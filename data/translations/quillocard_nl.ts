@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden geschreven. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden gemaakt. %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Slechts %1 van de %2 bytes zijn op de schijf beland.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>Het bestand ‘%1’ kan niet worden geschreven. Het is een map.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>Naast ‘%1’ kan geen nieuw bestand worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden vervangen. %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>De afbeelding van deze lijst, ‘%1’, staat niet in de map van de kaart en kan niet worden vervangen.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>Het bestand ‘%1’ kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>De herstelkopie van ‘%1’ bevat geen kaartgegevens.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>De kaart in ‘%1’ kon niet worden geopend; de herstelkopie ervan blijft bewaard.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Een PNG-afbeelding wordt geschreven met %1 tot %2 pixels per inch, niet met %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Niets om naar ‘%1’ te schrijven: de kaart is leeg</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>De kaart is te groot om als ‘%1’ met %2 pixels per inch te schrijven</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>Het PNG-bestand ‘%1’ kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>de afbeelding kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>Het PNG-bestand ‘%1’ kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>Het PDF-bestand ‘%1’ kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>Het PDF-bestand ‘%1’ kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>Het PDF-bestand ‘%1’ kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>Het bestand ‘%1’ verwijst naar buiten de map van de kaart en wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden geopend. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden gelezen. %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>De afbeelding ‘%1’ kan niet worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>De map ‘%1’ kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>‘%1’ bestaat al.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>‘%1’ kan niet naar ‘%2’ worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>‘%1’ is gekopieerd, maar kan niet uit de programmamap worden verwijderd.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>De herstelkopie ‘%1’ is beschadigd (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>De map ‘%1’ kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>De herstelkopie ‘%1’ kan niet worden gelezen. %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>geen herstelkopie</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>de controlesom klopt niet</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>de koptekst kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>ze is afgebroken</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>ze noemt een bestand buiten de map van haar kaart</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>er staan gegevens na haar bestanden</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>De kaart is %1 x %2 pixels, groter dan een kaart kan zijn; het kaartbestand is beschadigd.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>‘%1’ staat de bestanden van de kaart in de weg en kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>‘%1’ is geen bestandsnaam in de map.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>De map ‘%1’ kan niet worden geopend: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>‘%1’ is geen bruikbare afbeelding: gebruik een van %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Uitzoomen (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Passend</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>De hele afbeelding (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Inzoomen (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Een kwartslag naar links draaien</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegelen</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Links en rechts spiegelen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Een kwartslag naar rechts draaien</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>Bijsnijden in de vorm van de lijst</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Kleurtoon</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Zwart-wit</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>%1 kan niet in %2 worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <translation>Quillo Card is niet goed afgesloten. De niet-opgeslagen wijzigingen van de kaart in ‘%1’ herstellen, zoals ze waren op %2?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>De herstelkopie van ‘%1’ bevat geen kaartgegevens.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>De kaart in ‘%1’ kon niet worden geopend; de herstelkopie blijft bewaard.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Kaart</translation>
     </message>
@@ -332,6 +582,22 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <source>Card view</source>
         <translation>Kaartweergave</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Opslaan als sjabloon...</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>De afbeelding ‘%1’ van deze kaart staat niet in de map van de kaart; de kaart wordt daarom zonder afbeelding getoond.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>Onvoldoende geheugen om de kaart te tekenen.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>Card Preview</source>
         <translation>Voorbeeld van de kaart</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Kijk op onze website voor meer gratis sjablonen...</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <translation>Helaas, fout bij het kopiëren!</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Sjablonen</translation>
+        <source>Rename...</source>
+        <translation>Naam wijzigen...</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Webadres van meer sjablonen</translation>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Er is al een sjabloon ‘%1’; kies een andere naam</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Opslaan als sjabloon</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Naam van het sjabloon:</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>De kaart is bewaard als het sjabloon ‘%1’ onder Mijn sjablonen.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Sjabloon hernoemen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nieuwe naam:</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Het sjabloon ‘%1’ verwijderen?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Sjabloon verwijderen</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>een afbeelding kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>het kon niet worden geschreven</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Om het object te verplaatsen,
 pak het bij het stippelkader
 en sleep het</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Alle gelegenheden</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Sjablonen zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Verwijderen mislukt. Controleer of het programma is geïnstalleerd!</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>Weet u zeker dat u [QuilloCard ] wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Weet u het zeker?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Verwijderen voltooid. Bedankt!</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>QuilloCard verwijderen</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Quillo-Card verwijderen</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>De waarde Install_Path in %1 is geen tekenreeks; er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>Uw kaarten staan in %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>Het verwijderprogramma draait vanuit de tijdelijke map %1, en dat is de programmamap die het moet verwijderen; er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>Het verwijderprogramma kan niet naar %1 worden gekopieerd; er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>%1 kan niet worden gestart; er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>In %1 staat geen programmamap geregistreerd; daarom is er geen programmamap verwijderd.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>De map %1 bevat het programma Quillo Card niet en is daarom niet verwijderd.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Deze kaarten konden niet uit %1 worden verplaatst; daarom is de programmamap niet verwijderd: %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> De andere kaarten staan in %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>De map %1 bevat ook zaken die Quillo Card daar niet heeft geïnstalleerd; de map is bewaard: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>De instelling %1 kan niet in ‘%2’ worden opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>De kaart noemt het bestand ‘%1’, dat niet in haar map ‘%2’ staat</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>De afbeelding ‘%1’ kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>Er is geen sjabloon ‘%1’</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Er is al een sjabloon ‘%1’; kies een andere naam</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Geef het sjabloon een naam</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>Een sjabloonnaam mag niet met een spatie beginnen of eindigen</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>Een sjabloonnaam mag geen \, / of : bevatten en niet met een punt beginnen</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>De map ‘%1’ kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>In ‘%1’ kan geen map worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>‘%1’ kan niet naar het sjabloon worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>Het sjabloon ‘%1’ kan niet in ‘%2’ worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Het sjabloon ‘%1’ kan niet worden hernoemd tot ‘%2’</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>Het sjabloon ‘%1’ kan niet worden verwijderd</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Na dysk trafiło tylko %1 z %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>Nie można zapisać pliku „%1”. To jest folder.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>Nie można utworzyć nowego pliku obok „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>Nie można zastąpić pliku „%1”. %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>Obraz tej ramki, „%1”, nie znajduje się w folderze kartki; nie można go zastąpić.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>Nie można usunąć pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>Kopia do odzyskania „%1” nie zawiera rekordu kartki.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Nie udało się otworzyć kartki w „%1”; jej kopia do odzyskania zostaje zachowana.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Obraz PNG zapisuje się z rozdzielczością od %1 do %2 pikseli na cal, nie %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Nie ma nic do zapisania w „%1”: kartka jest pusta</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>Kartka jest za duża, aby zapisać ją jako „%1” w rozdzielczości %2 pikseli na cal</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć pliku PNG „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>nie udało się zapisać obrazu</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku PNG „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć pliku PDF „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>Nie można zapisać pliku PDF „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku PDF „%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>Plik „%1” prowadzi poza folder kartki; nie zostanie odczytany.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Nie można odczytać obrazu „%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>„%1” już istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>Nie można skopiować „%1” do „%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>„%1” skopiowano, ale nie można go usunąć z folderu programu.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>Kopia do odzyskania „%1” jest uszkodzona (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Nie można utworzyć folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać kopii do odzyskania „%1”. %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>to nie jest kopia do odzyskania</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>suma kontrolna się nie zgadza</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>nie można odczytać nagłówka</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>jest ucięta</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>wskazuje plik spoza folderu swojej kartki</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>po jej plikach są jeszcze dane</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>Kartka ma %1 x %2 pikseli, więcej niż może mieć kartka; jej plik jest uszkodzony.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>Nie można usunąć „%1”, który blokuje zapis plików kartki.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>„%1” nie jest nazwą pliku w tym folderze.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć folderu „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>„%1” nie jest obrazem, którego można użyć: użyj jednego z %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Pomniejsz (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>Cały obraz (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Powiększ (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Obróć o ćwierć obrotu w lewo</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Odbij</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Obróć o ćwierć obrotu w prawo</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>Przytnij do kształtu ramki</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonacja</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Czarno-biały</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>Nie można zapisać %1 w %2.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <translation>Quillo Card nie został poprawnie zamknięty. Przywrócić niezapisane zmiany kartki w „%1” w stanie z %2?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>Kopia odzyskiwania „%1” nie zawiera danych kartki.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>Nie udało się otworzyć kartki w „%1”; jej kopia odzyskiwania zostaje zachowana.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Kartka</translation>
     </message>
@@ -332,6 +582,22 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <source>Card view</source>
         <translation>Widok kartki</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Zapisz jako szablon…</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>Obraz „%1” tej kartki nie znajduje się w jej folderze, więc kartka jest wyświetlana bez niego.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>Za mało pamięci, aby narysować kartkę.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>Card Preview</source>
         <translation>Podgląd kartki</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Więcej darmowych szablonów znajdziesz na naszej stronie…</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <translation>Niestety, wystąpił błąd kopiowania!</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Szablony</translation>
+        <source>Rename...</source>
+        <translation>Zmień nazwę…</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Adres strony z kolejnymi szablonami</translation>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Szablon „%1” już istnieje; wybierz inną nazwę</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Zapisz jako szablon</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Nazwa szablonu:</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>Kartka została zachowana jako szablon „%1” w grupie Moje szablony.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Zmień nazwę szablonu</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nowa nazwa:</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Usunąć szablon „%1”?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Usuń szablon</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>nie udało się zapisać jednego z obrazów</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>nie udało się go zapisać</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Aby przenieść obiekt,
 chwyć go za kropkowaną ramkę
 i przeciągnij</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Wszystkie okazje</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Szukaj szablonów</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Odinstalowanie nie powiodło się. Sprawdź, czy program jest zainstalowany!</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>Czy na pewno chcesz odinstalować [QuilloCard ]?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Czy na pewno?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Odinstalowanie zakończone. Dziękujemy!</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>Odinstalowanie QuilloCard</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Odinstaluj Quillo-Card</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>Wartość Install_Path w %1 nie jest ciągiem znaków; niczego nie odinstalowano.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>Twoje kartki są w %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>Deinstalator działa z folderu tymczasowego %1, który jest folderem programu do usunięcia; niczego nie odinstalowano.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>Nie można skopiować deinstalatora do %1; niczego nie odinstalowano.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>Nie można uruchomić %1; niczego nie odinstalowano.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>W %1 nie zapisano folderu programu, więc żaden folder programu nie został usunięty.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>Folder %1 nie zawiera programu Quillo Card, więc nie został usunięty.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Tych kartek nie udało się przenieść z %1, więc folder programu nie został usunięty: %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> Pozostałe kartki są w %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>Folder %1 zawiera też elementy, których Quillo Card tam nie zainstalował; został zachowany: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>Nie można zapisać ustawienia %1 w „%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>Kartka wskazuje plik „%1”, który nie należy do jej folderu „%2”</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>Nie można zapisać obrazu „%1”</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>Nie ma szablonu „%1”</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Szablon „%1” już istnieje; wybierz inną nazwę</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Nadaj szablonowi nazwę</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>Nazwa szablonu nie może zaczynać się ani kończyć spacją</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>Nazwa szablonu nie może zawierać \, / ani : ani zaczynać się kropką</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Nie można utworzyć folderu „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć folderu w „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>Nie można skopiować „%1” do szablonu</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>Nie można zapisać szablonu „%1” w „%2”</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Nie można zmienić nazwy szablonu „%1” na „%2”</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>Nie można usunąć szablonu „%1”</translation>
     </message>
 </context>
 </TS>

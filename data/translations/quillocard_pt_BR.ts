@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes of %2 reached the disk.</source>
+        <translation>Apenas %1 de %2 bytes foram gravados no disco.</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. It is a folder.</source>
+        <translation>Não foi possível gravar o arquivo &quot;%1&quot;. É uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot create a new file beside &quot;%1&quot;.</source>
+        <translation>Não foi possível criar um novo arquivo ao lado de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot replace file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível substituir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -33,6 +60,79 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
+    <name>CardDocument</name>
+    <message>
+        <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
+        <translation>A imagem desta moldura, &quot;%1&quot;, não está na pasta do cartão; não pode ser substituída.</translation>
+    </message>
+    <message>
+        <source>Cannot remove file &quot;%1&quot;.</source>
+        <translation>Não foi possível remover o arquivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
+        <translation>A cópia de recuperação de &quot;%1&quot; não contém o registro do cartão.</translation>
+    </message>
+    <message>
+        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
+        <translation>Não foi possível abrir o cartão em &quot;%1&quot;; a cópia de recuperação dele foi mantida.</translation>
+    </message>
+</context>
+<context>
+    <name>CardExport</name>
+    <message>
+        <source>A PNG picture is written at %1 to %2 pixels per inch, not %3</source>
+        <translation>Uma imagem PNG é gravada com %1 a %2 pixels por polegada, não com %3</translation>
+    </message>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the card is empty</source>
+        <translation>Nada para gravar em &quot;%1&quot;: o cartão está vazio</translation>
+    </message>
+    <message>
+        <source>The card is too large to write as &quot;%1&quot; at %2 pixels per inch</source>
+        <translation>O cartão é grande demais para ser gravado como &quot;%1&quot; com %2 pixels por polegada</translation>
+    </message>
+    <message>
+        <source>Cannot create PNG file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar o arquivo PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the picture could not be written</source>
+        <translation>não foi possível gravar a imagem</translation>
+    </message>
+    <message>
+        <source>Cannot write PNG file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível gravar o arquivo PNG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create PDF file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar o arquivo PDF &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;</source>
+        <translation>Não foi possível gravar o arquivo PDF &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot write PDF file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível gravar o arquivo PDF &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CardFolder</name>
+    <message>
+        <source>The file &quot;%1&quot; leads out of the card&apos;s folder; it is not read.</source>
+        <translation>O arquivo &quot;%1&quot; leva para fora da pasta do cartão; ele não é lido.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
     <name>CardHistory</name>
     <message>
         <source>Picture Change</source>
@@ -53,6 +153,89 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Não foi possível ler a imagem &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CardMover</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>&quot;%1&quot; já existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be copied to &quot;%2&quot;.</source>
+        <translation>Não foi possível copiar &quot;%1&quot; para &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was copied, but cannot be removed from the program folder.</source>
+        <translation>&quot;%1&quot; foi copiado, mas não pode ser removido da pasta do programa.</translation>
+    </message>
+</context>
+<context>
+    <name>CardRecovery</name>
+    <message>
+        <source>The recovery copy &quot;%1&quot; is damaged (%2).</source>
+        <translation>A cópia de recuperação &quot;%1&quot; está danificada (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the recovery copy &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler a cópia de recuperação &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>not a recovery copy</source>
+        <translation>não é uma cópia de recuperação</translation>
+    </message>
+    <message>
+        <source>its check sum does not match</source>
+        <translation>a soma de verificação não confere</translation>
+    </message>
+    <message>
+        <source>its header cannot be read</source>
+        <translation>o cabeçalho não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>ela está truncada</translation>
+    </message>
+    <message>
+        <source>it names a file outside its card folder</source>
+        <translation>ela aponta para um arquivo fora da pasta do cartão</translation>
+    </message>
+    <message>
+        <source>it has data after its files</source>
+        <translation>ela tem dados depois dos seus arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>CardRenderer</name>
+    <message>
+        <source>The card is %1 x %2 pixels, larger than a card can be; its card file is damaged.</source>
+        <translation>O cartão tem %1 x %2 pixels, mais do que um cartão pode ter; o arquivo do cartão está danificado.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSetWriter</name>
+    <message>
+        <source>Cannot remove &quot;%1&quot;, which is in the way of the card&apos;s files.</source>
+        <translation>Não foi possível remover &quot;%1&quot;, que está no caminho dos arquivos do cartão.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name of the folder.</source>
+        <translation>&quot;%1&quot; não é um nome de arquivo da pasta.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTree</name>
+    <message>
+        <source>Cannot open the folder &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir a pasta &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -140,6 +323,81 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>&quot;%1&quot; não é uma imagem que possa ser usada: use um destes formatos: %2.</translation>
+    </message>
+    <message>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Diminuir zoom (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>The whole picture (Ctrl+0)</source>
+        <translation>A imagem inteira (Ctrl+0)</translation>
+    </message>
+    <message>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Aumentar zoom (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the left</source>
+        <translation>Girar um quarto de volta para a esquerda</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Espelhar</translation>
+    </message>
+    <message>
+        <source>Mirror left to right</source>
+        <translation>Espelhar da esquerda para a direita</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Turn a quarter to the right</source>
+        <translation>Girar um quarto de volta para a direita</translation>
+    </message>
+    <message>
+        <source>Crop to the frame&apos;s shape</source>
+        <translation>Recortar no formato da moldura</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Preto e branco</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+</context>
+<context>
+    <name>InstallRegistry</name>
+    <message>
+        <source>Cannot write %1 in %2.</source>
+        <translation>Não foi possível gravar %1 em %2.</translation>
     </message>
 </context>
 <context>
@@ -289,14 +547,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <translation>O Quillo Card não foi fechado corretamente. Restaurar as alterações não salvas do cartão em &quot;%1&quot;, como estavam em %2?</translation>
     </message>
     <message>
-        <source>The recovery copy of &quot;%1&quot; has no card record.</source>
-        <translation>A cópia de recuperação de &quot;%1&quot; não tem o registro do cartão.</translation>
-    </message>
-    <message>
-        <source>The card in &quot;%1&quot; could not be opened; its recovery copy is kept.</source>
-        <translation>Não foi possível abrir o cartão em &quot;%1&quot;; a cópia de recuperação foi mantida.</translation>
-    </message>
-    <message>
         <source>Card</source>
         <translation>Cartão</translation>
     </message>
@@ -332,6 +582,22 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <source>Card view</source>
         <translation>Visualização do cartão</translation>
     </message>
+    <message>
+        <source>Save as Template...</source>
+        <translation>Salvar como modelo...</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of this card is not in the card&apos;s folder, so the card is shown without it.</source>
+        <translation>A imagem &quot;%1&quot; deste cartão não está na pasta do cartão, por isso o cartão é exibido sem ela.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the card.</source>
+        <translation>Não há memória suficiente para desenhar o cartão.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -346,10 +612,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>Card Preview</source>
         <translation>Pré-visualização do cartão</translation>
-    </message>
-    <message>
-        <source>Please check our web site to Get more free templates...</source>
-        <translation>Visite nosso site para obter mais modelos gratuitos...</translation>
     </message>
     <message>
         <source>Create</source>
@@ -396,12 +658,47 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <translation>Desculpe, erro ao copiar!</translation>
     </message>
     <message>
-        <source>Templates</source>
-        <translation>Modelos</translation>
+        <source>Rename...</source>
+        <translation>Renomear...</translation>
     </message>
     <message>
-        <source>Web address of more templates</source>
-        <translation>Endereço do site com mais modelos</translation>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>OwnTemplateActions</name>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Já existe um modelo &quot;%1&quot;; escolha outro nome</translation>
+    </message>
+    <message>
+        <source>Save as Template</source>
+        <translation>Salvar como modelo</translation>
+    </message>
+    <message>
+        <source>Template name:</source>
+        <translation>Nome do modelo:</translation>
+    </message>
+    <message>
+        <source>The card is kept as the template &quot;%1&quot; under My templates.</source>
+        <translation>O cartão foi guardado como o modelo &quot;%1&quot; em Meus modelos.</translation>
+    </message>
+    <message>
+        <source>Rename Template</source>
+        <translation>Renomear modelo</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Novo nome:</translation>
+    </message>
+    <message>
+        <source>Delete the template &quot;%1&quot;?</source>
+        <translation>Excluir o modelo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Delete Template</source>
+        <translation>Excluir modelo</translation>
     </message>
 </context>
 <context>
@@ -567,6 +864,17 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
+    <name>PdfPicturePage</name>
+    <message>
+        <source>a picture could not be written</source>
+        <translation>não foi possível gravar uma imagem</translation>
+    </message>
+    <message>
+        <source>it could not be written</source>
+        <translation>não foi possível gravá-lo</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -716,6 +1024,146 @@ Drag and Drop</source>
         <translation>Para mover o objeto,
 segure-o pela moldura pontilhada
 e arraste</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateGallery</name>
+    <message>
+        <source>All occasions</source>
+        <translation>Todas as ocasiões</translation>
+    </message>
+    <message>
+        <source>Search templates</source>
+        <translation>Pesquisar modelos</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstaller</name>
+    <message>
+        <source>Uninstall Failure,Please check if you have installed!</source>
+        <translation>Falha na desinstalação. Verifique se o programa está instalado!</translation>
+    </message>
+    <message>
+        <source>Are you sure to uninstall [QuilloCard ]?</source>
+        <translation>Tem certeza de que deseja desinstalar o [QuilloCard ]?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>Uninstall Finished,Thank you!</source>
+        <translation>Desinstalação concluída. Obrigado!</translation>
+    </message>
+    <message>
+        <source>QuilloCard uninstall</source>
+        <translation>Desinstalação do QuilloCard</translation>
+    </message>
+    <message>
+        <source>Quillo-Card Uninstall</source>
+        <translation>Desinstalar o Quillo-Card</translation>
+    </message>
+    <message>
+        <source>The value Install_Path in %1 is not a string; nothing was uninstalled.</source>
+        <translation>O valor Install_Path em %1 não é uma cadeia de texto; nada foi desinstalado.</translation>
+    </message>
+    <message>
+        <source>Your cards are in %1</source>
+        <translation>Seus cartões estão em %1</translation>
+    </message>
+    <message>
+        <source>The uninstaller runs from the temporary folder %1, which is the program folder it should remove; nothing was uninstalled.</source>
+        <translation>O desinstalador está sendo executado a partir da pasta temporária %1, que é a pasta do programa que ele deveria remover; nada foi desinstalado.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the uninstaller to %1; nothing was uninstalled.</source>
+        <translation>Não foi possível copiar o desinstalador para %1; nada foi desinstalado.</translation>
+    </message>
+    <message>
+        <source>Cannot start %1; nothing was uninstalled.</source>
+        <translation>Não foi possível iniciar %1; nada foi desinstalado.</translation>
+    </message>
+    <message>
+        <source>No program folder is recorded in %1, so no program folder was removed.</source>
+        <translation>Nenhuma pasta do programa está registrada em %1; por isso, nenhuma pasta do programa foi removida.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not hold the Quillo Card program, so it was not removed.</source>
+        <translation>A pasta %1 não contém o programa Quillo Card; por isso, ela não foi removida.</translation>
+    </message>
+    <message>
+        <source>These cards could not be moved out of %1, so the program folder was not removed: %2. %3</source>
+        <translation>Estes cartões não puderam ser movidos para fora de %1; por isso, a pasta do programa não foi removida: %2. %3</translation>
+    </message>
+    <message>
+        <source> The other cards are in %1.</source>
+        <translation> Os outros cartões estão em %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 also holds what Quillo Card did not install there; it was kept: %2.</source>
+        <translation>A pasta %1 também contém itens que o Quillo Card não instalou ali; ela foi mantida: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Cannot save the setting %1 in &quot;%2&quot;.</source>
+        <translation>Não foi possível salvar a configuração %1 em &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>The card names the file &quot;%1&quot;, which is not a file of its folder &quot;%2&quot;</source>
+        <translation>O cartão aponta para o arquivo &quot;%1&quot;, que não é um arquivo da pasta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot write the picture &quot;%1&quot;</source>
+        <translation>Não foi possível gravar a imagem &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is no template &quot;%1&quot;</source>
+        <translation>Não existe nenhum modelo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>There is already a template &quot;%1&quot;; please choose another name</source>
+        <translation>Já existe um modelo &quot;%1&quot;; escolha outro nome</translation>
+    </message>
+    <message>
+        <source>Please give the template a name</source>
+        <translation>Dê um nome ao modelo</translation>
+    </message>
+    <message>
+        <source>A template name cannot begin or end with a blank</source>
+        <translation>O nome de um modelo não pode começar nem terminar com um espaço</translation>
+    </message>
+    <message>
+        <source>A template name cannot hold \ or / or :, nor begin with a dot</source>
+        <translation>O nome de um modelo não pode conter \, / nem :, nem começar com um ponto</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder in &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar uma pasta em &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot; into the template</source>
+        <translation>Não foi possível copiar &quot;%1&quot; para o modelo</translation>
+    </message>
+    <message>
+        <source>Cannot save the template &quot;%1&quot; in &quot;%2&quot;</source>
+        <translation>Não foi possível salvar o modelo &quot;%1&quot; em &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot rename the template &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Não foi possível renomear o modelo &quot;%1&quot; para &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot delete the template &quot;%1&quot;</source>
+        <translation>Não foi possível excluir o modelo &quot;%1&quot;</translation>
     </message>
 </context>
 </TS>

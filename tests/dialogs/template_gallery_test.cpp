@@ -83,7 +83,7 @@ TEST_F(Gallery, ShowsThumbnailsUnderTheirOccasionSortedByName)
 TEST_F(Gallery, OccasionFilterAndSearchNarrowTheGrid)
 {
     QSignalSpy changed(&gallery, &TemplateGallery::currentChanged);
-    EXPECT_EQ(gallery.occasion->itemText(0), TemplateGallery::kAllOccasions);
+    EXPECT_EQ(gallery.occasion->itemText(0), TemplateGallery::allOccasions());
     const int holidays = gallery.occasion->findText(QStringLiteral("Holidays"));
     ASSERT_GT(holidays, 0);
     gallery.occasion->setCurrentIndex(holidays);

@@ -271,3 +271,30 @@ TEST(UninstallProgram, FolderThatCannotBeEnteredIsReported)
     EXPECT_EQ(log.at(4), UninstallSandbox::finishedLine(box.movedCards()));
     expectShortcutsRemoved(box);
 }
+
+// On a German desktop the question and the final message are German, also in
+// the copy that runs from the temporary folder and finds the translations in
+// the program folder it removes.
+TEST(UninstallProgram, GermanDesktopAsksAndFinishesInGerman)
+{
+    UninstallSandbox box;
+    box.language = q("de_DE.UTF-8");
+    QDir().mkpath(box.programFolder + q("translations"));
+    ASSERT_TRUE(QFile::copy(q(QC_PROGRAM_DIR "/translations/quillocard_de.qm"),
+                            box.programFolder + q("translations/quillocard_de.qm")));
+    box.setInstallPath(box.programFolder);
+    box.setAnswers("yes\n");
+
+    const QString program = box.programFolder + q("uninstall");
+    ASSERT_EQ(box.run(program), 0);
+    ASSERT_TRUE(box.waitForLog(4)) << show(box.log());
+    const QStringList log = box.log();
+    EXPECT_EQ(log.at(2),
+              q("question\tSind Sie sicher?\tMöchten Sie [QuilloCard ] wirklich deinstallieren?\\n") + box.programFolder
+                  + q("\tyes"));
+    EXPECT_EQ(log.at(3),
+              q("message\tQuilloCard deinstallieren\tDie Deinstallation ist abgeschlossen. Vielen Dank!\\n"
+                "Ihre Karten befinden sich in ")
+                  + box.movedCards() + q("\t0"));
+    EXPECT_FALSE(onDisk(box.programFolder));
+}

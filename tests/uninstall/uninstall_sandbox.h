@@ -24,6 +24,7 @@ public:
     QString programFolder; // ends in '/'
     QString answers;       // QC_TEST_PROMPTS
     QString runtime;       // XDG_RUNTIME_DIR, which Qt would otherwise make in the temporary folder
+    QString language = QStringLiteral("C.UTF-8"); // the desktop's LANG; English unless a test says otherwise
 
     // A program folder as installation leaves it: the designer's file, the
     // uninstaller, templates, a card and the help file.

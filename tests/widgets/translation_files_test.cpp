@@ -109,10 +109,11 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslated)
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(QC_SOURCE_DIR));
     lupdate.start(QStringLiteral(QC_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-I"),
-                   QStringLiteral("."), QStringLiteral("app"), QStringLiteral("editor"), QStringLiteral("dialogs"),
-                   QStringLiteral("printing"), QStringLiteral("widgets"), QStringLiteral("card"), QStringLiteral("system"),
-                   QStringLiteral("-ts"), current});
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("app"), QStringLiteral("editor"),
+                   QStringLiteral("dialogs"), QStringLiteral("printing"), QStringLiteral("widgets"),
+                   QStringLiteral("card"), QStringLiteral("formats"), QStringLiteral("system"),
+                   QStringLiteral("common"), QStringLiteral("uninstall"), QStringLiteral("-ts"), current});
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     const QList<Message> texts = readMessages(current);
