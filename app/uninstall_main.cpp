@@ -1,41 +1,6 @@
-#include "system/install_registry.h"
-#include "system/program_folder.h"
-#include "system/prompts.h"
-#include "uninstall/script_file_prompts.h"
-#include "uninstall/uninstaller.h"
-#include "widgets/qt_prompts.h"
-#include "widgets/translation_loader.h"
-
-#include <QApplication>
-#include <QFileInfo>
-
-namespace {
-
-// translations/ beside the program; the copy that runs from the temporary
-// folder finds them in the program folder it is about to remove.
-QString translationsFolder()
-{
-    const QString beside = TranslationLoader::defaultFolder();
-    if (QFileInfo(beside).isDir())
-        return beside;
-    return withTrailingSeparator(InstallRegistry::readInstallPath().trimmed()) + QStringLiteral("translations");
-}
-
-} // namespace
+#include "app/uninstall_program.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(Uninstaller::title());
-    // The desktop's language (LANGUAGE, LANG) where a translation exists.
-    const TranslationLoader translations(QLocale::system(), translationsFolder());
-    QtPrompts dialogs;
-    setDefaultPrompts(&dialogs);
-    const auto scripted = ScriptFilePrompts::fromEnvironment();
-    if (scripted)
-        setPrompts(scripted.get());
-    const int exitCode = Uninstaller(QCoreApplication::applicationFilePath()).run();
-    setPrompts(nullptr);
-    setDefaultPrompts(nullptr);
-    return exitCode;
+    return runUninstallProgram(argc, argv);
 }

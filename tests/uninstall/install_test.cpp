@@ -1,6 +1,6 @@
 // Installation and uninstallation end to end: `cmake --install` of this build
-// into a prefix of a sandboxed user, then the installed uninstaller run from
-// its own folder.
+// into a prefix of a sandboxed user, then the uninstaller run from the
+// installed program folder.
 #include "uninstall_sandbox.h"
 
 #include <QDir>
@@ -52,10 +52,15 @@ TEST(Install, UninstallerRemovesWhatInstallationCreated)
     EXPECT_EQ(QDir(box.menuFolder).entryList(QDir::Files),
         QStringList({QStringLiteral("quillocard-uninstall.desktop"), QStringLiteral("quillocard.desktop")}));
 
+    // The installed uninstaller would ask a person: the scripted one, the
+    // same steps answering from the answers file, takes its place.
+    const QString program = folder + QStringLiteral("uninstall");
+    ASSERT_TRUE(QFile::remove(program));
+    ASSERT_TRUE(QFile::copy(UninstallSandbox::scriptedUninstaller(), program));
+
     // What the designer records when it starts.
     box.setInstallPath(folder);
     box.setAnswers("yes\n");
-    const QString program = folder + QStringLiteral("uninstall");
     ASSERT_EQ(box.run(program), 0);
     ASSERT_TRUE(box.waitForLog(4));
     EXPECT_EQ(box.log().at(2), UninstallSandbox::askLine(true, folder));

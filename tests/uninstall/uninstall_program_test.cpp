@@ -75,7 +75,7 @@ TEST(UninstallProgram, FromElsewhereAsksThenUninstallsAndSecondRunFindsNothing)
     box.setInstallPath(box.programFolder);
     const QString program = box.root + q("/elsewhere/uninstall");
     QDir().mkpath(box.root + q("/elsewhere"));
-    ASSERT_TRUE(QFile::copy(UninstallSandbox::builtUninstaller(), program));
+    ASSERT_TRUE(QFile::copy(UninstallSandbox::scriptedUninstaller(), program));
 
     box.setAnswers("no\n");
     ASSERT_EQ(box.run(program), 0);
@@ -194,7 +194,7 @@ TEST(UninstallProgram, RefusesFoldersThatAreNotTheProgramFolder)
         // Run from the root, where a relative path would resolve to the
         // program folder.
         const QString program = box.root + q("/uninstall");
-        ASSERT_TRUE(QFile::copy(UninstallSandbox::builtUninstaller(), program));
+        ASSERT_TRUE(QFile::copy(UninstallSandbox::scriptedUninstaller(), program));
         QProcess process;
         process.setProcessEnvironment(box.environment());
         process.setWorkingDirectory(box.root);
@@ -258,7 +258,7 @@ TEST(UninstallProgram, FolderThatCannotBeEnteredIsReported)
     QDir::setCurrent(remembered);
 
     const QString program = box.root + q("/uninstall");
-    ASSERT_TRUE(QFile::copy(UninstallSandbox::builtUninstaller(), program));
+    ASSERT_TRUE(QFile::copy(UninstallSandbox::scriptedUninstaller(), program));
     const int exitCode = box.run(program);
     const QStringList log = box.log();
     QProcess::execute(q("rm"), {q("-rf"), box.programFolder});

@@ -49,7 +49,7 @@ void UninstallSandbox::makeProgramFolder(const QString& folder) const
 {
     QDir().mkpath(folder);
     const QString uninstaller = QDir(folder).filePath(QStringLiteral("uninstall"));
-    ASSERT_TRUE(QFile::copy(builtUninstaller(), uninstaller)) << builtUninstaller().toStdString();
+    ASSERT_TRUE(QFile::copy(scriptedUninstaller(), uninstaller)) << scriptedUninstaller().toStdString();
     writeFile(QDir(folder).filePath(QStringLiteral("quillocard")), "designer");
     writeFile(QDir(folder).filePath(QStringLiteral("quillo_card.html")), "<html></html>");
     writeFile(QDir(folder).filePath(QStringLiteral("Template/Birthday/template.bmp")), "BM");
@@ -136,9 +136,9 @@ bool UninstallSandbox::waitForLog(int count) const
     return true;
 }
 
-QString UninstallSandbox::builtUninstaller()
+QString UninstallSandbox::scriptedUninstaller()
 {
-    return QStringLiteral(QC_PROGRAM_DIR "/uninstall");
+    return QStringLiteral(QC_SCRIPTED_UNINSTALL);
 }
 
 QString UninstallSandbox::startLine(const QString& program, const QString& folder)

@@ -7,8 +7,9 @@
 
 // A machine of its own for the uninstaller: home with desktop and
 // applications folders, a temporary folder, the system settings folder, and
-// an installed program folder holding a copy of the built uninstaller. The
-// real program runs in it through environment variables only.
+// an installed program folder holding a copy of the scripted uninstaller (the
+// uninstaller's steps answering from the answers file). It runs in the
+// sandbox through environment variables only.
 class UninstallSandbox {
 public:
     UninstallSandbox();
@@ -47,7 +48,9 @@ public:
     // after its starter has ended). False after a minute.
     bool waitForLog(int count) const;
 
-    static QString builtUninstaller();
+    // The uninstaller built for the tests: the real steps, answered from
+    // the file that QC_TEST_PROMPTS names.
+    static QString scriptedUninstaller();
     static QString startLine(const QString& program, const QString& folder);
     // The question, naming the folder it will remove when there is one.
     static QString askLine(bool yes, const QString& folder = QString());

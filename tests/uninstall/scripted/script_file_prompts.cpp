@@ -1,16 +1,8 @@
-#include "uninstall/script_file_prompts.h"
+#include "script_file_prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
-std::unique_ptr<ScriptFilePrompts> ScriptFilePrompts::fromEnvironment()
-{
-    const QString file = qEnvironmentVariable("QC_TEST_PROMPTS");
-    if (file.isEmpty())
-        return nullptr;
-    return std::make_unique<ScriptFilePrompts>(file);
-}
 
 ScriptFilePrompts::ScriptFilePrompts(const QString& answersFile)
     : m_logFile(answersFile + QStringLiteral(".log"))

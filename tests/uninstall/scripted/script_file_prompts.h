@@ -2,11 +2,10 @@
 #include "system/prompts.h"
 
 #include <QStringList>
-#include <memory>
 
 // Prompts that answer from a file instead of a person, for tests that run the
-// uninstaller as a process. The environment variable QC_TEST_PROMPTS names the
-// answers file: one answer a line, "yes" for Yes and anything else for No,
+// uninstaller as a process (scripted_uninstall). The answers file holds one
+// answer a line, "yes" for Yes and anything else for No,
 // taken in order; a question past the last line is answered No. Every prompt
 // shown is appended as one tab-separated line to the same name + ".log"
 // (kind, caption, text, and for questions the answer), after a first line
@@ -14,9 +13,6 @@
 // what is deleted is the same as with a person at the screen.
 class ScriptFilePrompts : public Prompts {
 public:
-    // The prompts named by QC_TEST_PROMPTS, or nullptr when it is not set.
-    static std::unique_ptr<ScriptFilePrompts> fromEnvironment();
-
     explicit ScriptFilePrompts(const QString& answersFile);
 
     void message(const QString& text, const QString& caption, Icon icon) override;
