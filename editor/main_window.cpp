@@ -6,6 +6,7 @@
 #include "editor/card_canvas.h"
 #include "editor/command_icons.h"
 #include "editor/frame_outline.h"
+#include "editor/recent_cards_menu.h"
 #include "editor/recovery_keeper.h"
 #include "system/file_names.h"
 #include "system/install_registry.h"
@@ -121,6 +122,11 @@ void MainWindow::createCommandBar()
 
     connect(newCardButton, &QToolButton::clicked, this, &MainWindow::newCard);
     connect(openButton, &QToolButton::clicked, this, &MainWindow::open);
+    m_recentCards = new RecentCardsMenu(openButton, [this](const QString& folder) {
+        openCardFolder(withTrailingSeparator(folder));
+    });
+    openButton->setMenu(m_recentCards);
+    openButton->setPopupMode(QToolButton::MenuButtonPopup);
     connect(saveButton, &QToolButton::clicked, this, &MainWindow::save);
     connect(saveAsButton, &QToolButton::clicked, this, &MainWindow::saveAs);
     saveAsButton->setMenu(new QMenu(saveAsButton));
@@ -160,6 +166,10 @@ void MainWindow::createShortcuts()
         command.button->setToolTip(QStringLiteral("%1 (%2)").arg(command.button->toolTip(),
                                                                   command.keys.toString(QKeySequence::NativeText)));
     }
+    const QKeySequence recentKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    connect(new QShortcut(recentKeys, this), &QShortcut::activated, openButton, &QToolButton::showMenu);
+    openButton->setToolTip(openButton->toolTip() + QLatin1Char('\n')
+                           + tr("Recent cards (%1)").arg(recentKeys.toString(QKeySequence::NativeText)));
     // Escape in a selected text box leaves the typing and keeps the box
     // selected, so that the arrow keys move it; otherwise it ends the
     // selection, as a click on the card does.
@@ -283,6 +293,7 @@ bool MainWindow::loadCurrentCard()
         m_loadedCardPath = currentCardPath;
         startHistory();
         reportPicturesOutside();
+        m_recentCards->cardUsed(m_document->folder());
         return true;
     }
     qDeleteAll(textBoxes());

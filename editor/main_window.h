@@ -15,6 +15,7 @@
 class CardDocument;
 class FrameOutline;
 class QAction;
+class RecentCardsMenu;
 class RecoveryKeeper;
 class QPushButton;
 class QToolButton;
@@ -224,6 +225,8 @@ private:
     void placePictureButton();
 
     SelectionHandles* m_handles = nullptr;
+    // The Open button's menu: the cards opened, created or saved last.
+    RecentCardsMenu* m_recentCards = nullptr;
     // The path of the card that is loaded, put back when a later load fails.
     QString m_loadedCardPath;
     bool m_closing = false;

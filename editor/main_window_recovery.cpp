@@ -6,6 +6,7 @@
 #include "card/card_document.h"
 #include "card/card_folder.h"
 #include "editor/card_canvas.h"
+#include "editor/recent_cards_menu.h"
 #include "editor/recovery_keeper.h"
 #include "system/atomic_file.h"
 #include "formats/rtf_reader.h"
@@ -45,6 +46,7 @@ bool MainWindow::saveCard()
         return false;
     markSaved();
     prompts().message(tr("Saved OK!"));
+    m_recentCards->cardUsed(m_document->folder());
     return true;
 }
 

@@ -598,6 +598,10 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Zuletzt verwendete Karten (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ und ziehen</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Die Vorlage „%1“ kann nicht gelöscht werden</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Keine zuletzt verwendeten Karten</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Die Karte „%1“ ist nicht mehr vorhanden. Sie wurde aus den zuletzt verwendeten Karten entfernt.</translation>
     </message>
 </context>
 </TS>

@@ -598,6 +598,10 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <source>Saved %1</source>
         <translation>Guardado: %1</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Tarjetas recientes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ y arrástrelo</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>No se puede eliminar la plantilla «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>No hay tarjetas recientes</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>La tarjeta «%1» ya no existe. Se ha quitado de las tarjetas recientes.</translation>
     </message>
 </context>
 </TS>

@@ -598,6 +598,10 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Cartes récentes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ et faites-le glisser</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Impossible de supprimer le modèle « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Aucune carte récente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>La carte « %1 » n’existe plus. Elle a été retirée des cartes récentes.</translation>
     </message>
 </context>
 </TS>

@@ -598,6 +598,10 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <source>Saved %1</source>
         <translation>Salvato: %1</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Biglietti recenti (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ e trascinala</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Impossibile eliminare il modello «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Nessun biglietto recente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Il biglietto «%1» non esiste più. È stato tolto dai biglietti recenti.</translation>
     </message>
 </context>
 </TS>

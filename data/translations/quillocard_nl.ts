@@ -598,6 +598,10 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Recente kaarten (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ en sleep het</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Het sjabloon ‘%1’ kan niet worden verwijderd</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Geen recente kaarten</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>De kaart ‘%1’ bestaat niet meer. Ze is uit de recente kaarten gehaald.</translation>
     </message>
 </context>
 </TS>

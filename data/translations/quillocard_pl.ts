@@ -598,6 +598,10 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <source>Saved %1</source>
         <translation>Zapisano %1</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Ostatnie kartki (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ i przeciągnij</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Nie można usunąć szablonu „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Brak ostatnich kartek</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Kartki „%1” już nie ma. Usunięto ją z ostatnich kartek.</translation>
     </message>
 </context>
 </TS>

@@ -598,6 +598,10 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <source>Saved %1</source>
         <translation>Salvo: %1</translation>
     </message>
+    <message>
+        <source>Recent cards (%1)</source>
+        <translation>Cartões recentes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
@@ -1164,6 +1168,17 @@ e arraste</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Não foi possível excluir o modelo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Nenhum cartão recente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>O cartão &quot;%1&quot; não existe mais. Ele foi retirado dos cartões recentes.</translation>
     </message>
 </context>
 </TS>

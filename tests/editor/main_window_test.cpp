@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, CreationSetsCaptionCommandBarRegistryAndMover)
     };
     const Button buttons[] = {
         {window->newCardButton, QRect(8, 7, 62, 57), "New", "Create a new card (Ctrl+N)"},
-        {window->openButton, QRect(80, 8, 75, 57), "Open", "Open existing card (Ctrl+O)"},
+        {window->openButton, QRect(80, 8, 75, 57), "Open", "Open existing card (Ctrl+O)\nRecent cards (Ctrl+Shift+O)"},
         {window->saveButton, QRect(168, 8, 75, 57), "Save", "Save Card (Ctrl+S)"},
         {window->saveAsButton, QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg (Ctrl+Shift+S)"},
         {window->paperButton, QRect(328, 8, 75, 57), "Paper Set", "Paper Set"},
