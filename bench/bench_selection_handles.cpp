@@ -78,7 +78,7 @@ void drag(benchmark::State& state, const char* shapeName)
         state.SkipWithError("the pointer moves did not reach the handles");
 }
 
-void moveFrame(benchmark::State& state) { drag(state, "cerceve"); }
+void moveFrame(benchmark::State& state) { drag(state, "moveFrame"); }
 void resizeByCorner(benchmark::State& state) { drag(state, "bottomRight"); }
 
 } // namespace

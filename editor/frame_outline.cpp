@@ -1,5 +1,7 @@
 #include "editor/frame_outline.h"
 
+#include "widgets/selection_handles.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,4 +25,20 @@ void FrameOutline::paintEvent(QPaintEvent*)
 void FrameOutline::mousePressEvent(QMouseEvent* event)
 {
     emit pressed(event->button());
+    if (m_handles && m_handles->selected() == this)
+        m_handles->startMove(event);
+}
+
+// The frame grabs the mouse once a move has started; these are the events
+// sent to the outline itself all the same.
+void FrameOutline::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_handles && m_handles->dragging())
+        m_handles->passOn(event);
+}
+
+void FrameOutline::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_handles && m_handles->dragging())
+        m_handles->passOn(event);
 }

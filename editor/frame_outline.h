@@ -1,13 +1,19 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
+#include "widgets/selection_handles.h"
+
 // The outline of a picture frame: a rectangle with no fill and a navy pen two
-// pixels wide. A press anywhere inside it is reported; moves and releases are
-// not handled.
+// pixels wide. A press anywhere inside it is reported; when the press has
+// selected the outline with the handles given, dragging on moves the frame at
+// once.
 class FrameOutline : public QWidget {
     Q_OBJECT
 public:
     explicit FrameOutline(QWidget* parent = nullptr);
+
+    void setSelectionHandles(SelectionHandles* handles) { m_handles = handles; }
 
 signals:
     void pressed(Qt::MouseButton button);
@@ -15,4 +21,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointer<SelectionHandles> m_handles;
 };

@@ -66,6 +66,9 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
     m_document = new CardDocument(this);
     m_handles = new SelectionHandles(this);
     m_handles->setContainer(cardScroll->content());
+    // The ring to drag a box or frame by is 8 pixels wide.
+    m_handles->margin = 8;
+    frameOutline1->setSelectionHandles(m_handles);
     m_handles->onEndMove = [this](QWidget* control, bool moved, QPoint xy) { selectionMoved(control, moved, xy); };
     m_handles->onEndResize = [this](QWidget* control) { selectionResized(control); };
 

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int HandleSize = 7;
+// The invisible border about each handle that also takes its presses, so a
+// handle is HandleSize + 2 * HandleGrab pixels to grab.
+constexpr int HandleGrab = 2;
 
 struct ShapeDef {
     const char* name;
@@ -16,8 +19,8 @@ struct ShapeDef {
 
 // In the order of creation.
 const ShapeDef shapeDefs[] = {
-    {"BelirleyiciCerceve", HandleShape::Role::Outline, Qt::ArrowCursor},
-    {"cerceve", HandleShape::Role::Frame, Qt::SizeAllCursor},
+    {"dragOutline", HandleShape::Role::Outline, Qt::ArrowCursor},
+    {"moveFrame", HandleShape::Role::Frame, Qt::SizeAllCursor},
     {"topLeft", HandleShape::Role::Handle, Qt::SizeFDiagCursor},
     {"topRight", HandleShape::Role::Handle, Qt::SizeBDiagCursor},
     {"topMiddle", HandleShape::Role::Handle, Qt::SizeVerCursor},
@@ -68,6 +71,12 @@ void HandleShape::setPen(const QColor& color, Qt::PenStyle style)
     update();
 }
 
+void HandleShape::setInset(int inset)
+{
+    m_inset = inset;
+    update();
+}
+
 void HandleShape::setFill(const QColor& color)
 {
     m_fillColor = color;
@@ -84,7 +93,7 @@ void HandleShape::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     if (m_fillColor.isValid())
         painter.setBrush(m_fillColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect().adjusted(m_inset, m_inset, -1 - m_inset, -1 - m_inset));
 }
 
 void HandleShape::mousePressEvent(QMouseEvent* event)
@@ -123,6 +132,10 @@ SelectionHandles::SelectionHandles(QWidget* owner)
         const ShapeDef& def = shapeDefs[i];
         auto* s = new HandleShape(this, def.role, QString::fromLatin1(def.name), owner);
         s->setGeometry(50, 0, HandleSize, HandleSize);
+        if (def.role == HandleShape::Role::Handle) {
+            s->setInset(HandleGrab);
+            s->setGeometry(s->geometry().adjusted(-HandleGrab, -HandleGrab, HandleGrab, HandleGrab));
+        }
         s->setCursor(def.cursor);
         s->hide();
         m_shapes[i] = s;
@@ -165,14 +178,19 @@ void SelectionHandles::restack()
         if (s && s->parentWidget() == m_container)
             s->raise();
     }
-    // Controls that take the focus stand for windowed controls: above the shapes.
-    const QObjectList children = m_container->children();
-    for (QObject* child : children) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow() || qobject_cast<HandleShape*>(widget))
-            continue;
-        if (widget->focusPolicy() != Qt::NoFocus)
-            widget->raise();
+}
+
+void SelectionHandles::updateFrameMask()
+{
+    // Over a control that takes the focus (a text box) only the ring is the
+    // frame's, so that the presses inside reach the control; over any other
+    // control the whole frame is.
+    HandleShape* frame = shape(Frame);
+    if (m_selected && m_selected->focusPolicy() != Qt::NoFocus) {
+        const QRect all = frame->rect();
+        frame->setMask(QRegion(all) - QRegion(all.adjusted(margin, margin, -margin, -margin)));
+    } else {
+        frame->clearMask();
     }
 }
 
@@ -241,6 +259,7 @@ void SelectionHandles::setFrameRect(const SelectionRect& rect)
 {
     m_frameRect = rect;
     shape(Frame)->setGeometry(normalised(rect));
+    updateFrameMask();
 }
 
 void SelectionHandles::placeHandles()
@@ -255,14 +274,15 @@ void SelectionHandles::placeHandles()
     const int top = f.Top - HandleSize;
     const int middleY = f.Top + (h - HandleSize) / 2;
     const int bottom = f.Top + h;
-    shape(TopLeft)->move(left, top);
-    shape(TopMiddle)->move(middleX, top);
-    shape(TopRight)->move(right, top);
-    shape(BottomLeft)->move(left, bottom);
-    shape(BottomMiddle)->move(middleX, bottom);
-    shape(BottomRight)->move(right, bottom);
-    shape(LeftMiddle)->move(left, middleY);
-    shape(RightMiddle)->move(right, middleY);
+    const auto place = [this](ShapeIndex index, int x, int y) { shape(index)->move(x - HandleGrab, y - HandleGrab); };
+    place(TopLeft, left, top);
+    place(TopMiddle, middleX, top);
+    place(TopRight, right, top);
+    place(BottomLeft, left, bottom);
+    place(BottomMiddle, middleX, bottom);
+    place(BottomRight, right, bottom);
+    place(LeftMiddle, left, middleY);
+    place(RightMiddle, right, middleY);
 }
 
 void SelectionHandles::showHandles(bool visible)
@@ -282,6 +302,30 @@ void SelectionHandles::shapePressed(HandleShape* s, Qt::MouseButton button, QPoi
         framePressed(button);
     else
         handlePressed(button);
+}
+
+void SelectionHandles::startMove(const QMouseEvent* press)
+{
+    HandleShape* frame = shapesAlive() ? shape(Frame) : nullptr;
+    if (!frame || !m_selected || frame->isHidden() || press->button() != Qt::LeftButton)
+        return;
+    frame->grabMouse();
+    shapePressed(frame, Qt::LeftButton, frame->mapFromGlobal(press->globalPosition()).toPoint());
+}
+
+void SelectionHandles::passOn(const QMouseEvent* event)
+{
+    HandleShape* frame = shapesAlive() ? shape(Frame) : nullptr;
+    if (!frame || !m_dragging)
+        return;
+    const QPoint pos = frame->mapFromGlobal(event->globalPosition()).toPoint();
+    if (event->type() == QEvent::MouseMove) {
+        shapeMoved(frame, pos);
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (event->buttons() == Qt::NoButton && QWidget::mouseGrabber() == frame)
+            frame->releaseMouse();
+        shapeReleased(frame, event->button(), pos);
+    }
 }
 
 void SelectionHandles::shapeMoved(HandleShape* s, QPoint pos)

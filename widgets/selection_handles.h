@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMouseEvent;
+
 #include <array>
 #include <functional>
 
@@ -58,6 +60,8 @@ public:
 
     void setPen(const QColor& color, Qt::PenStyle style);
     void setFill(const QColor& color);
+    // Pixels between the shape's edges and the rectangle it paints; presses there are its own too.
+    void setInset(int inset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +75,7 @@ private:
     QColor m_penColor;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_fillColor;
+    int m_inset = 0;
 };
 
 // The selection handles: picks one control inside a container and lets the user
@@ -78,12 +83,14 @@ private:
 // one of eight handles placed about that frame. It changes only the position
 // and size of the selected control and reports every change through its events.
 //
-// Stacking: the shapes lie above the container's controls that take no focus
-// (the card canvas, frame outlines, a crop rectangle), and controls that can
-// take the focus (text boxes) lie above the shapes. A selected text box
-// therefore covers the inside of the frame and receives the presses there,
-// while the ring between the box and the frame line belongs to the frame.
-// setContainer and every select restore that order.
+// Stacking: the shapes lie above every control of the container, so the
+// handles and the frame can always be grabbed, also where the selection
+// overlaps another control. Over a selected control that takes the focus (a
+// text box) the frame is only the ring between the control and the frame
+// line, so the presses inside reach the control; over any other control (a
+// frame outline) the whole frame is the frame's. Each handle takes presses a
+// little beyond the square it paints. setContainer and every select restore
+// that order.
 //
 // Pointer routing: after a press on the frame or a handle, every move and the
 // release go to that shape until the last button is up, also outside it and
@@ -102,6 +109,12 @@ public:
     QWidget* container() const { return m_container; }
 
     bool select(QWidget* Control);
+    // A left press on the selected control itself starts moving it, as a
+    // press on the frame there would: the frame grabs the mouse and takes the
+    // moves and the release. passOn hands it a move or release that was sent
+    // to the control all the same.
+    void startMove(const QMouseEvent* press);
+    void passOn(const QMouseEvent* event);
     void unselect();
     void applyColors();
     QWidget* selected() const { return m_selected; }
@@ -158,6 +171,7 @@ private:
     void placeHandles();
     void showHandles(bool visible);
     void restack();
+    void updateFrameMask();
     void doubleClickTest();
 
     HandleShape* shape(ShapeIndex index) const { return m_shapes[index]; }

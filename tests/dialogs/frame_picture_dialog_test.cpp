@@ -357,7 +357,7 @@ TEST_F(PictureDialog, CropRectangleIsPlacedByDraggingTheMoverFrame)
     writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
     open(file(QStringLiteral("p.bmp")));
     dialog.cropButton->click();
-    QWidget* frame = dialog.pictureArea->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+    QWidget* frame = dialog.pictureArea->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
     ASSERT_NE(frame, nullptr);
     ASSERT_FALSE(frame->isHidden());
     // Into the picture: 10 right, 60 down, so the crop starts at picture pixel (48, 23).

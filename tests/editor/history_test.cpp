@@ -67,7 +67,7 @@ protected:
 
     void dragMoverFrame(QPoint by)
     {
-        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
         ASSERT_NE(frame, nullptr);
         QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(frame, QPoint(2, 2) + by);

@@ -325,7 +325,7 @@ TEST_F(MainWindowTest, DraggingFrameOneMovesItsRectangleAndRecomposes)
     QTest::mouseRelease(window->frameOutline1, Qt::LeftButton, {}, QPoint(100, 75));
     ASSERT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
 
-    QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+    QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
     ASSERT_NE(frame, nullptr);
     const CardRecord before = window->canvas->cardRecord();
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));

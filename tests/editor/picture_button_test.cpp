@@ -92,7 +92,7 @@ protected:
     // Drags the mover's frame about the selected control by delta.
     void dragFrame(QPoint local, QPoint delta)
     {
-        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("cerceve"));
+        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
         ASSERT_NE(frame, nullptr);
         QWindow* handle = window->windowHandle();
         const QPoint start = frame->mapTo(window.get(), local);

@@ -70,7 +70,13 @@ protected:
     }
 
     HandleShape* shape(const char* name) const { return box->findChild<HandleShape*>(QLatin1String(name)); }
-    HandleShape* frame() const { return shape("cerceve"); }
+    HandleShape* frame() const { return shape("moveFrame"); }
+    // The square a handle paints; the handle takes presses 2 pixels about it.
+    QRect square(const char* name) const { return painted(shape(name)); }
+    static QRect painted(const HandleShape* s)
+    {
+        return s->role() == HandleShape::Role::Handle ? s->geometry().adjusted(2, 2, -2, -2) : s->geometry();
+    }
 
     QPoint at(QWidget* w, QPoint local) const { return w->mapTo(&window, local); }
     void press(QPoint windowPos, Qt::MouseButton button = Qt::LeftButton)
@@ -112,25 +118,25 @@ TEST_F(MoverTest, ConstructionCreatesTenHiddenShapesOnTheOwner)
         if (auto* s = qobject_cast<HandleShape*>(child)) {
             names << s->objectName();
             EXPECT_TRUE(s->isHidden()) << qPrintable(s->objectName());
-            EXPECT_EQ(s->geometry(), QRect(50, 0, 7, 7)) << qPrintable(s->objectName());
+            EXPECT_EQ(painted(s), QRect(50, 0, 7, 7)) << qPrintable(s->objectName());
         }
     }
-    EXPECT_EQ(names, QStringList({"BelirleyiciCerceve", "cerceve", "topLeft", "topRight", "topMiddle", "leftMiddle",
+    EXPECT_EQ(names, QStringList({"dragOutline", "moveFrame", "topLeft", "topRight", "topMiddle", "leftMiddle",
                                   "rightMiddle", "bottomLeft", "bottomRight", "bottomMiddle"}));
     EXPECT_EQ(fresh->selected(), nullptr);
     EXPECT_EQ(fresh->margin, 4);
 
-    auto* outline = owner.findChild<HandleShape*>("BelirleyiciCerceve");
-    auto* cerceve = owner.findChild<HandleShape*>("cerceve");
+    auto* outline = owner.findChild<HandleShape*>("dragOutline");
+    auto* moveFrame = owner.findChild<HandleShape*>("moveFrame");
     EXPECT_EQ(outline->penColor(), QColor(0, 255, 0));
     EXPECT_EQ(outline->penStyle(), Qt::DotLine);
     EXPECT_FALSE(outline->fillColor().isValid());
     EXPECT_EQ(outline->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(cerceve->penColor(), QColor(128, 128, 0));
-    EXPECT_EQ(cerceve->penStyle(), Qt::DotLine);
-    EXPECT_FALSE(cerceve->fillColor().isValid());
-    EXPECT_EQ(cerceve->cursor().shape(), Qt::SizeAllCursor);
-    EXPECT_EQ(cerceve->toolTip(), QStringLiteral("To Move the Object \nHold it in the dot frame\nDrag and Drop"));
+    EXPECT_EQ(moveFrame->penColor(), QColor(128, 128, 0));
+    EXPECT_EQ(moveFrame->penStyle(), Qt::DotLine);
+    EXPECT_FALSE(moveFrame->fillColor().isValid());
+    EXPECT_EQ(moveFrame->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(moveFrame->toolTip(), QStringLiteral("To Move the Object \nHold it in the dot frame\nDrag and Drop"));
 
     const std::pair<const char*, Qt::CursorShape> cursors[] = {
         {"topLeft", Qt::SizeFDiagCursor}, {"bottomRight", Qt::SizeFDiagCursor}, {"topRight", Qt::SizeBDiagCursor},
@@ -148,21 +154,22 @@ TEST_F(MoverTest, ConstructionCreatesTenHiddenShapesOnTheOwner)
     fresh->frameColor = Qt::red;
     fresh->handleColor = Qt::yellow;
     fresh->applyColors();
-    EXPECT_EQ(cerceve->penColor(), QColor(Qt::red));
+    EXPECT_EQ(moveFrame->penColor(), QColor(Qt::red));
     EXPECT_EQ(owner.findChild<HandleShape*>("bottomMiddle")->fillColor(), QColor(Qt::yellow));
-    EXPECT_TRUE(cerceve->isHidden());
+    EXPECT_TRUE(moveFrame->isHidden());
     EXPECT_EQ(fresh->selected(), nullptr);
 }
 
-TEST_F(MoverTest, ShapesStackAboveUnfocusableControlsAndBelowFocusableOnes)
+TEST_F(MoverTest, ShapesStackAboveEveryControl)
 {
-    // Parenting order, then the controls that take the focus on top.
+    // Parenting order, above the controls that take the focus too.
     QWidget container;
     auto* canvas = new PressRecorder(&container, Qt::NoFocus);
     auto* textBox = new PressRecorder(&container);
     auto* other = new SelectionHandles(&container);
     other->setContainer(&container);
     auto* outlineAfter = new PressRecorder(&container, Qt::NoFocus); // made after setContainer
+    auto* boxAfter = new PressRecorder(&container);
     other->select(textBox);
     QStringList order;
     for (QObject* child : container.children()) {
@@ -172,11 +179,77 @@ TEST_F(MoverTest, ShapesStackAboveUnfocusableControlsAndBelowFocusableOnes)
             order << "textBox";
         else if (child == outlineAfter)
             order << "outlineAfter";
+        else if (child == boxAfter)
+            order << "boxAfter";
         else if (auto* s = qobject_cast<HandleShape*>(child))
             order << s->objectName();
     }
-    EXPECT_EQ(order, QStringList({"canvas", "outlineAfter", "BelirleyiciCerceve", "cerceve", "bottomLeft", "topLeft",
-                                  "topRight", "bottomRight", "topMiddle", "bottomMiddle", "leftMiddle", "rightMiddle", "textBox"}));
+    EXPECT_EQ(order, QStringList({"canvas", "textBox", "outlineAfter", "boxAfter", "dragOutline", "moveFrame", "bottomLeft",
+                                  "topLeft", "topRight", "bottomRight", "topMiddle", "bottomMiddle", "leftMiddle",
+                                  "rightMiddle"}));
+}
+
+// A neighbour over the selection's frame and handles takes none of their
+// presses: the handle, the ring, and a press starting a move on the control.
+TEST_F(MoverTest, TheHandlesAndTheRingWinOverANeighbourOnTop)
+{
+    auto* neighbour = new PressRecorder(box);
+    neighbour->setGeometry(100, 10, 200, 100); // over the right part of the control, its frame and handles
+    neighbour->show();
+    ASSERT_TRUE(mover->select(control));
+
+    drag(shape("bottomRight"), QPoint(1, 1), QPoint(10, 5)); // the handle's grab border
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 110, 55));
+    drag(shape("rightMiddle"), QPoint(5, 5), QPoint(-10, 0));
+    EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 55));
+    drag(frame(), QPoint(frame()->width() - 2, 12), QPoint(-5, 5)); // the ring under the neighbour
+    EXPECT_EQ(control->geometry(), QRect(15, 35, 100, 55));
+    EXPECT_EQ(neighbour->presses, 0);
+
+    // Inside the control the presses pass the frame: the neighbour on top takes them.
+    press(at(control, QPoint(95, 10)));
+    release(at(control, QPoint(95, 10)));
+    EXPECT_EQ(neighbour->presses, 1);
+    EXPECT_EQ(control->presses, 0);
+}
+
+// A press on the selected control itself may start a move (a frame outline
+// dragged in one go): the frame takes the moves and the release.
+TEST_F(MoverTest, StartMoveFromAPressOnTheControl)
+{
+    auto* outline = new PressRecorder(box, Qt::NoFocus);
+    outline->setGeometry(200, 100, 80, 60);
+    outline->show();
+    ASSERT_TRUE(mover->select(outline));
+    const QPoint start = at(outline, QPoint(10, 10));
+    QMouseEvent pressEvent(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(outline->mapToGlobal(QPoint(10, 10))),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    mover->startMove(&pressEvent);
+    EXPECT_TRUE(mover->dragging());
+    EXPECT_EQ(QWidget::mouseGrabber(), frame());
+    // The button is down since the press on the control: the window sends the move and release so.
+    const auto sendToWindow = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(pos), QPointF(window.mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.windowHandle(), &event);
+    };
+    sendToWindow(QEvent::MouseMove, start + QPoint(12, 7), Qt::NoButton, Qt::LeftButton);
+    sendToWindow(QEvent::MouseButtonRelease, start + QPoint(12, 7), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(outline->geometry(), QRect(212, 107, 80, 60));
+    ASSERT_EQ(endMoves.size(), 1u);
+    EXPECT_TRUE(endMoves[0].moved);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    // Moves and the release sent to the control are passed on.
+    mover->startMove(&pressEvent);
+    const QPointF to(outline->mapToGlobal(QPoint(13, 10)));
+    QMouseEvent moveEvent(QEvent::MouseMove, QPointF(13, 10), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    mover->passOn(&moveEvent);
+    QMouseEvent releaseEvent(QEvent::MouseButtonRelease, QPointF(13, 10), to, Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+    mover->passOn(&releaseEvent);
+    EXPECT_FALSE(mover->dragging());
+    EXPECT_EQ(outline->geometry(), QRect(215, 107, 80, 60));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(MoverTest, PressOnTheRingReachesTheFramePressInsideATextBoxReachesTheBox)
@@ -218,18 +291,19 @@ TEST_F(MoverTest, SelectPlacesFrameAndHandles)
         {"topLeft", {9, 19}}, {"topMiddle", {66, 19}}, {"topRight", {124, 19}}, {"leftMiddle", {9, 51}},
         {"rightMiddle", {124, 51}}, {"bottomLeft", {9, 84}}, {"bottomMiddle", {66, 84}}, {"bottomRight", {124, 84}}};
     for (const auto& [name, pos] : handles) {
-        EXPECT_EQ(shape(name)->geometry(), QRect(pos, QSize(7, 7))) << name;
+        EXPECT_EQ(square(name), QRect(pos, QSize(7, 7))) << name;
+        EXPECT_EQ(shape(name)->geometry(), QRect(pos - QPoint(2, 2), QSize(11, 11))) << name << ": 11 pixels to grab";
         EXPECT_TRUE(shape(name)->isVisible()) << name;
     }
     EXPECT_TRUE(frame()->isVisible());
-    EXPECT_TRUE(shape("BelirleyiciCerceve")->isHidden());
+    EXPECT_TRUE(shape("dragOutline")->isHidden());
 
     // margin 0 becomes 8 before the frame is placed.
     mover->margin = 0;
     ASSERT_TRUE(mover->select(control));
     EXPECT_EQ(mover->margin, 8);
     EXPECT_EQ(frame()->geometry(), QRect(12, 22, 116, 66));
-    EXPECT_EQ(shape("bottomRight")->pos(), QPoint(128, 88));
+    EXPECT_EQ(square("bottomRight").topLeft(), QPoint(128, 88));
 
     // applyColors re-selects: new colours and the frame about the present bounds.
     control->setGeometry(40, 40, 60, 20);
@@ -279,7 +353,7 @@ TEST_F(MoverTest, PressAndReleaseWithoutMovingLeavesTheControl)
     const QPoint p = at(frame(), QPoint(2, 20));
     press(p);
     EXPECT_TRUE(shape("topLeft")->isHidden());
-    EXPECT_TRUE(shape("BelirleyiciCerceve")->isVisible());
+    EXPECT_TRUE(shape("dragOutline")->isVisible());
     release(p);
     EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
     EXPECT_TRUE(control->isVisible());
@@ -306,7 +380,7 @@ TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
     EXPECT_EQ(frame()->pos(), QPoint(316, 226));
     moveTo(start + QPoint(15, -10));
     EXPECT_EQ(frame()->geometry(), QRect(31, 16, 108, 58));
-    EXPECT_EQ(shape("BelirleyiciCerceve")->geometry(), QRect(16, 26, 108, 58));
+    EXPECT_EQ(shape("dragOutline")->geometry(), QRect(16, 26, 108, 58));
     EXPECT_TRUE(control->isHidden());
     EXPECT_TRUE(shape("bottomRight")->isHidden());
     release(start + QPoint(15, -10));
@@ -316,11 +390,11 @@ TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
     ASSERT_EQ(endMoves.size(), 1u);
     EXPECT_TRUE(endMoves[0].moved);
     EXPECT_EQ(endMoves[0].xy, QPoint(2, 20));
-    EXPECT_TRUE(shape("BelirleyiciCerceve")->isHidden());
+    EXPECT_TRUE(shape("dragOutline")->isHidden());
     EXPECT_EQ(frame()->penColor(), QColor(128, 128, 0));
     EXPECT_EQ(frame()->penStyle(), Qt::DotLine);
     EXPECT_EQ(frame()->toolTip(), SelectionHandles::frameHint());
-    EXPECT_EQ(shape("topLeft")->pos(), QPoint(24, 9));
+    EXPECT_EQ(square("topLeft").topLeft(), QPoint(24, 9));
     EXPECT_TRUE(shape("topLeft")->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
@@ -394,7 +468,7 @@ TEST_F(MoverTest, DraggingAHandleResizesByItsRow)
         EXPECT_TRUE(control->isVisible());
         ASSERT_EQ(endResizes.size(), 1u);
         EXPECT_EQ(endResizes[0], control);
-        EXPECT_EQ(shape("topLeft")->pos(), c.control.topLeft() - QPoint(11, 11));
+        EXPECT_EQ(square("topLeft").topLeft(), c.control.topLeft() - QPoint(11, 11));
         EXPECT_TRUE(shape("bottomRight")->isVisible());
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     }
@@ -414,8 +488,8 @@ TEST_F(MoverTest, ResizePastTheOppositeSideGivesNegativeWidth)
     EXPECT_EQ(control->pos(), QPoint(20, 30));
     EXPECT_EQ(control->size(), QSize(-30, 50));
     // Handles use truncating division: 16 + (-22 - 7) / 2 = 2.
-    EXPECT_EQ(shape("topMiddle")->pos(), QPoint(2, 19));
-    EXPECT_EQ(shape("topRight")->pos(), QPoint(-6, 19));
+    EXPECT_EQ(square("topMiddle").topLeft(), QPoint(2, 19));
+    EXPECT_EQ(square("topRight").topLeft(), QPoint(-6, 19));
     ASSERT_EQ(endResizes.size(), 1u);
 }
 
@@ -516,7 +590,7 @@ TEST(MoverInScrollBox, DragWorksInContentCoordinatesWhileScrolled)
     scrollBox->setVertPosition(250);
 
     ASSERT_TRUE(mover->select(textBox));
-    auto* frame = content->findChild<HandleShape*>("cerceve");
+    auto* frame = content->findChild<HandleShape*>("moveFrame");
     const QPoint start = frame->mapTo(&window, QPoint(2, 20));
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, start);
     QTest::mouseMove(window.windowHandle(), start + QPoint(15, -10));
