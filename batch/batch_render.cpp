@@ -174,7 +174,7 @@ QString render(const Job& job, const Options& options, QStringList& notes)
 
     try {
         CardDocument content;
-        content.open(folder);
+        content.open(folder, CardDocument::OpenMode::Draw);
         for (const QString& name : CardFolder::picturesOutside(content.record(), folder))
             notes << QStringLiteral("\"%1\": the picture \"%2\" is not in the card's folder; the card is drawn without it")
                          .arg(native(CardFolder::cardFile(folder)), name);

@@ -61,11 +61,16 @@ void CardDocument::open(const QString& folderName, OpenMode mode)
     }
 
     std::array<std::unique_ptr<QTextDocument>, CardRecord::TextSlotCount> texts;
+    std::array<QByteArray, CardRecord::TextSlotCount> textsToReadOn;
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
         if (!record.TextSlotUsed(slot))
             continue;
         auto text = std::make_unique<QTextDocument>();
-        RtfReader::readFile(CardFolder::ownFile(folder, CardFolder::rtfFileName(slot)), text.get());
+        const QString rtfFile = CardFolder::ownFile(folder, CardFolder::rtfFileName(slot));
+        if (mode == OpenMode::Draw)
+            RtfReader::readStartOfFile(rtfFile, text.get(), CardRenderer::TextStartShown, &textsToReadOn[size_t(slot)]);
+        else
+            RtfReader::readFile(rtfFile, text.get());
         text->clearUndoRedoStacks();
         text->setModified(false);
         texts[size_t(slot)] = std::move(text);
@@ -74,6 +79,7 @@ void CardDocument::open(const QString& folderName, OpenMode mode)
     m_folder = folder;
     m_record = record;
     m_texts = std::move(texts);
+    m_textsToReadOn = std::move(textsToReadOn);
     m_savedPictures.clear();
     m_restoredUnsaved = false;
     watchTexts();
@@ -99,7 +105,7 @@ QList<CardText> CardDocument::texts() const
     QList<CardText> texts;
     for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
         if (m_texts[size_t(slot)])
-            texts << CardText{m_texts[size_t(slot)].get(), m_record.TextSlotRect(slot)};
+            texts << CardText{m_texts[size_t(slot)].get(), m_record.TextSlotRect(slot), m_textsToReadOn[size_t(slot)]};
     }
     return texts;
 }
@@ -119,7 +125,7 @@ QImage CardDocument::render(int dpi) const
 QImage CardDocument::renderFolder(const QString& folder, int dpi)
 {
     CardDocument card;
-    card.open(folder);
+    card.open(folder, OpenMode::Draw);
     return card.render(dpi);
 }
 
@@ -306,6 +312,7 @@ void CardDocument::restore(const RecoveryCopy& copy)
     }
     m_record = record;
     m_texts = std::move(documents);
+    m_textsToReadOn = {};
     m_restoredUnsaved = true;
     watchTexts();
     emit opened();

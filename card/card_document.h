@@ -30,6 +30,10 @@ public:
         // Finishes or rolls back a save that a crash cut short, and writes a
         // Card.crd from the new card record when the folder has none.
         Edit,
+        // As Read, for drawing the card only: each text is read and checked
+        // whole, but its document holds only the start of a long text (what
+        // a box can show); texts() hands the renderer the rest to read on.
+        Draw,
     };
 
     explicit CardDocument(QObject* parent = nullptr);
@@ -107,6 +111,8 @@ private:
     QString m_folder;
     CardRecord m_record;
     std::array<std::unique_ptr<QTextDocument>, CardRecord::TextSlotCount> m_texts;
+    // Opened to draw: the RTF of each text whose document holds only its start.
+    std::array<QByteArray, CardRecord::TextSlotCount> m_textsToReadOn;
     // The bytes of each picture file as the last save left it (none: no file), by plain name.
     QMap<QString, std::optional<QByteArray>> m_savedPictures;
     bool m_restoredUnsaved = false;

@@ -2,6 +2,7 @@
 
 #include "card/card_folder.h"
 #include "card/twips.h"
+#include "formats/rtf_reader.h"
 #include "system/file_error.h"
 #include "system/file_names.h"
 
@@ -364,26 +365,47 @@ std::unique_ptr<QTextDocument> copyOfStart(const QTextDocument& source, int leng
     return copy;
 }
 
-// A copy of as much of the document as a box of this size can show, laid out
-// at its width: the document's owner keeps its own layout and undo history, and
-// a long text is neither copied nor laid out beyond what shows. Lines before the
-// last of a part are laid out as in the whole document, so a part whose last
-// line starts below the box shows what the whole would.
-std::unique_ptr<QTextDocument> visiblePart(const QTextDocument& source, qreal width, qreal height)
+// Whether a part of a text, laid out, has a line that starts at or below
+// height, so that the box shows none of the text after the part. It is laid
+// out only down to that line.
+bool fillsBox(QTextDocument& part, qreal height)
 {
-    const int whole = source.characterCount() - 1; // without the document's last separator
-    for (qint64 length = 64 * 1024;; length *= 4) {
-        if (length >= whole) {
-            std::unique_ptr<QTextDocument> all(source.clone());
-            all->setTextWidth(width);
-            return all;
-        }
-        std::unique_ptr<QTextDocument> part = copyOfStart(source, int(length));
-        part->setTextWidth(width);
-        const QTextBlock last = part->lastBlock();
-        const qreal top = part->documentLayout()->blockBoundingRect(last).top();
-        const QTextLayout* lines = last.layout();
+    QAbstractTextDocumentLayout* layout = part.documentLayout();
+    for (QTextBlock block = part.begin(); block.isValid(); block = block.next()) {
+        const qreal top = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
         if (lines && lines->lineCount() > 0 && top + lines->lineAt(lines->lineCount() - 1).y() >= height)
+            return true;
+    }
+    return false;
+}
+
+// A copy of as much of the text as a box of this size can show, laid out at
+// its width: the document's owner keeps its own layout and undo history, and a
+// long text is neither copied nor laid out beyond what shows. Lines before the
+// last of a part are laid out as in the whole document, so a part that fills
+// the box shows what the whole would. A document that holds only the start of
+// its text is read on from its RTF while the box shows more.
+std::unique_ptr<QTextDocument> visiblePart(const CardText& text, qreal width, qreal height)
+{
+    const QTextDocument* source = text.document;
+    std::unique_ptr<QTextDocument> readOn;
+    bool sourceWhole = text.rtfToReadOn.isEmpty();
+    for (qint64 length = 4 * 1024;; length *= 4) {
+        const int held = source->characterCount() - 1; // without the document's last separator
+        if (length >= held) {
+            std::unique_ptr<QTextDocument> all(source->clone());
+            all->setTextWidth(width);
+            if (sourceWhole || fillsBox(*all, height))
+                return all;
+            readOn = std::make_unique<QTextDocument>();
+            sourceWhole = !RtfReader::readStart(text.rtfToReadOn, readOn.get(), std::max<qint64>(held, length) * 4);
+            source = readOn.get();
+            continue;
+        }
+        std::unique_ptr<QTextDocument> part = copyOfStart(*source, int(length));
+        part->setTextWidth(width);
+        if (fillsBox(*part, height))
             return part;
     }
 }
@@ -423,7 +445,7 @@ void drawText(QPainter& painter, const CardText& text, int dpiX, int dpiY, const
     if (area.isEmpty())
         return;
 
-    const std::unique_ptr<QTextDocument> document = visiblePart(*text.document, area.width(), area.height());
+    const std::unique_ptr<QTextDocument> document = visiblePart(text, area.width(), area.height());
     const WholeLines fit = wholeLinesWithin(*document, area.height());
     removeFrom(*document, fit.hiddenFrom);
     const qreal visibleHeight = fit.height;

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -13,8 +14,18 @@ class QTextDocument;
 
 // A text of the card: its rich-text document and its rectangle on the card.
 struct CardText {
+    CardText() = default;
+    CardText(const QTextDocument* text, const CardRect& place, QByteArray rtf = QByteArray())
+        : document(text), rect(place), rtfToReadOn(std::move(rtf))
+    {
+    }
+
     const QTextDocument* document = nullptr;
     CardRect rect;
+    // Empty, or when the document holds only the start of a long text (a card
+    // opened to be drawn), the text's RTF, which the renderer reads on from
+    // when the box shows more than that start.
+    QByteArray rtfToReadOn;
 };
 
 // A frame's picture and its rectangle on the card.
@@ -26,6 +37,10 @@ struct CardPicture {
 // The one renderer of a card: the canvas, Save As, Print, the batch renderer
 // and the template previews all draw a card through it.
 namespace CardRenderer {
+
+// How many characters of a text a card opened to be drawn reads at first:
+// more than a box at 96 dpi shows of any usual text.
+constexpr qint64 TextStartShown = 16 * 1024;
 
 // The card's pictures at the card's size: white, frame 1, frame 2, then the
 // background (transparent in TransparentColor when a frame is used), all

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -228,11 +229,13 @@ int clampTwips(int value) { return std::clamp(value, -MaxTwips, MaxTwips); }
 
 class Parser {
 public:
-    Parser(const QByteArray& data, QTextDocument* document)
+    // The document keeps the first `kept` characters of the text (see RtfReader::readStart).
+    Parser(const QByteArray& data, QTextDocument* document, qint64 kept)
         : m_p(data.constData())
         , m_end(data.constData() + data.size())
         , m_document(document)
         , m_cursor(document)
+        , m_kept(kept)
     {
         m_stack.reserve(64);
     }
@@ -243,6 +246,8 @@ public:
     }
 
     void run();
+    // Whether text or paragraphs were left out of the document.
+    bool leftOut() const { return m_leftOut; }
 
 private:
     GroupState& state() { return m_stack.back(); }
@@ -333,6 +338,14 @@ private:
     qint64 m_runs = 0;
     qint64 m_characters = 0;
     bool m_blockPending = false; // a \par ended the last block; the next content opens one
+    // How much of the text goes into the document: all of it up to m_kept
+    // characters; then the rest of the paragraph where that limit falls only
+    // gives the paragraph its formats; then nothing. The data is still read to
+    // its end, so that it is checked the same.
+    enum class Keeping : quint8 { Text, LastFormats, Nothing };
+    qint64 m_kept;
+    Keeping m_keeping = Keeping::Text;
+    bool m_leftOut = false;
     // Formats made so far: one format object per state, so that the document
     // finds each again by its shared data instead of comparing its properties.
     std::unordered_map<CharState, QTextCharFormat, CharStateHash> m_formats;
@@ -993,23 +1006,31 @@ void Parser::flushBytes()
     if (m_bytes.isEmpty())
         return;
     bool ascii = true;
+    bool dropped = false; // ASCII control characters other than tab, and DEL
     for (const char b : qAsConst(m_bytes)) {
-        if (uchar(b) >= 0x80) {
+        const uchar u = uchar(b);
+        if (u >= 0x80) {
             ascii = false;
             break;
         }
+        dropped |= (u < 0x20 && u != '\t') || u == 0x7F;
     }
     const FontEntry* entry = fontOrDefault(m_runState.font);
-    QString text;
-    if (entry && entry->symbolCharset)
-        text = symbolTextToUnicode(entry->symbols, QString::fromLatin1(m_bytes));
-    else if (ascii)
-        text = QLatin1String(m_bytes);
-    else
-        text = runDecoder()->decode(m_bytes);
-    text.removeIf([](QChar c) { return isDroppedCharacter(c.unicode()); });
-    m_run += text;
-    m_bytes.clear();
+    if (ascii && !dropped && !(entry && entry->symbolCharset)) {
+        m_run += QLatin1StringView(m_bytes);
+    } else {
+        QString text;
+        if (entry && entry->symbolCharset)
+            text = symbolTextToUnicode(entry->symbols, QString::fromLatin1(m_bytes));
+        else if (ascii)
+            text = QLatin1String(m_bytes);
+        else
+            text = runDecoder()->decode(m_bytes);
+        text.removeIf([](QChar c) { return isDroppedCharacter(c.unicode()); });
+        m_run += text;
+    }
+    // Emptied, not released: the next run's bytes reuse the room.
+    m_bytes.resize(0);
 }
 
 void Parser::appendBytes(const char* data, qsizetype size)
@@ -1048,10 +1069,15 @@ void Parser::ensureBlock()
     if (m_blockPending) {
         if (++m_paragraphs > RtfReader::MaxParagraphs)
             throw RtfDataError { RtfDataError::TooLarge };
+        m_blockPending = false;
+        if (m_keeping != Keeping::Text) {
+            m_keeping = Keeping::Nothing;
+            m_leftOut = true;
+            return;
+        }
         // The new block starts with the formats of the one before; its own are
         // set at its end when they differ.
         m_cursor.insertBlock(m_blockFormat, m_blockCharFormat);
-        m_blockPending = false;
     }
 }
 
@@ -1064,8 +1090,22 @@ void Parser::flushRun()
         if (++m_runs > RtfReader::MaxRuns || m_characters > RtfReader::MaxCharacters)
             throw RtfDataError { RtfDataError::TooLarge };
         ensureBlock();
-        m_cursor.insertText(m_run, charFormat(m_runState));
-        m_run.clear();
+        if (m_keeping != Keeping::Text) {
+            m_leftOut = true;
+        } else {
+            if (m_characters > m_kept) {
+                // The limit falls in this run: its start is kept, never half
+                // a surrogate pair.
+                m_run.truncate(std::max<qsizetype>(0, m_run.size() - qsizetype(m_characters - m_kept)));
+                if (!m_run.isEmpty() && m_run.back().isHighSurrogate())
+                    m_run.chop(1);
+                m_keeping = Keeping::LastFormats;
+                m_leftOut = true;
+            }
+            if (!m_run.isEmpty())
+                m_cursor.insertText(m_run, charFormat(m_runState));
+        }
+        m_run.resize(0);
     }
     m_runState = state().chr;
 }
@@ -1081,6 +1121,8 @@ void Parser::endParagraph()
 // A paragraph takes the paragraph format in effect at its end.
 void Parser::setBlockFormats()
 {
+    if (m_keeping == Keeping::Nothing)
+        return;
     if (!m_blockFormatsKnown || state().para != m_blockState) {
         m_blockState = state().para;
         m_blockFormat = blockFormat(m_blockState);
@@ -1216,7 +1258,9 @@ QTextBlockFormat Parser::makeBlockFormat(const ParaState& s) const
 QString notRtf(const QString& what) { return QStringLiteral("%1 is not rich text (RTF).").arg(what); }
 QString tooLarge(const QString& what) { return QStringLiteral("%1 holds more text than a text box can take.").arg(what); }
 
-void parseInto(const QByteArray& rtf, QTextDocument* document, const QString& what)
+// Returns whether text or paragraphs beyond `kept` characters were left out.
+bool parseInto(const QByteArray& rtf, QTextDocument* document, const QString& what,
+               qint64 kept = std::numeric_limits<qint64>::max())
 {
     // The document keeps the font names of the file (they are written back);
     // the names the table knows are drawn with its faces.
@@ -1224,8 +1268,11 @@ void parseInto(const QByteArray& rtf, QTextDocument* document, const QString& wh
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
     document->clear();
+    bool leftOut = false;
     try {
-        Parser(rtf, document).run();
+        Parser parser(rtf, document, kept);
+        parser.run();
+        leftOut = parser.leftOut();
     } catch (const RtfDataError& e) {
         document->clear();
         document->setUndoRedoEnabled(undo);
@@ -1236,6 +1283,32 @@ void parseInto(const QByteArray& rtf, QTextDocument* document, const QString& wh
         throw;
     }
     document->setUndoRedoEnabled(undo);
+    return leftOut;
+}
+
+QString inFile(const QString& fileName)
+{
+    return QStringLiteral("File \"%1\"").arg(QDir::toNativeSeparators(fileName));
+}
+
+QByteArray fileData(const QString& fileName, QTextDocument* document)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        document->clear();
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown, file.errorString()));
+    }
+    if (file.size() > RtfReader::MaxFileSize) {
+        document->clear();
+        throw FileError(tooLarge(inFile(fileName)));
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        document->clear();
+        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(shown, file.errorString()));
+    }
+    return data;
 }
 
 } // namespace
@@ -1247,20 +1320,19 @@ void RtfReader::read(const QByteArray& rtf, QTextDocument* document)
 
 void RtfReader::readFile(const QString& fileName, QTextDocument* document)
 {
-    const QString shown = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        document->clear();
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown, file.errorString()));
-    }
-    if (file.size() > MaxFileSize) {
-        document->clear();
-        throw FileError(tooLarge(QStringLiteral("File \"%1\"").arg(shown)));
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        document->clear();
-        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(shown, file.errorString()));
-    }
-    parseInto(data, document, QStringLiteral("File \"%1\"").arg(shown));
+    parseInto(fileData(fileName, document), document, inFile(fileName));
+}
+
+bool RtfReader::readStart(const QByteArray& rtf, QTextDocument* document, qint64 characters)
+{
+    return parseInto(rtf, document, QStringLiteral("The text"), characters);
+}
+
+bool RtfReader::readStartOfFile(const QString& fileName, QTextDocument* document, qint64 characters, QByteArray* rtf)
+{
+    QByteArray data = fileData(fileName, document);
+    const bool leftOut = parseInto(data, document, inFile(fileName), characters);
+    if (rtf)
+        *rtf = leftOut ? std::move(data) : QByteArray();
+    return leftOut;
 }

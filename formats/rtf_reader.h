@@ -28,6 +28,17 @@ public:
     // Reads a file; FileError names the file (missing, unreadable, not RTF).
     static void readFile(const QString& fileName, QTextDocument* document);
 
+    // The start of a text, for drawing it into a box that shows only so much:
+    // the data is read and checked whole, as by read(), but the document keeps
+    // only its first `characters` characters of text (the paragraph where they
+    // end with the formats it has at its end). Returns whether something was
+    // left out; reading again with more characters gives more of the same text.
+    static bool readStart(const QByteArray& rtf, QTextDocument* document, qint64 characters);
+    // The same for a file; when something was left out, rtf (if given)
+    // receives the file's data to read more of with readStart, else it is emptied.
+    static bool readStartOfFile(const QString& fileName, QTextDocument* document, qint64 characters,
+                                QByteArray* rtf = nullptr);
+
     // Groups nested deeper than this keep no state of their own: their formatting
     // lasts until the group at this depth ends.
     static constexpr int MaxGroupDepth = 10000;

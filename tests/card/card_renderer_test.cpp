@@ -394,6 +394,43 @@ TEST(CardRenderer, ALongTextDrawsWhatItsStartShows)
     }
 }
 
+// A card opened to be drawn holds only the start of a long text and reads on
+// where a box shows more: it renders as the card opened whole, for a small
+// box, a box that shows more than that start (small letters, a tall box), a
+// justified paragraph cut in the middle, and at 300 dpi.
+TEST(CardDocument, ACardOpenedToBeDrawnRendersAsTheWholeCard)
+{
+    TempProgramFolder programFolder;
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red200\\green0\\blue0;}\\fs8 ";
+    for (int line = 0; line < 3000; ++line) {
+        rtf += line % 7 == 3 ? "\\qj " : "\\ql ";
+        for (int k = 0; k < 6; ++k)
+            rtf += QByteArray(k % 2 ? "{\\b many} happy " : "{\\cf1\\i returns} of the ") + QByteArray::number(line);
+        rtf += line % 5 == 4 ? "\\par\n" : " ";
+    }
+    rtf += "}";
+    const QString folder = TestCard(1200, 1700)
+                               .background(solidImage(1200, 1700, Qt::white))
+                               .textSlot(0, CardRect{20, 20, 400, 120})
+                               .textSlot(1, CardRect{420, 20, 1180, 1680})
+                               .rtf(0, rtf)
+                               .rtf(1, rtf)
+                               .writeTo(programFolder.myCard() + QStringLiteral("Long"));
+    CardDocument whole;
+    whole.open(folder, CardDocument::OpenMode::Read);
+    CardDocument drawn;
+    drawn.open(folder, CardDocument::OpenMode::Draw);
+    ASSERT_EQ(drawn.texts().size(), 2);
+    for (const CardText& text : drawn.texts()) {
+        EXPECT_FALSE(text.rtfToReadOn.isEmpty());
+        EXPECT_LT(text.document->characterCount(), whole.text(0)->characterCount() / 4) << "only the start is held";
+    }
+    const QImage expected = whole.render();
+    ASSERT_GT(inkedRows(expected.copy(420, 20, 760, 1660)).size(), 1000) << "the tall box is full of text";
+    EXPECT_EQ(drawn.render(), expected);
+    EXPECT_EQ(drawn.render(300), whole.render(300));
+}
+
 TEST(CardDocument, LoadsTheTextsOfTheUsedSlotsAndNamesAMissingFile)
 {
     TempProgramFolder programFolder;

@@ -312,6 +312,99 @@ TEST(RtfReader, ParagraphTakesTheFormatInEffectAtItsEnd)
     EXPECT_EQ(blockFormatOf(*document, "After").alignment(), Qt::AlignLeft);
 }
 
+// The start of a text holds what the whole read holds up to the limit: the
+// same paragraphs with the formats they have at their end (also the one the
+// limit falls in), the same runs and formats, the last run cut; reading on
+// with a larger limit gives more of the same, and the whole when nothing is
+// left out.
+TEST(RtfReader, TheStartOfATextIsTheStartOfTheWholeRead)
+{
+    const QByteArray rtf = withFonts(
+        "\\pard Plain {\\b bold} and {\\i\\cf0 italic} words\\qc\\par"
+        "{\\ul under} \\u55357?\\u56832? smile {\\f1 \\'cf\\'f0\\'e8} end\\qr\\par"
+        "\\pard\\li720 {\\b x}{\\i y}{\\b x}{\\i y} tail\\sb240\\par"
+        "\\par last {\\b bold} line");
+    const auto whole = readRtf(rtf);
+    // Runs of every block of a document, with their positions and formats.
+    struct Run {
+        int position;
+        QString text;
+        QTextCharFormat format;
+    };
+    const auto runsOf = [](const QTextBlock& block) {
+        std::vector<Run> runs;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            runs.push_back({it.fragment().position(), it.fragment().text(), it.fragment().charFormat()});
+        return runs;
+    };
+    const int length = whole->characterCount();
+    for (qint64 kept = 0; kept <= length; ++kept) {
+        SCOPED_TRACE(kept);
+        QTextDocument start;
+        const bool leftOut = RtfReader::readStart(rtf, &start, kept);
+        EXPECT_EQ(leftOut, start.characterCount() < length);
+        EXPECT_LE(start.characterCount(), length);
+        EXPECT_EQ(start.defaultFont(), whole->defaultFont());
+        for (QTextBlock a = start.begin(), b = whole->begin(); a.isValid(); a = a.next(), b = b.next()) {
+            ASSERT_TRUE(b.isValid());
+            const bool last = !a.next().isValid();
+            EXPECT_EQ(a.blockFormat(), b.blockFormat()) << a.text().toStdString();
+            EXPECT_EQ(a.charFormat(), b.charFormat()) << a.text().toStdString();
+            EXPECT_TRUE(last ? b.text().startsWith(a.text()) : a.text() == b.text()) << a.text().toStdString();
+            const std::vector<Run> runs = runsOf(a);
+            const std::vector<Run> wholeRuns = runsOf(b);
+            ASSERT_LE(runs.size(), wholeRuns.size());
+            for (size_t i = 0; i < runs.size(); ++i) {
+                EXPECT_EQ(runs[i].position, wholeRuns[i].position);
+                EXPECT_TRUE(wholeRuns[i].text.startsWith(runs[i].text));
+                EXPECT_FALSE(runs[i].text.back().isHighSurrogate()) << "never half a pair";
+                EXPECT_EQ(runs[i].format, wholeRuns[i].format);
+            }
+        }
+    }
+    QTextDocument all;
+    EXPECT_FALSE(RtfReader::readStart(rtf, &all, length));
+    EXPECT_EQ(all.toHtml(), whole->toHtml());
+}
+
+// The start is read from data checked whole: an error after the limit is
+// reported as by a whole read, and a file's data comes back only when there is more.
+TEST(RtfReader, TheStartOfATextIsCheckedWhole)
+{
+    QByteArray paragraphs = "{\\rtf1 Start of the text";
+    for (qint64 i = 0; i <= RtfReader::MaxParagraphs; ++i)
+        paragraphs += "\\par";
+    QTextDocument document;
+    try {
+        RtfReader::readStart(paragraphs, &document, 5);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), "The text holds more text than a text box can take.");
+    }
+    EXPECT_TRUE(document.isEmpty());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("0.rtf"));
+    const QByteArray rtf = "{\\rtf1 Hello {\\b world}\\par again}";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(rtf);
+    out.close();
+    QByteArray data = "stale";
+    EXPECT_TRUE(RtfReader::readStartOfFile(file, &document, 8, &data));
+    EXPECT_EQ(document.toPlainText(), "Hello wo");
+    EXPECT_EQ(data, rtf);
+    EXPECT_FALSE(RtfReader::readStartOfFile(file, &document, 100, &data));
+    EXPECT_EQ(document.toPlainText(), "Hello world\nagain");
+    EXPECT_TRUE(data.isEmpty());
+    try {
+        RtfReader::readStartOfFile(dir.filePath(QStringLiteral("1.rtf")), &document, 8, &data);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("1.rtf"))) << e.message().toStdString();
+    }
+}
+
 TEST(RtfReader, ReadsFontNamesInTheirCodePageAndEveryTableLayout)
 {
     const auto document = readRtf(
