@@ -1,5 +1,6 @@
 #include "formats/image_convert.h"
 
+#include "formats/jpeg_error_manager.h"
 #include "formats/little_endian.h"
 #include "system/atomic_file.h"
 
@@ -9,7 +10,6 @@
 #include <QSaveFile>
 #include <QSysInfo>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -183,25 +183,6 @@ private:
     int m_nextRow = 0;
 };
 
-// libjpeg reports errors through error_exit, which must not return: it jumps
-// back into encode(), whose frame holds no object with a destructor.
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void errorExit(j_common_ptr cinfo)
-{
-    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, manager->message);
-    std::longjmp(manager->jump, 1);
-}
-
-void silentMessage(j_common_ptr)
-{
-}
-
 // Hands the encoder's output to a QIODevice through a fixed buffer.
 struct DeviceDestination {
     jpeg_destination_mgr pub;
@@ -239,15 +220,12 @@ void termDestination(j_compress_ptr cinfo)
 enum class EncodeResult { Ok, ReadFailed, EncodeFailed };
 
 // Runs the encoder over the reader's rows. Everything with a destructor lives
-// in the caller, so a jump back from errorExit skips no destructor.
+// in the caller, so a jump back from an error skips no destructor.
 EncodeResult encode(RowSource& reader, DeviceDestination& destination, int quality, char* message)
 {
     jpeg_compress_struct cinfo;
-    ErrorManager errors;
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = errorExit;
-    errors.pub.output_message = silentMessage;
-    errors.message[0] = '\0';
+    JpegErrorManager errors;
+    cinfo.err = errors.install();
     if (setjmp(errors.jump)) {
         std::strncpy(message, errors.message, JMSG_LENGTH_MAX);
         jpeg_destroy_compress(&cinfo);

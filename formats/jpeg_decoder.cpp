@@ -1,12 +1,12 @@
 #include "formats/jpeg_decoder.h"
 
 #include "formats/exif_orientation.h"
+#include "formats/jpeg_error_manager.h"
 #include "formats/picture_limits.h"
 
 #include <QtEndian>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
@@ -14,31 +14,26 @@
 
 namespace {
 
-// libjpeg reports errors through error_exit, which must not return: it jumps
-// back into the function that set the jump, whose frame holds no object with
-// a destructor. Warnings (a file cut short, for one) are not errors: libjpeg
-// then gives what it has, grey where data is missing.
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void errorExit(j_common_ptr cinfo)
+// Runs body(cinfo, message) over a decompressor reading file; body reads the
+// header and what it needs. A libjpeg error jumps back here with its message:
+// body's frame must hold no object with a destructor. False on an error, or
+// when body says so (with its own message).
+template <typename Body>
+bool runDecompressor(const QByteArray& file, char* message, Body&& body)
 {
-    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, manager->message);
-    std::longjmp(manager->jump, 1);
-}
-
-void silentMessage(j_common_ptr) {}
-
-void prepare(jpeg_decompress_struct& cinfo, ErrorManager& errors)
-{
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = errorExit;
-    errors.pub.output_message = silentMessage;
-    errors.message[0] = '\0';
+    jpeg_decompress_struct cinfo;
+    JpegErrorManager errors;
+    cinfo.err = errors.install();
+    jpeg_create_decompress(&cinfo);
+    if (setjmp(errors.jump)) {
+        std::memcpy(message, errors.message, JMSG_LENGTH_MAX);
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.constData()), static_cast<unsigned long>(file.size()));
+    const bool done = body(cinfo, message);
+    jpeg_destroy_decompress(&cinfo);
+    return done;
 }
 
 struct Header {
@@ -53,33 +48,24 @@ struct Header {
 
 bool readHeader(const QByteArray& file, Header* header, char* message)
 {
-    jpeg_decompress_struct cinfo;
-    ErrorManager errors;
-    prepare(cinfo, errors);
-    jpeg_create_decompress(&cinfo);
-    if (setjmp(errors.jump)) {
-        std::memcpy(message, errors.message, JMSG_LENGTH_MAX);
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(file.constData()), static_cast<unsigned long>(file.size()));
-    jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&cinfo, TRUE);
-    header->width = int(cinfo.image_width);
-    header->height = int(cinfo.image_height);
-    header->components = cinfo.num_components;
-    header->arithmetic = cinfo.arith_code;
-    header->cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    header->inverted = cinfo.saw_Adobe_marker;
-    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
-        const QByteArrayView data(reinterpret_cast<const char*>(m->data), qsizetype(m->data_length));
-        if (m->marker == JPEG_APP0 + 1 && data.startsWith(QByteArrayView("Exif\0\0", 6))) {
-            header->orientation = ExifOrientation::fromExif(data);
-            break;
+    return runDecompressor(file, message, [header](jpeg_decompress_struct& cinfo, char*) {
+        jpeg_save_markers(&cinfo, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_read_header(&cinfo, TRUE);
+        header->width = int(cinfo.image_width);
+        header->height = int(cinfo.image_height);
+        header->components = cinfo.num_components;
+        header->arithmetic = cinfo.arith_code;
+        header->cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+        header->inverted = cinfo.saw_Adobe_marker;
+        for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+            const QByteArrayView data(reinterpret_cast<const char*>(m->data), qsizetype(m->data_length));
+            if (m->marker == JPEG_APP0 + 1 && data.startsWith(QByteArrayView("Exif\0\0", 6))) {
+                header->orientation = ExifOrientation::fromExif(data);
+                break;
+            }
         }
-    }
-    jpeg_destroy_decompress(&cinfo);
-    return true;
+        return true;
+    });
 }
 
 // One decode: the rows and columns of `region` (in pixels of the picture
@@ -96,65 +82,54 @@ struct DecodeJob {
 
 bool decodeInto(const DecodeJob& job, char* message)
 {
-    jpeg_decompress_struct cinfo;
-    ErrorManager errors;
-    prepare(cinfo, errors);
-    jpeg_create_decompress(&cinfo);
-    if (setjmp(errors.jump)) {
-        std::memcpy(message, errors.message, JMSG_LENGTH_MAX);
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(job.file->constData()),
-                 static_cast<unsigned long>(job.file->size()));
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.scale_num = static_cast<unsigned int>(job.eighths);
-    cinfo.scale_denom = 8;
-    if (job.grey)
-        cinfo.out_color_space = JCS_GRAYSCALE;
-    else if (job.cmyk)
-        cinfo.out_color_space = JCS_CMYK;
-    else
-        cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-    // A reduced picture is for the screen: simple chroma upsampling is good enough there.
-    if (job.eighths < 8)
-        cinfo.do_fancy_upsampling = FALSE;
-    jpeg_start_decompress(&cinfo);
-    if (job.x + job.width > int(cinfo.output_width) || job.y + job.height > int(cinfo.output_height)) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "the part asked for lies outside the picture");
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    JDIMENSION left = JDIMENSION(job.x);
-    JDIMENSION columns = JDIMENSION(job.width);
-    if (job.x > 0 || job.width < int(cinfo.output_width))
-        jpeg_crop_scanline(&cinfo, &left, &columns);
-    if (job.y > 0)
-        jpeg_skip_scanlines(&cinfo, JDIMENSION(job.y));
-    const int bytesPerPixel = cinfo.output_components;
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
-                                                JDIMENSION(bytesPerPixel) * columns, 1);
-    const size_t skip = size_t(JDIMENSION(job.x) - left) * size_t(bytesPerPixel);
-    for (int y = 0; y < job.height; ++y) {
-        jpeg_read_scanlines(&cinfo, row, 1);
-        uchar* out = job.bits + job.stride * y;
-        const uchar* in = row[0] + skip;
-        if (!job.cmyk) {
-            std::memcpy(out, in, size_t(job.width) * size_t(bytesPerPixel));
-            continue;
+    return runDecompressor(*job.file, message, [&job](jpeg_decompress_struct& cinfo, char* message) {
+        jpeg_read_header(&cinfo, TRUE);
+        cinfo.scale_num = static_cast<unsigned int>(job.eighths);
+        cinfo.scale_denom = 8;
+        if (job.grey)
+            cinfo.out_color_space = JCS_GRAYSCALE;
+        else if (job.cmyk)
+            cinfo.out_color_space = JCS_CMYK;
+        else
+            cinfo.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+        // A reduced picture is for the screen: simple chroma upsampling is good enough there.
+        if (job.eighths < 8)
+            cinfo.do_fancy_upsampling = FALSE;
+        jpeg_start_decompress(&cinfo);
+        if (job.x + job.width > int(cinfo.output_width) || job.y + job.height > int(cinfo.output_height)) {
+            std::snprintf(message, JMSG_LENGTH_MAX, "the part asked for lies outside the picture");
+            return false;
         }
-        auto* line = reinterpret_cast<QRgb*>(out);
-        for (int x = 0; x < job.width; ++x) {
-            const uchar* p = in + 4 * x;
-            // Adobe's files store the inks inverted: 255 is no ink.
-            const int c = job.inverted ? p[0] : 255 - p[0], m = job.inverted ? p[1] : 255 - p[1];
-            const int yel = job.inverted ? p[2] : 255 - p[2], k = job.inverted ? p[3] : 255 - p[3];
-            line[x] = qRgb(c * k / 255, m * k / 255, yel * k / 255);
+        JDIMENSION left = JDIMENSION(job.x);
+        JDIMENSION columns = JDIMENSION(job.width);
+        if (job.x > 0 || job.width < int(cinfo.output_width))
+            jpeg_crop_scanline(&cinfo, &left, &columns);
+        if (job.y > 0)
+            jpeg_skip_scanlines(&cinfo, JDIMENSION(job.y));
+        const int bytesPerPixel = cinfo.output_components;
+        JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                    JDIMENSION(bytesPerPixel) * columns, 1);
+        const size_t skip = size_t(JDIMENSION(job.x) - left) * size_t(bytesPerPixel);
+        for (int y = 0; y < job.height; ++y) {
+            jpeg_read_scanlines(&cinfo, row, 1);
+            uchar* out = job.bits + job.stride * y;
+            const uchar* in = row[0] + skip;
+            if (!job.cmyk) {
+                std::memcpy(out, in, size_t(job.width) * size_t(bytesPerPixel));
+                continue;
+            }
+            auto* line = reinterpret_cast<QRgb*>(out);
+            for (int x = 0; x < job.width; ++x) {
+                const uchar* p = in + 4 * x;
+                // Adobe's files store the inks inverted: 255 is no ink.
+                const int c = job.inverted ? p[0] : 255 - p[0], m = job.inverted ? p[1] : 255 - p[1];
+                const int yel = job.inverted ? p[2] : 255 - p[2], k = job.inverted ? p[3] : 255 - p[3];
+                line[x] = qRgb(c * k / 255, m * k / 255, yel * k / 255);
+            }
         }
-    }
-    jpeg_abort_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
+        jpeg_abort_decompress(&cinfo);
+        return true;
+    });
 }
 
 int scaledSide(int side, int eighths)

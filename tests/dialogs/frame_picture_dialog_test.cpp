@@ -2,6 +2,7 @@
 #include "formats/little_endian.h"
 #include "formats/picture_reader.h"
 #include "support/scripted_prompts.h"
+#include "support/spot_picture.h"
 #include "support/temp_program_folder.h"
 #include "system/file_error.h"
 #include "widgets/selection_handles.h"
@@ -524,34 +525,6 @@ TEST_F(PictureDialog, MetafileOpensAsThePlayerDrawsItAndIsWrittenAt24Bits)
 
 // ---- Photos as people take them ------------------------------------------------
 
-namespace {
-
-// A round black spot in the middle of a white picture.
-QImage spotPhoto(QSize size, int diameter)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QPointF(size.width() / 2.0, size.height() / 2.0), diameter / 2.0, diameter / 2.0);
-    return image;
-}
-
-// How wide and how high the dark spot is across the middle of a picture.
-QSize spotExtent(const QImage& image)
-{
-    int across = 0, down = 0;
-    for (int x = 0; x < image.width(); ++x)
-        across += qGray(image.pixel(x, image.height() / 2)) < 128;
-    for (int y = 0; y < image.height(); ++y)
-        down += qGray(image.pixel(image.width() / 2, y)) < 128;
-    return QSize(across, down);
-}
-
-} // namespace
-
 TEST_F(PictureDialog, TheFilterListsAllPicturesFirstThenEachKind)
 {
     const QStringList filters = FramePictureDialog::pictureFilter.split(QStringLiteral(";;"));
@@ -600,7 +573,7 @@ TEST_F(PictureDialog, ZoomWithButtonsWheelAndKeysKeepsTheCropOnThePicture)
 TEST_F(PictureDialog, APhotoGoesIntoTheFrameAtItsShapeWithoutDistortion)
 {
     // A square photo, a frame of 336 x 260 card pixels.
-    ASSERT_TRUE(spotPhoto(QSize(400, 400), 80).save(file(QStringLiteral("square.jpg")), "JPEG", 95));
+    ASSERT_TRUE(spotPicture(QSize(400, 400), 80).save(file(QStringLiteral("square.jpg")), "JPEG", 95));
     const QString target = file(QStringLiteral("frame.bmp"));
     for (const bool crop : {false, true}) {
         SCOPED_TRACE(crop ? "cropped" : "whole");

@@ -1,4 +1,5 @@
 #include "formats/photo_framing.h"
+#include "support/spot_picture.h"
 #include "support/temp_program_folder.h"
 
 #include <QPainter>
@@ -6,31 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A round black spot of the given diameter in the middle of a white picture.
-QImage spot(QSize size, int diameter)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QPointF(size.width() / 2.0, size.height() / 2.0), diameter / 2.0, diameter / 2.0);
-    return image;
-}
-
-// How far the dark pixels reach across the middle row and down the middle column.
-QSize spotExtent(const QImage& image)
-{
-    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
-    int across = 0, down = 0;
-    for (int x = 0; x < image.width(); ++x)
-        across += dark(x, image.height() / 2);
-    for (int y = 0; y < image.height(); ++y)
-        down += dark(image.width() / 2, y);
-    return QSize(across, down);
-}
 
 // Four quadrants: red, green / blue, yellow.
 QImage quadrants(QSize size)
@@ -72,7 +48,7 @@ TEST(PhotoFraming, ASquarePhotoFillsAFourByThreeFrameWithoutDistortion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PhotoFraming framing = photoFile(folder.path() + QStringLiteral("square.jpg"), spot(QSize(400, 400), c.diameter));
+        PhotoFraming framing = photoFile(folder.path() + QStringLiteral("square.jpg"), spotPicture(QSize(400, 400), c.diameter));
         framing.setFrameSize(frame);
         framing.setCrop(c.crop);
         const QImage result = framing.result();
