@@ -3,7 +3,6 @@
 #include "card/card_document.h"
 #include "card/card_export.h"
 #include "card/card_folder.h"
-#include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
 #include "system/file_error.h"
 #include "system/file_names.h"
@@ -17,32 +16,18 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace {
 
 const char* const kProgram = "quillocard-render";
-
-enum class OutputKind { Unknown, Bmp, Jpeg, Pdf, Png };
-
-OutputKind outputKind(const QString& fileName)
-{
-    const QString ext = asciiUpper(fileExtension(fileName));
-    if (ext == QLatin1String(".BMP"))
-        return OutputKind::Bmp;
-    if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
-        return OutputKind::Jpeg;
-    if (ext == QLatin1String(".PDF"))
-        return OutputKind::Pdf;
-    if (ext == QLatin1String(".PNG"))
-        return OutputKind::Png;
-    return OutputKind::Unknown;
-}
 
 QString native(const QString& path)
 {
@@ -52,7 +37,7 @@ QString native(const QString& path)
 struct Job {
     QString folder;
     QString output;
-    OutputKind kind;
+    CardExport::Format format;
 };
 
 struct Options {
@@ -126,37 +111,43 @@ QString parse(const QStringList& arguments, Options& options)
         return QStringLiteral("expects CARD_FOLDER and OUTPUT, in pairs; see --help");
     for (int i = 0; i < positional.size(); i += 2) {
         const QString output = positional.at(i + 1);
-        const OutputKind kind = outputKind(output);
-        if (kind == OutputKind::Unknown)
+        const std::optional<CardExport::Format> format = CardExport::formatOfFile(output);
+        if (!format)
             return QStringLiteral("\"%1\": the output name must end in .bmp, .jpg, .jpeg, .png or .pdf").arg(native(output));
-        options.jobs << Job{positional.at(i), output, kind};
+        options.jobs << Job{positional.at(i), output, *format};
     }
     return QString();
 }
 
-// BMP and JPEG: the card's pixels, as Save As writes them.
-bool writePicture(const CardDocument& content, const Job& job, const Options& options, QString& error)
-{
-    const QImage card = content.render();
-    if (card.isNull()) {
-        error = QStringLiteral("\"%1\": the card names no background picture").arg(native(CardFolder::cardFile(content.folder())));
-        return false;
+// The card of an open document, as the designer's Save As writes it.
+class DocumentCard : public CardExport::ExportedCard {
+public:
+    explicit DocumentCard(const CardDocument& content)
+        : m_content(content)
+    {
     }
-    return job.kind == OutputKind::Jpeg ? WriteJpeg(card, job.output, options.quality, &error)
-                                        : WriteBmp24(card, job.output, &error);
-}
 
-// PNG and PDF: the card drawn at the output's own resolution.
-bool writeDrawing(const CardDocument& content, const Job& job, const Options& options, QString& error)
-{
-    const CardPainting painting(content.record(), content.folder());
-    const QList<CardText> texts = content.texts();
-    const CardExport::CardDrawing drawCard = [&](QPainter& painter) { painting.paint(painter, texts); };
-    if (job.kind == OutputKind::Png)
-        return CardExport::writePng(painting.size(), drawCard, options.dpi, job.output, &error);
-    return CardExport::writeCardPdf(content.record().paperConfig(), painting.size(), drawCard, job.output, &error,
-                                    options.dpiGiven ? options.dpi : 0);
-}
+    PaperConfig paper() const override { return m_content.record().paperConfig(); }
+
+    QImage pixels(QString& error) const override
+    {
+        const QImage card = m_content.render();
+        if (card.isNull())
+            error = QStringLiteral("\"%1\": the card names no background picture")
+                        .arg(native(CardFolder::cardFile(m_content.folder())));
+        return card;
+    }
+
+    CardExport::ScalableCard drawing() const override
+    {
+        const auto painting = std::make_shared<const CardPainting>(m_content.record(), m_content.folder());
+        const QList<CardText> texts = m_content.texts();
+        return {painting->size(), [painting, texts](QPainter& painter) { painting->paint(painter, texts); }};
+    }
+
+private:
+    const CardDocument& m_content;
+};
 
 // Renders one card folder into its output; returns an error text on failure.
 // notes gets what the user should know of a card that was rendered.
@@ -178,11 +169,13 @@ QString render(const Job& job, const Options& options, QStringList& notes)
         for (const QString& name : CardFolder::picturesOutside(content.record(), folder))
             notes << QStringLiteral("\"%1\": the picture \"%2\" is not in the card's folder; the card is drawn without it")
                          .arg(native(CardFolder::cardFile(folder)), name);
+        CardExport::Options exportOptions;
+        exportOptions.jpegQuality = options.quality;
+        exportOptions.pngDpi = options.dpi;
+        exportOptions.maxPictureDpi = options.dpiGiven ? options.dpi : 0;
         QString error;
-        const bool written = job.kind == OutputKind::Bmp || job.kind == OutputKind::Jpeg
-            ? writePicture(content, job, options, error)
-            : writeDrawing(content, job, options, error);
-        return written ? QString() : error;
+        return CardExport::exportCard(DocumentCard(content), job.format, job.output, exportOptions, &error) ? QString()
+                                                                                                           : error;
     } catch (const FileError& error) {
         return error.message().simplified();
     } catch (const std::bad_alloc&) {

@@ -2,8 +2,11 @@
 
 #include "card/paper_choice.h"
 #include "card/pdf_picture_page.h"
+#include "formats/bmp_writer.h"
+#include "formats/image_convert.h"
 #include "formats/png_stream_writer.h"
 #include "system/atomic_file.h"
+#include "system/file_names.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -161,6 +164,41 @@ bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDra
     return writePdf(
         page.pageLayout(), [&](QPainter& painter) { drawOnPage(painter, page, cardSize, drawCard); }, fileName, error,
         maxPictureDpi);
+}
+
+std::optional<Format> formatOfFile(const QString& fileName)
+{
+    const QString ext = asciiUpper(fileExtension(fileName));
+    if (ext == QLatin1String(".BMP"))
+        return Format::Bmp;
+    if (ext == QLatin1String(".JPG") || ext == QLatin1String(".JPEG"))
+        return Format::Jpeg;
+    if (ext == QLatin1String(".PNG"))
+        return Format::Png;
+    if (ext == QLatin1String(".PDF"))
+        return Format::Pdf;
+    return std::nullopt;
+}
+
+bool exportCard(const ExportedCard& card, Format format, const QString& fileName, const Options& options,
+                QString* error)
+{
+    if (format == Format::Png || format == Format::Pdf) {
+        const ScalableCard drawn = card.drawing();
+        if (format == Format::Png)
+            return writePng(drawn.size, drawn.draw, options.pngDpi, fileName, error);
+        return writeCardPdf(card.paper(), drawn.size, drawn.draw, fileName, error, options.maxPictureDpi);
+    }
+    QString reason;
+    const QImage pixels = card.pixels(reason);
+    if (pixels.isNull())
+        return fail(error, reason);
+    if (format == Format::Bmp)
+        return WriteBmp24(pixels, fileName, error);
+    if (!options.scratchBitmap.isEmpty() && !WriteBmp24(pixels, options.scratchBitmap, error))
+        return false;
+    // The bytes ConvertBmpToJpeg writes from that BMP.
+    return WriteJpeg(pixels, fileName, options.jpegQuality, error);
 }
 
 } // namespace CardExport

@@ -1,17 +1,21 @@
 #pragma once
 #include "card/card_renderer.h"
 #include "card/report_page.h"
+#include "formats/image_convert.h"
 
 #include <QList>
 #include <QPageLayout>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QImage;
 class QPainter;
 
-// Writing a card as a PNG picture or a PDF page, each replacing its file in
-// one step: a failed write leaves an older file of that name as it was.
+// Writing a card as a BMP or JPEG picture of its own pixels, a PNG picture at
+// a resolution or a PDF page of its paper, each replacing its file in one
+// step: a failed write leaves an older file of that name as it was.
 namespace CardExport {
 
 // The resolutions a PNG is offered at, in pixels per inch; 300 is proposed.
@@ -47,5 +51,45 @@ bool writePdf(const QPageLayout& layout, const std::function<void(QPainter&)>& d
 // Returns false with one line naming the file in error.
 bool writeCardPdf(const PaperConfig& paper, const QSize& cardSize, const CardDrawing& drawCard,
                   const QString& fileName, QString* error, int maxPictureDpi = 0);
+
+enum class Format { Bmp, Jpeg, Png, Pdf };
+
+// The format a file name's extension asks for, in any letter case: .bmp,
+// .jpg or .jpeg, .png, .pdf; none for any other name.
+std::optional<Format> formatOfFile(const QString& fileName);
+
+// A card drawn at any resolution, and its size in card pixels.
+struct ScalableCard {
+    QSize size;
+    CardDrawing draw;
+};
+
+// The card an export writes, as the designer and the batch renderer each
+// have it. Only what the format needs is asked for.
+class ExportedCard {
+public:
+    virtual ~ExportedCard() = default;
+    // PDF: the card's paper.
+    virtual PaperConfig paper() const = 0;
+    // BMP and JPEG: the card's own pixels with its texts; a null image, with
+    // error set to one line naming what is at fault, when there are none.
+    virtual QImage pixels(QString& error) const = 0;
+    // PNG and PDF.
+    virtual ScalableCard drawing() const = 0;
+};
+
+struct Options {
+    int jpegQuality = kFinestJpegQuality;
+    int pngDpi = kProposedPngResolution;
+    int maxPictureDpi = 0; // PDF: as for writePdf
+    // JPEG: the card is first written there as a BMP too, which is kept.
+    QString scratchBitmap;
+};
+
+// Writes the card in format as fileName: BMP and JPEG from its pixels, PNG
+// at pngDpi, PDF as one page of its paper as Print makes it without a
+// printer's shift. Returns false with one line naming the file in error.
+bool exportCard(const ExportedCard& card, Format format, const QString& fileName, const Options& options,
+                QString* error);
 
 } // namespace CardExport

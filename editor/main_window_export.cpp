@@ -1,12 +1,10 @@
-// Save As: rendering the card with its texts into a BMP or JPEG file.
+// Save As: the card with its texts exported as a BMP, JPEG, PDF or PNG file.
 #include "editor/main_window.h"
 
 #include "card/card_export.h"
 #include "card/card_renderer.h"
 #include "editor/card_canvas.h"
 #include "editor/save_locations.h"
-#include "formats/bmp_writer.h"
-#include "formats/image_convert.h"
 #include "system/reporting_errors.h"
 #include "system/file_names.h"
 #include "system/user_places.h"
@@ -25,6 +23,66 @@ namespace {
 QString saveErrorMessage()
 {
     return QCoreApplication::translate("MainWindow", "Save Error, Please contact technical support or retry later!");
+}
+
+// The open card as Save As and Print export it: the canvas's picture with the
+// text boxes' texts, or drawn at any resolution from its pictures and boxes.
+class OpenCard : public CardExport::ExportedCard {
+public:
+    explicit OpenCard(MainWindow& window)
+        : m_window(window)
+    {
+    }
+
+    PaperConfig paper() const override { return m_window.canvas->cardRecord().paperConfig(); }
+
+    QImage pixels(QString& error) const override
+    {
+        try {
+            // The canvas's picture when it shows the whole card; white otherwise.
+            const CardCanvas* canvas = m_window.canvas;
+            QImage bitmap = canvas->picture();
+            if (bitmap.size() != canvas->size()) {
+                bitmap = QImage(canvas->size(), QImage::Format_RGB32);
+                bitmap.fill(Qt::white);
+            }
+            if (bitmap.isNull())
+                return bitmap;
+            // Text is measured at the resolution of the screen the boxes show on.
+            bitmap.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
+            bitmap.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
+            // Only the picture and the texts: frame outlines, the picture button
+            // and the selectionHandles's shapes are widgets that are never drawn here.
+            CardRenderer::drawTexts(bitmap, m_window.cardTexts(), m_window.textPalette());
+            return bitmap;
+        } catch (const std::bad_alloc&) {
+            error = notEnoughMemory();
+            return QImage();
+        }
+    }
+
+    CardExport::ScalableCard drawing() const override { return {m_window.canvas->size(), m_window.cardDrawing()}; }
+
+    static QString notEnoughMemory()
+    {
+        return QCoreApplication::translate("MainWindow", "Not enough memory to draw the card.");
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+// BMP and JPEG, whose failures Save As and Print report as a save error.
+bool exportPicture(MainWindow& window, CardExport::Format format, const QString& fileName,
+                   const CardExport::Options& options, QString* error)
+{
+    try {
+        return CardExport::exportCard(OpenCard(window), format, fileName, options, error);
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = OpenCard::notEnoughMemory();
+        return false;
+    }
 }
 }
 
@@ -54,27 +112,7 @@ bool MainWindow::drawTextBox(RichTextBox* Box, QImage& Bitmap)
 
 bool MainWindow::renderCard(const QString& FileName, QString* error)
 {
-    try {
-        // The canvas's picture when it shows the whole card; white otherwise.
-        QImage bitmap = canvas->picture();
-        if (bitmap.size() != canvas->size()) {
-            bitmap = QImage(canvas->size(), QImage::Format_RGB32);
-            bitmap.fill(Qt::white);
-        }
-        if (bitmap.isNull())
-            return false;
-        // Text is measured at the resolution of the screen the boxes show on.
-        bitmap.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
-        bitmap.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
-        // Only the picture and the texts: frame outlines, the picture button
-        // and the selectionHandles's shapes are widgets that are never drawn here.
-        CardRenderer::drawTexts(bitmap, cardTexts(), textPalette());
-        return WriteBmp24(bitmap, FileName, error);
-    } catch (const std::bad_alloc&) {
-        if (error)
-            *error = tr("Not enough memory to draw the card.");
-        return false;
-    }
+    return exportPicture(*this, CardExport::Format::Bmp, FileName, {}, error);
 }
 
 void MainWindow::saveAs()
@@ -115,8 +153,10 @@ void MainWindow::saveAs()
     } else {
         if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
             name += QStringLiteral(".jpg");
-        written = renderCard(UserPlaces::tempBitmapFile(), &error)
-            && ConvertBmpToJpeg(UserPlaces::tempBitmapFile(), name, kFinestJpegQuality, &error);
+        // The card is also left in Temp.bmp, as a BMP.
+        CardExport::Options options;
+        options.scratchBitmap = UserPlaces::tempBitmapFile();
+        written = exportPicture(*this, CardExport::Format::Jpeg, name, options, &error);
     }
     if (!written) {
         // The message says which file and why under the words users know.
@@ -149,8 +189,7 @@ bool MainWindow::saveAsPdf(const QString& FileName)
 {
     return reportingErrors([&] {
         QString error;
-        if (!CardExport::writeCardPdf(canvas->cardRecord().paperConfig(), canvas->size(), cardDrawing(),
-                                      FileName, &error))
+        if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Pdf, FileName, {}, &error))
             throw FileError(error);
     });
 }
@@ -164,10 +203,11 @@ bool MainWindow::saveAsPng(const QString& FileName)
     if (!prompts().chooseItem(tr("Save As"), tr("Resolution of the PNG picture (pixels per inch):"),
                               resolutions, chosen))
         return false;
-    const int dpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);
+    CardExport::Options options;
+    options.pngDpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);
     return reportingErrors([&] {
         QString error;
-        if (!CardExport::writePng(canvas->size(), cardDrawing(), dpi, FileName, &error))
+        if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Png, FileName, options, &error))
             throw FileError(error);
     });
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -311,4 +312,41 @@ TEST_F(BatchRender, WritesPngAndPdf)
     }
     EXPECT_EQ(farOff, 0);
     EXPECT_LT(touched, pages[0].width() * pages[0].height() / 100);
+}
+
+// One export for both: for the same card and options, Save As and the renderer
+// write the same bytes, but for the time a PDF records. (A PNG finer than the
+// screen is left out: its texts' antialiasing differs between the processes.)
+TEST_F(BatchRender, SaveAsAndTheRendererWriteTheSameBytes)
+{
+    const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
+    MainWindow window(nullptr, false);
+    window.currentCardPath = card.folder + QStringLiteral("template.bmp");
+    ASSERT_TRUE(window.loadCurrentCard());
+    const struct {
+        const char* name;
+        int filter;
+        const char* resolution; // the PNG resolution chosen in Save As and given to the renderer
+    } cases[] = {{"card.bmp", 1, nullptr}, {"card.jpg", 2, nullptr}, {"card.png", 4, "96"}, {"card.pdf", 3, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString saved = programFolder.path() + QStringLiteral("saved-") + QLatin1String(c.name);
+        if (c.resolution)
+            prompts.answerChoice(QLatin1String(c.resolution));
+        prompts.answerSaveFile(Prompts::SaveChoice{saved, c.filter});
+        window.saveAs();
+        ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+        QStringList arguments{card.folder, out(c.name)};
+        if (c.resolution)
+            arguments << QStringLiteral("--dpi") << QLatin1String(c.resolution);
+        const RenderRun run = render(arguments, work.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errLines.join(QLatin1Char('|')).toStdString();
+        const auto withoutTime = [](QByteArray bytes) {
+            const QRegularExpression time(QStringLiteral("/CreationDate \\(D:\\d+Z\\)"));
+            return QString::fromLatin1(bytes).replace(time, QStringLiteral("/CreationDate ()")).toLatin1();
+        };
+        const QByteArray bytes = withoutTime(readAll(saved));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_TRUE(withoutTime(readAll(out(c.name))) == bytes);
+    }
 }
