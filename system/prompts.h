@@ -35,7 +35,9 @@ public:
     virtual bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) = 0;
     // Open-file dialog with a Qt filter ("Quillo Card (*.crd)"); empty when cancelled.
     virtual QString openFile(const QString& caption, const QString& folder, const QString& filter) = 0;
-    // Save dialog; choice.filterIndex holds the remembered index on entry. False when cancelled.
+    // Save dialog; choice.filterIndex holds the remembered index on entry. It asks
+    // before a file is replaced (a name without extension taking the chosen
+    // filter's). False when cancelled.
     virtual bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) = 0;
     // Font, colour and printer set-up dialogs. False when cancelled.
     virtual bool chooseFont(QFont& font) = 0;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -22,6 +23,13 @@ QWidget* dialogParent()
 QString captionOrTitle(const QString& caption)
 {
     return caption.isEmpty() ? QApplication::applicationName() : caption;
+}
+
+// "bmp" of "Bitmaps (*.bmp)": the extension of a filter's first pattern.
+QString firstExtension(const QString& filter)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QMessageBox::Icon toMessageBoxIcon(Prompts::Icon icon)
@@ -84,10 +92,14 @@ bool QtPrompts::saveFile(const QString& caption, const QString& folder, const QS
 {
     QFileDialog dialog(dialogParent(), caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A name typed without an extension gets the chosen kind's, so the
+    // dialog asks before replacing the very file that will be written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& selected) { dialog.setDefaultSuffix(firstExtension(selected)); });
     const QStringList filters = filter.split(QStringLiteral(";;"));
     if (choice.filterIndex >= 1 && choice.filterIndex <= filters.size())
         dialog.selectNameFilter(filters.at(choice.filterIndex - 1));
+    dialog.setDefaultSuffix(firstExtension(dialog.selectedNameFilter()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     choice.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
