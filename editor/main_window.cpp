@@ -11,10 +11,11 @@
 #include "system/file_names.h"
 #include "system/install_registry.h"
 #include "system/program_folder.h"
+#include "system/user_language.h"
 #include "system/user_places.h"
-#include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
+#include "widgets/selection_handles.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,7 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kHelpFile = "quillo_card.html";
 
 QToolButton* commandButton(QWidget* bar, const char* name, const QRect& geometry, const QString& caption,
                            const QString& hint, CommandIcon icon)
@@ -368,7 +368,7 @@ void MainWindow::exit()
 
 void MainWindow::showHelp()
 {
-    prompts().openWithShell(programFolder() + QLatin1String(kHelpFile));
+    prompts().openWithShell(UserLanguage::helpFile());
 }
 
 void MainWindow::clearSelection()

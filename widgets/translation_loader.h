@@ -9,7 +9,8 @@
 class TranslationLoader {
 public:
     // folder holds quillocard_<language>.qm; Qt's own come from Qt's translations folder.
-    explicit TranslationLoader(const QLocale& locale = QLocale::system(), const QString& folder = defaultFolder());
+    // QLocale() is the desktop's locale, as for the help file (system/user_language.h).
+    explicit TranslationLoader(const QLocale& locale = QLocale(), const QString& folder = defaultFolder());
     ~TranslationLoader();
     TranslationLoader(const TranslationLoader&) = delete;
     TranslationLoader& operator=(const TranslationLoader&) = delete;

@@ -2,12 +2,15 @@
 // and the buttons Qt draws, come from the built translations.
 
 #include "editor/main_window.h"
+#include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/qt_prompts.h"
 #include "widgets/translation_loader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
@@ -91,4 +94,34 @@ TEST(Translation, EachLanguageLoadsItsOwnAndQtsTexts)
     const TranslationLoader japanese(QLocale(QStringLiteral("ja_JP")), kTranslations);
     EXPECT_FALSE(japanese.programTextsLoaded());
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "New"), QStringLiteral("New"));
+}
+
+// The help opens in the desktop's language when the program folder has it,
+// in English otherwise.
+TEST(Translation, HelpOpensInTheDesktopsLanguage)
+{
+    TempProgramFolder program;
+    QDir().mkpath(program.path() + QStringLiteral("translations"));
+    ASSERT_TRUE(QFile::copy(kTranslations + QStringLiteral("/quillo_card_de.html"),
+                            program.path() + QStringLiteral("translations/quillo_card_de.html")));
+    const struct {
+        const char* locale;
+        QString opened;
+    } cases[] = {
+        {"de_DE", program.path() + QStringLiteral("translations/quillo_card_de.html")},
+        {"de_AT", program.path() + QStringLiteral("translations/quillo_card_de.html")},
+        {"fr_FR", program.path() + QStringLiteral("quillo_card.html")}, // not in this program folder
+        {"ja_JP", program.path() + QStringLiteral("quillo_card.html")},
+        {"en_US", program.path() + QStringLiteral("quillo_card.html")},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        MainWindow window(nullptr, false);
+        ScriptedPrompts prompts;
+        const PromptsScope scope(&prompts);
+        window.showHelp();
+        EXPECT_EQ(prompts.shellTargets(), QStringList{c.opened}) << c.locale;
+    }
+    QLocale::setDefault(before);
 }

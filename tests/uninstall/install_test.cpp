@@ -35,7 +35,8 @@ TEST(Install, UninstallerRemovesWhatInstallationCreated)
     const QString folder = prefix + QStringLiteral("/QuilloCard/");
     for (const char* name : {"quillocard", "uninstall"})
         EXPECT_TRUE(QFileInfo(folder + QString::fromUtf8(name)).isExecutable()) << name;
-    for (const char* name : {"quillo_card.html", "quillocard.svg", "MyCard", "Template", "translations/quillocard_de.qm"})
+    for (const char* name : {"quillo_card.html", "quillocard.svg", "MyCard", "Template",
+                             "translations/quillocard_de.qm", "translations/quillo_card_de.html"})
         EXPECT_TRUE(QFileInfo::exists(folder + QString::fromUtf8(name))) << name;
     EXPECT_TRUE(QDir(folder + QStringLiteral("MyCard")).isEmpty());
     EXPECT_EQ(QDir(folder + QStringLiteral("Template")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),

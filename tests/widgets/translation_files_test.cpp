@@ -1,6 +1,7 @@
 // The translations in data/translations/: every text the sources mark for
 // translation is in every language's file, finished, with the same
-// placeholders and with a keyboard mnemonic where the English has one.
+// placeholders and with a keyboard mnemonic where the English has one; the
+// help is there in every language, with the English help's sections.
 
 #include <QDir>
 #include <QFile>
@@ -129,5 +130,55 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslated)
             EXPECT_TRUE(translated.contains(text.context + QLatin1Char('|') + text.source))
                 << QFileInfo(file).fileName().toStdString() << " lacks " << text.context.toStdString() << ": "
                 << text.source.toStdString();
+    }
+}
+
+namespace {
+// What a translated help keeps from the English one: its sections, paragraphs
+// and list items, its anchors and links, and the file and folder names in <code>.
+struct HelpOutline {
+    int sections = 0;
+    int paragraphs = 0;
+    int items = 0;
+    QStringList anchors;
+    QStringList codes;
+};
+
+HelpOutline helpOutline(const QString& fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    HelpOutline outline;
+    outline.sections = int(html.count(QStringLiteral("<h2")));
+    outline.paragraphs = int(html.count(QStringLiteral("<p>")));
+    outline.items = int(html.count(QStringLiteral("<li>")));
+    static const QRegularExpression anchor(QStringLiteral("(?:id|href)=\"([^\"]*)\""));
+    for (const auto& match : anchor.globalMatch(html))
+        outline.anchors << match.captured(1);
+    static const QRegularExpression code(QStringLiteral("<code>([^<]*)</code>"));
+    for (const auto& match : code.globalMatch(html))
+        outline.codes << match.captured(1);
+    return outline;
+}
+}
+
+// Someone who adds a paragraph or a section to the English help finds here
+// the languages that still lack it.
+TEST(TranslationFiles, EveryLanguageHasTheHelpWithTheEnglishOutline)
+{
+    const HelpOutline english = helpOutline(QStringLiteral(QC_SOURCE_DIR "/data/quillo_card.html"));
+    ASSERT_GT(english.sections, 5);
+    for (const QString& ts : languageFiles()) {
+        const QString language = QFileInfo(ts).completeBaseName().mid(int(qstrlen("quillocard_")));
+        const QString help = QStringLiteral(QC_SOURCE_DIR "/data/translations/quillo_card_%1.html").arg(language);
+        SCOPED_TRACE(help.toStdString());
+        ASSERT_TRUE(QFileInfo(help).isFile());
+        const HelpOutline translated = helpOutline(help);
+        EXPECT_EQ(translated.sections, english.sections);
+        EXPECT_EQ(translated.paragraphs, english.paragraphs);
+        EXPECT_EQ(translated.items, english.items);
+        EXPECT_EQ(translated.anchors, english.anchors);
+        EXPECT_EQ(translated.codes, english.codes);
     }
 }
