@@ -33,6 +33,16 @@ void enterFolder(const QString& folder)
     }
 }
 
+// Goes back to the folder that was current before a level, or throws. A
+// current folder that was already gone when the walk began has no path
+// (remembered is empty) and cannot be entered again: the walk, which works
+// on full paths, then leaves the process in the last folder it entered.
+void returnTo(const QString& remembered)
+{
+    if (!remembered.isEmpty())
+        enterFolder(remembered);
+}
+
 // A relative path means the one below the current folder at the time of the call;
 // the walk changes the current folder, so it needs full paths.
 QString fullPath(const QString& path)
@@ -115,7 +125,7 @@ bool CopyTree(const QString& SourceIn, const QString& DestIn)
     return restoringOnError(remembered, [&] {
         std::vector<Entry> entries;
         if (!listCurrentFolder(entries)) {
-            enterFolder(remembered);
+            returnTo(remembered);
             return false;
         }
         if (!QFileInfo::exists(Dest))
@@ -135,7 +145,7 @@ bool CopyTree(const QString& SourceIn, const QString& DestIn)
                 QFile::copy(entry.name, target);
             }
         }
-        enterFolder(remembered);
+        returnTo(remembered);
         return true;
     });
 }
@@ -149,7 +159,7 @@ bool DeleteTree(const QString& PathIn)
     return restoringOnError(remembered, [&] {
         std::vector<Entry> entries;
         if (!listCurrentFolder(entries)) {
-            enterFolder(remembered);
+            returnTo(remembered);
             return false;
         }
         for (const Entry& entry : entries) {
@@ -169,7 +179,7 @@ bool DeleteTree(const QString& PathIn)
             QDir().rmdir(Path);
         }
         if (QDir(remembered).exists())
-            enterFolder(remembered);
+            returnTo(remembered);
         return true;
     });
 }

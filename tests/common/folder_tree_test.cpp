@@ -249,6 +249,24 @@ TEST_F(DirOper, DeletingTheFolderThatHoldsTheCurrentFolderSucceeds)
     EXPECT_FALSE(QFileInfo::exists(path("installed")));
 }
 
+// A current folder that is gone before the walk starts (another part of the
+// program removed it) does not stop a copy or a delete of full paths.
+TEST_F(DirOper, CopyAndDeleteWorkWhenTheCurrentFolderIsGone)
+{
+    makeSampleTree(path("src"));
+    const auto expected = snapshot(path("src"));
+    ASSERT_TRUE(QDir().mkpath(path("gone")));
+    ASSERT_TRUE(QDir::setCurrent(path("gone")));
+    ASSERT_TRUE(QDir().rmdir(path("gone")));
+    ASSERT_TRUE(QDir::currentPath().isEmpty()); // what the system reports then
+
+    EXPECT_TRUE(copyFolder(path("src"), path("copy")));
+    EXPECT_EQ(snapshot(path("copy")), expected);
+    EXPECT_TRUE(deleteFolder(path("copy")));
+    EXPECT_FALSE(QFileInfo::exists(path("copy")));
+    EXPECT_EQ(snapshot(path("src")), expected);
+}
+
 #ifdef Q_OS_UNIX
 // A file the system refuses to delete. Root may delete any file whatever its
 // permissions, so as root the file is made immutable (chattr +i); otherwise its
