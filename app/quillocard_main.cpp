@@ -1,4 +1,5 @@
 #include "editor/main_window.h"
+#include "editor/window_placement.h"
 #include "widgets/qt_prompts.h"
 #include "widgets/translation_loader.h"
 
@@ -14,7 +15,11 @@ int main(int argc, char** argv)
     QtPrompts dialogs;
     setDefaultPrompts(&dialogs);
     MainWindow window;
-    window.showMaximized();
+    // Where the window was last time; maximised at the first start.
+    if (WindowPlacement::restore(window))
+        window.show();
+    else
+        window.showMaximized();
     // Changes a crash left in recovery copies are offered once the window shows.
     QTimer::singleShot(0, &window, &MainWindow::offerRecovery);
     const int exitCode = app.exec();

@@ -8,6 +8,7 @@
 #include "editor/frame_outline.h"
 #include "editor/recent_cards_menu.h"
 #include "editor/recovery_keeper.h"
+#include "editor/window_placement.h"
 #include "system/file_names.h"
 #include "system/install_registry.h"
 #include "system/program_folder.h"
@@ -400,5 +401,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         delete m_handles;
         m_handles = nullptr;
     }
+    QString placementError;
+    if (!WindowPlacement::remember(*this, &placementError))
+        prompts().message(placementError, QString(), Prompts::Icon::Warning);
     event->accept();
 }
