@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <QUndoStack>
 
 namespace {
 
@@ -36,7 +37,10 @@ QString nativeFolder(const QString& folder)
 CardDocument::CardDocument(QObject* parent)
     : QObject(parent)
     , m_record(CardRecord::newCard())
+    , m_undoStack(new QUndoStack(this))
 {
+    m_undoStack->setUndoLimit(kMaxUndoSteps);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CardDocument::modificationChanged);
 }
 
 CardDocument::~CardDocument() = default;
@@ -82,6 +86,7 @@ void CardDocument::open(const QString& folderName, OpenMode mode)
     m_textsToReadOn = std::move(textsToReadOn);
     m_savedPictures.clear();
     m_restoredUnsaved = false;
+    m_undoStack->clear();
     watchTexts();
     emit opened();
     emit modificationChanged();
@@ -156,6 +161,23 @@ void CardDocument::setPaper(const PaperConfig& paper, bool relayout)
     setRecord(LayoutScaling::withPaper(m_record, paper, relayout));
 }
 
+QByteArray CardDocument::textRtf(int slot) const
+{
+    const QTextDocument* slotText = text(slot);
+    return slotText ? RtfWriter::write(*slotText) : QByteArray();
+}
+
+void CardDocument::setTextRtf(int slot, const QByteArray& rtf)
+{
+    QTextDocument* slotText = text(slot);
+    if (!slotText)
+        return;
+    RtfReader::read(rtf, slotText);
+    slotText->clearUndoRedoStacks();
+    slotText->setModified(true);
+    emit textReplaced(slot);
+}
+
 QString CardDocument::framePictureFile(int frame) const
 {
     return CardFolder::pictureFile(m_folder, m_record.PicFile(frame));
@@ -176,19 +198,17 @@ void CardDocument::replaceFramePicture(int frame, const std::optional<QByteArray
         throw FileError(QCoreApplication::translate("CardDocument", "Cannot remove file \"%1\".")
                             .arg(QDir::toNativeSeparators(fileName)));
     }
-    framePictureWritten(frame, before);
-}
-
-void CardDocument::framePictureWritten(int frame, const std::optional<QByteArray>& before)
-{
-    const QString fileName = framePictureFile(frame);
-    if (fileName.isEmpty())
-        return;
     const QString name = QFileInfo(fileName).fileName();
     if (!m_savedPictures.contains(name))
         m_savedPictures.insert(name, before);
     emit pictureChanged(frame);
     emit modificationChanged();
+}
+
+std::optional<QByteArray> CardDocument::framePictureBytes(int frame) const
+{
+    const QString fileName = framePictureFile(frame);
+    return fileName.isEmpty() ? std::nullopt : fileBytes(fileName);
 }
 
 QList<NamedFile> CardDocument::cardFiles() const
@@ -218,6 +238,7 @@ void CardDocument::save()
     }
     m_savedPictures.clear();
     m_restoredUnsaved = false;
+    m_undoStack->setClean();
     emit modificationChanged();
 }
 
@@ -238,13 +259,24 @@ bool CardDocument::isModified() const
 {
     if (!isOpen())
         return false;
-    if (m_restoredUnsaved || !m_savedPictures.isEmpty())
+    if (m_restoredUnsaved || !m_savedPictures.isEmpty() || !m_undoStack->isClean())
         return true;
     for (const auto& text : m_texts) {
         if (text && text->isModified())
             return true;
     }
     return false;
+}
+
+void CardDocument::push(QUndoCommand* command)
+{
+    // The stack does a command before it keeps it: one that throws there is
+    // still this function's to free.
+    std::unique_ptr<QUndoCommand> owned(command);
+    if (command->isObsolete())
+        return;
+    m_undoStack->push(command);
+    owned.release();
 }
 
 void CardDocument::setModified()

@@ -13,11 +13,14 @@
 #include <optional>
 
 class QTextDocument;
+class QUndoCommand;
+class QUndoStack;
 
 // The open card, without any widget: its folder, its record, the rich text of
-// each used slot and the frame pictures replaced since the last save. The editor, the batch renderer, the template generator and the
-// recovery restore all open cards through it; views follow its signals and
-// commands change it.
+// each used slot, the frame pictures replaced since the last save and the
+// undo stack of the commands that change it. The editor, the batch renderer,
+// the template generator and the recovery restore all open cards through it;
+// views follow its signals and commands change it.
 //
 // Folders are given and kept ending in a separator. Every failure throws
 // FileError naming the file at fault; a failed open leaves the document as it was.
@@ -35,6 +38,8 @@ public:
         // a box can show); texts() hands the renderer the rest to read on.
         Draw,
     };
+
+    static constexpr int kMaxUndoSteps = 100;
 
     explicit CardDocument(QObject* parent = nullptr);
     ~CardDocument() override;
@@ -67,15 +72,20 @@ public:
     // within the new card. A card below a pixel is never scaled from.
     void setPaper(const PaperConfig& paper, bool relayout = true);
 
+    // The rich text of a used slot as Save writes it; empty for an unused slot.
+    QByteArray textRtf(int slot) const;
+    // Reads rtf into a used slot's text (its own undo forgotten) and emits textReplaced.
+    void setTextRtf(int slot, const QByteArray& rtf);
+
     // A frame's picture file, inside the card's folder (links resolved), or
     // empty when the record names a place outside it.
     QString framePictureFile(int frame) const;
+    // The bytes of a frame's picture file; none when there is no such file.
+    std::optional<QByteArray> framePictureBytes(int frame) const;
     // Writes bytes as a frame's picture file (or removes it for none); the
-    // bytes of the last save are kept to be put back by discardChanges.
+    // bytes of the last save are kept to be put back by discardChanges. The
+    // document is the only writer of frame pictures.
     void replaceFramePicture(int frame, const std::optional<QByteArray>& bytes);
-    // The frame's picture file was written by someone else; before holds its
-    // bytes from before (none: there was no file).
-    void framePictureWritten(int frame, const std::optional<QByteArray>& before);
     // The picture files written since the last save, by plain name.
     QStringList replacedPictures() const { return m_savedPictures.keys(); }
 
@@ -89,6 +99,14 @@ public:
     bool isModified() const;
     // Marks unsaved changes that no step of the undo stack holds (a restored recovery copy).
     void setModified();
+
+    // The steps of the open card, at most kMaxUndoSteps; cleared by open and
+    // restore, clean after save.
+    QUndoStack* undoStack() const { return m_undoStack; }
+    // Does command and keeps it as a step (merged into the step before when
+    // it can be). A command that changes nothing (obsolete from the start) or
+    // whose redo throws is dropped, the stack left as it was.
+    void push(QUndoCommand* command);
 
     // The unsaved state for the recovery copy; without a folder when nothing is unsaved.
     RecoveryCopy recoveryCopy() const;
@@ -116,4 +134,5 @@ private:
     // The bytes of each picture file as the last save left it (none: no file), by plain name.
     QMap<QString, std::optional<QByteArray>> m_savedPictures;
     bool m_restoredUnsaved = false;
+    QUndoStack* m_undoStack;
 };

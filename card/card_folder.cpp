@@ -27,25 +27,6 @@ QString rtfFileName(int slot)
     return QString::number(slot) + QStringLiteral(".rtf");
 }
 
-QString textBoxName(int slot)
-{
-    return kTextBoxPrefix + QString::number(slot);
-}
-
-bool isTextBoxName(const QString& name)
-{
-    return name.startsWith(kTextBoxPrefix);
-}
-
-int slotOfTextBoxName(const QString& name)
-{
-    if (!isTextBoxName(name))
-        return -1;
-    bool ok = false;
-    const int slot = name.mid(kTextBoxPrefix.size(), 1).toInt(&ok);
-    return ok && slot >= 0 && slot < CardRecord::TextSlotCount ? slot : -1;
-}
-
 QString ownFile(const QString& folder, const QString& name)
 {
     const QString file = folder + name;

@@ -15,17 +15,11 @@ inline const QString kCardFile = QStringLiteral("Card.crd");
 inline const QString kBackgroundFile = QStringLiteral("template.bmp");
 // The picture of a template shown by the new-card dialog.
 inline const QString kPreviewFile = QStringLiteral("preview.jpg");
-inline const QString kTextBoxPrefix = QStringLiteral("AEdit");
 
 QString cardFile(const QString& folder);
 QString backgroundFile(const QString& folder);
 // "N.rtf", the rich-text file of text slot N.
 QString rtfFileName(int slot);
-// "AEditN", the name of the text box of slot N.
-QString textBoxName(int slot);
-// The slot of a text box's name, or -1 when the name is not a text box's.
-int slotOfTextBoxName(const QString& name);
-bool isTextBoxName(const QString& name);
 
 // The file of the folder by its name, links resolved; throws FileError when
 // it leads out of the folder (a link to a file elsewhere), which a card's own

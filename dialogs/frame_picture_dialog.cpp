@@ -2,7 +2,6 @@
 
 #include "formats/little_endian.h"
 #include "formats/picture_reader.h"
-#include "system/atomic_file.h"
 #include "system/file_error.h"
 #include "system/file_names.h"
 #include "system/prompts.h"
@@ -615,15 +614,14 @@ void FramePictureDialog::usePicture()
                           tr("Please retry!"), Prompts::Icon::Warning);
         return;
     }
-    pictureUsed = true;
     try {
         // Untouched, a picture keeps its own pixels and format.
-        const QByteArray bytes = edited() ? bitmapFileBytes(m_framing.result()) : bitmapFileBytes(m_picture, m_sourceBits);
-        writeFileAtomically(pictureFile, bytes);
+        m_pictureBytes = edited() ? bitmapFileBytes(m_framing.result()) : bitmapFileBytes(m_picture, m_sourceBits);
     } catch (const FileError& error) {
         prompts().error(error.message());
         return;
     }
+    pictureUsed = true;
     accept();
 }
 

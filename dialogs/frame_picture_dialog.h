@@ -32,28 +32,30 @@ protected:
 // zoomed with the buttons, Ctrl+wheel or Ctrl and +, - or 0; crop it to a
 // rectangle placed with selection handles, of the frame's shape unless the
 // user frees it; turn and mirror it; touch up its brightness, contrast and
-// tone; and on OK writes the picture over the frame's picture file as a
-// Windows bitmap: of the frame's shape (the crop, or else the centre of the
+// tone; and on OK makes of it the bytes of a Windows bitmap for the frame's
+// picture file: of the frame's shape (the crop, or else the centre of the
 // picture), with the pixels 300 dpi need at the frame's printed size and never
-// more than the photo has.
+// more than the photo has. It writes no file.
 //
 // The caller calls showFramePicture (and setFrameSize when it knows the
 // frame), shows the dialog modally and then reads pictureUsed; when it is true
-// the file has been written and pictureFolder holds the folder the user last
-// browsed.
+// pictureBytes() holds the new picture file and pictureFolder the folder the
+// user last browsed.
 class FramePictureDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FramePictureDialog(QWidget* parent = nullptr);
     ~FramePictureDialog() override;
 
-    // The frame's picture file, which OK overwrites.
+    // The frame's picture file, shown at the start.
     QString pictureFile;
     // Where the open-picture dialog starts; after a picture was opened, that
     // picture's folder, ending in the separator.
     QString pictureFolder;
-    // True once the user answered Yes to "Use the Image?".
+    // True once the user answered Yes to "Use the Image?" and the picture's bytes were made.
     bool pictureUsed = false;
+    // The bitmap file OK made, for the frame's picture file.
+    const QByteArray& pictureBytes() const { return m_pictureBytes; }
 
     ScrollBox* pictureArea;   // the picture area
     QLabel* pictureLabel;          // the picture, at the zoom
@@ -154,6 +156,7 @@ private:
     QString m_dialogFolder;
     // Bits per pixel of the bitmap file the picture was read from; 0 otherwise.
     int m_sourceBits = 0;
+    QByteArray m_pictureBytes;
     PhotoFraming m_framing;
     double m_zoom = 1.0;
     // The crop rectangle in picture pixels; empty until cropping starts.

@@ -22,10 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
-#include <QUndoStack>
+#include <QUndoGroup>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,7 +63,6 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
         && !InstallRegistry::writeInstallPath(programFolder(), &registryError))
         prompts().message(registryError, QString(), Prompts::Icon::Warning);
 
-    m_document = new CardDocument(this);
     m_handles = new SelectionHandles(this);
     m_handles->setContainer(cardScroll->content());
     // The ring to drag a box or frame by is 8 pixels wide.
@@ -74,6 +72,7 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
     m_handles->onEndResize = [this](QWidget* control) { selectionResized(control); };
 
     createHistory();
+    adoptDocument(new CardDocument(this));
     createRecovery();
     setAcceptDrops(true);
 
@@ -82,10 +81,31 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
 
 MainWindow::~MainWindow()
 {
-    // The history's stack signals as it is cleared; by the time the children
-    // are freed this is no longer a MainWindow, so it goes first, unheard.
-    disconnect(m_history->stack(), nullptr, this, nullptr);
-    delete m_history;
+    // The document's stack signals as it goes; by the time the children are
+    // freed this is no longer a MainWindow, so it goes first, unheard, after
+    // the boxes that show its texts.
+    disconnect(m_undoGroup, nullptr, nullptr, nullptr);
+    disconnect(m_document, nullptr, this, nullptr);
+    qDeleteAll(textBoxes());
+    delete m_document;
+}
+
+void MainWindow::adoptDocument(CardDocument* next)
+{
+    CardDocument* previous = m_document;
+    m_document = next;
+    connect(next, &CardDocument::layoutChanged, this, &MainWindow::showLayout);
+    connect(next, &CardDocument::pictureChanged, this, [this] { reportingErrors([this] { canvas->compose(); }); });
+    connect(next, &CardDocument::modificationChanged, this, &MainWindow::updateTitle);
+    m_undoGroup->addStack(next->undoStack());
+    m_undoGroup->setActiveStack(next->undoStack());
+    if (previous) {
+        // Out of the group first: a stack leaving it as it is freed would
+        // signal the window about a document half gone.
+        disconnect(previous, nullptr, this, nullptr);
+        m_undoGroup->removeStack(previous->undoStack());
+        delete previous;
+    }
 }
 
 void MainWindow::createCommandBar()
@@ -117,12 +137,6 @@ void MainWindow::createCommandBar()
                             tr("Exit"), CommandIcon::Exit);
     helpButton = commandButton(commandBar, "helpButton", QRect(592, 8, 75, 57), tr("Help"),
                             tr("Need Help?"), CommandIcon::Help);
-
-    focusSink = new QPushButton(commandBar);
-    focusSink->setObjectName(QStringLiteral("focusSink"));
-    focusSink->setGeometry(671, 59, 0, 1);
-    focusSink->setFlat(true);
-    focusSink->setAccessibleName(tr("Command bar"));
 
     connect(newCardButton, &QToolButton::clicked, this, &MainWindow::newCard);
     connect(openButton, &QToolButton::clicked, this, &MainWindow::open);
@@ -181,7 +195,7 @@ void MainWindow::createShortcuts()
     connect(escape, &QShortcut::activated, this, [this] {
         QWidget* selected = m_handles ? m_handles->selected() : nullptr;
         if (selected && selected->hasFocus() && qobject_cast<RichTextBox*>(selected))
-            focusSink->setFocus();
+            focusCardView();
         else
             clearSelection();
     });
@@ -213,6 +227,7 @@ void MainWindow::createCardArea()
 
     canvas = new CardCanvas(content);
     canvas->move(0, 0);
+    m_placement = CardPlacement(canvas);
     connect(canvas, &CardCanvas::clicked, this, &MainWindow::clearSelection);
 
     frameOutline1 = new FrameOutline(content);
@@ -268,11 +283,10 @@ bool MainWindow::loadCurrentCard()
     if (m_handles && m_handles->selected())
         m_handles->unselect();
     const QList<RichTextBox*> previousBoxes = textBoxes();
-    for (RichTextBox* box : previousBoxes) {
+    const auto previousSlots = m_boxes;
+    for (RichTextBox* box : previousBoxes)
         box->hide();
-        box->setProperty("setAsideName", box->objectName());
-        box->setObjectName(QString());
-    }
+    m_boxes = {};
     const CardCanvas::State previousCanvas = canvas->saveState();
 
     // The card is read into a document of its own, which replaces the open
@@ -286,14 +300,13 @@ bool MainWindow::loadCurrentCard()
         canvas->setCardRecord(next->record());
         canvas->compose();
         createTextBoxesFor(*next);
-        showPictureFrames();
+        showPictureFrames(next->record());
     });
 
     if (loaded) {
         // The boxes show the texts of the document they came with: they go first.
         qDeleteAll(previousBoxes);
-        delete m_document;
-        m_document = next;
+        adoptDocument(next);
         m_loadedCardPath = currentCardPath;
         startHistory();
         reportPicturesOutside();
@@ -301,21 +314,19 @@ bool MainWindow::loadCurrentCard()
         return true;
     }
     qDeleteAll(textBoxes());
-    for (RichTextBox* box : previousBoxes) {
-        box->setObjectName(box->property("setAsideName").toString());
+    m_boxes = previousSlots;
+    for (RichTextBox* box : previousBoxes)
         box->show();
-    }
     delete next;
     canvas->restoreState(previousCanvas);
     currentCardPath = m_loadedCardPath;
-    showPictureFrames();
+    showPictureFrames(m_document->record());
     return false;
 }
 
 void MainWindow::reportPicturesOutside()
 {
-    const QString folder = canvas->picturePath();
-    for (const QString& name : CardFolder::picturesOutside(canvas->cardRecord(), folder))
+    for (const QString& name : CardFolder::picturesOutside(m_document->record(), canvas->picturePath()))
         prompts().message(tr("The picture \"%1\" of this card is not in the card's folder, so the card is "
                              "shown without it.")
                               .arg(QDir::toNativeSeparators(name)),
@@ -379,7 +390,12 @@ void MainWindow::clearSelection()
     if (m_handles->selected())
         m_handles->unselect();
     endNudgeRun();
-    focusSink->setFocus();
+    focusCardView();
+}
+
+void MainWindow::focusCardView()
+{
+    cardScroll->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

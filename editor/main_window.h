@@ -3,7 +3,8 @@
 #include "card/card_export.h"
 #include "card/card_renderer.h"
 #include "card/card_recovery.h"
-#include "editor/card_history.h"
+#include "editor/card_placement.h"
+#include "editor/commands/card_box.h"
 #include "system/file_set_writer.h"
 #include "system/reporting_errors.h"
 
@@ -12,13 +13,16 @@
 #include <QPoint>
 #include <QSet>
 
+#include <array>
+#include <optional>
+
 class CardDocument;
 class FrameOutline;
 class QAction;
 class RecentCardsMenu;
 class RecoveryKeeper;
-class QPushButton;
 class QToolButton;
+class QUndoGroup;
 class RichTextBox;
 class ScrollBox;
 class CardCanvas;
@@ -33,7 +37,11 @@ class SelectionHandles;
 // redo), main_window_recovery.cpp (Save, the recovery copy), main_window_template.cpp
 // (Save as Template) and
 // main_window_drop.cpp (dropped pictures and cards).
-class MainWindow : public QMainWindow, private CardHistoryTarget {
+//
+// The open card is a CardDocument: the commands change it through undo
+// commands, and the canvas, the frame outlines, the picture button and the
+// text boxes follow its signals.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // recordInstallPath: write Install_Path at creation (the designer does;
@@ -60,7 +68,6 @@ public:
     QToolButton* printButton = nullptr; // Print
     QToolButton* exitButton = nullptr; // Exit
     QToolButton* helpButton = nullptr; // Help
-    QPushButton* focusSink = nullptr; // invisible, takes the focus when a selection ends
     FrameOutline* frameOutline1 = nullptr;
     FrameOutline* frameOutline2 = nullptr;
     QToolButton* changePictureButton = nullptr;
@@ -76,8 +83,9 @@ public:
     void saveAs(); // Save As
     void saveAsTemplate(); // Save as Template, in the Save As button's menu
     void paperSetup(); // Paper Set
-    // The end of Paper Set: the new paper, with the relayout, as one step.
-    void changePaper(const PaperConfig& paper);
+    // The end of Paper Set: the new paper as one step, the frames and boxes
+    // scaled with the card (relayout) or kept at their pixels on it.
+    void changePaper(const PaperConfig& paper, bool relayout = true);
     void print(); // Print
     void exit(); // Exit
     void showHelp(); // Help
@@ -93,13 +101,12 @@ public:
     // Text boxes.
     void removeTextBoxes();
     void selectTextBox(RichTextBox* box);
-    void placeOnCard(const CardRect& rect, QWidget* control);
-    CardRect controlRectOnCard(QWidget* control);
-    // The text boxes of the scroll box, in the order they were created.
+    // The text boxes of the open card, in slot order.
     QList<RichTextBox*> textBoxes() const;
+    // Where card rectangles lie among the widgets over the canvas.
+    const CardPlacement& placement() const { return m_placement; }
 
     // Picture frames.
-    void showPictureFrames();
     void selectFrame();
     void selectionMoved(QWidget* vControl, bool Moved, QPoint xy);
     void selectionResized(QWidget* vControl);
@@ -109,7 +116,6 @@ public:
 
     // Rendering of the finished card into a 24-bit BMP file.
     bool renderCard(const QString& FileName, QString* error = nullptr);
-    bool drawTextBox(RichTextBox* Box, QImage& Bitmap);
     // The text boxes' documents and rectangles on the card, for the renderer,
     // and the colours of text that has none of its own.
     QList<CardText> cardTexts();
@@ -125,18 +131,14 @@ public:
     // The message of the commands that need an open card.
     static QString noCardMessage();
 
-    // Undo and redo of the card's changes; their actions carry the keys and
-    // appear in the right-click menus.
-    CardHistory* history() const { return m_history; }
+    // Undo and redo of the open card's steps (the document's undo stack);
+    // their actions carry the keys and appear in the right-click menus.
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
-    // The layout on screen: the record and the text boxes' rectangles.
-    CardLayout currentLayout();
     // Whether the open card has changes that Save has not written.
     bool isCardModified() const;
 
-    // The open card; it holds the texts the boxes show, and the layout on
-    // screen once syncDocument has run.
+    // The open card: the layout, the texts the boxes show, the pictures and the steps.
     CardDocument& document() const { return *m_document; }
     // What Save writes into the card folder, in order: each text box's rich
     // text, then Card.crd with the boxes' slots.
@@ -166,27 +168,32 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // CardHistoryTarget: what undo and redo change.
-    void applyLayout(const CardLayout& layout) override;
-    void applyTextBoxRtf(int slot, const QByteArray& rtf) override;
-    void restorePictureFile(const QString& fileName, const std::optional<QByteArray>& bytes) override;
-
     void createHistory();
     void createRecovery();
-    // The layout change just made, as one step of the history (nudges of one
-    // run merge into one step).
-    void commitLayoutChange(const QString& text, bool nudge = false);
+    // Makes next the open card, freeing the one before (whose text boxes are
+    // gone), and lets the views and the undo actions follow it.
+    void adoptDocument(CardDocument* next);
+    // The views follow the document's layout: the canvas's record, the text
+    // boxes, the frame outlines and the picture button; the selection stays.
+    void showLayout();
+    void showPictureFrames(const CardRecord& record);
+    // The frame or text slot a widget shows, if any.
+    std::optional<CardBox> boxOf(const QWidget* control) const;
+    // The new rectangle of the box a widget shows, as one step of the
+    // document (nudges of one run merge into one step).
+    void moveBox(QWidget* control, const CardRect& to, const QString& text, int nudgeRun = -1);
+    // Frame 1's picture becomes bytes, as one step. Reports what goes wrong; returns false then.
+    bool replacePicture(const QByteArray& bytes);
+    // The focus leaves the text boxes for the card view, where the arrow keys move the selection.
+    void focusCardView();
     // A new run of nudges starts with the next one (the selection changed).
     void endNudgeRun() { ++m_nudgeRun; }
-    void watchTextBox(RichTextBox* box);
+    void watchTextBox(RichTextBox* box, int slot);
     RichTextBox* createTextBox(int slot, const CardRect& rect);
     // "Text box 2: Happy Birthday!": the slot counted from 1 and the first words.
     static QString textBoxAccessibleName(int slot, const QString& text);
     // A text box for each used slot of the document, showing its text.
     void createTextBoxesFor(CardDocument& document);
-    // Puts the layout on screen (the canvas's record, the boxes' rectangles)
-    // into the document.
-    void syncDocument();
     // The card is loaded: a fresh history, nothing unsaved.
     void startHistory();
     void cardChanged();
@@ -201,21 +208,19 @@ private:
     void giveUpChanges();
     // Frame 1's picture file, or empty (reported) when it is not in the card's folder.
     QString framePictureFile();
-    // Frame 1's picture file has been replaced: one step of the history.
-    void pictureReplaced(const QString& fileName, const std::optional<QByteArray>& before);
-    // Writes frame 1's rectangle from its outline into the record.
-    void writeFrameRect(QWidget* control);
     bool openCardFolder(const QString& folder);
 
-    CardHistory* m_history = nullptr;
+    // Holds the open document's undo stack, which the actions follow.
+    QUndoGroup* m_undoGroup = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
-    // The layout as the last step left it: the "before" of the next step.
-    CardLayout m_layoutAtRest;
     int m_nudgeRun = 0;
     QByteArray m_rtfBeforeFormatting;
     CardDocument* m_document = nullptr;
+    // The text box of each used slot, else null.
+    std::array<RichTextBox*, CardRecord::TextSlotCount> m_boxes{};
+    CardPlacement m_placement{nullptr};
     bool m_recoveryFailureShown = false;
 
     void createCommandBar();

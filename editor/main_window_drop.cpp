@@ -6,8 +6,7 @@
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
-#include "system/atomic_file.h"
-#include "system/file_error.h"
+#include "card/card_document.h"
 #include "system/program_folder.h"
 
 #include <QDragEnterEvent>
@@ -74,17 +73,10 @@ bool MainWindow::openCardAt(const QString& path)
 
 bool MainWindow::replaceFramePicture(const QString& pictureFile)
 {
-    if (!requireCard() || !canvas->cardRecord().PicUsed(1))
-        return false;
-    const QString fileName = framePictureFile();
-    if (fileName.isEmpty())
+    if (!requireCard() || !m_document->record().PicUsed(1) || framePictureFile().isEmpty())
         return false;
     QByteArray bitmap;
     if (!reportingErrors([&] { bitmap = pictureFileAsBitmap(pictureFile); }))
         return false;
-    const std::optional<QByteArray> before = CardHistory::fileBytes(fileName);
-    if (!reportingErrors([&] { writeFileAtomically(fileName, bitmap); }))
-        return false;
-    pictureReplaced(fileName, before);
-    return true;
+    return replacePicture(bitmap);
 }

@@ -90,24 +90,8 @@ QList<CardText> MainWindow::cardTexts()
 {
     QList<CardText> texts;
     for (RichTextBox* box : textBoxes())
-        texts << CardText{box->document(), controlRectOnCard(box)};
+        texts << CardText{box->document(), m_placement.rectOf(box)};
     return texts;
-}
-
-bool MainWindow::drawTextBox(RichTextBox* Box, QImage& Bitmap)
-{
-    if (!Box || Bitmap.isNull())
-        return false;
-    try {
-        QPainter painter(&Bitmap);
-        if (!painter.isActive())
-            return false;
-        CardRenderer::drawText(painter, CardText{Box->document(), controlRectOnCard(Box)}, Bitmap.logicalDpiX(),
-                               Bitmap.logicalDpiY(), Box->palette());
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 bool MainWindow::renderCard(const QString& FileName, QString* error)

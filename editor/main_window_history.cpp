@@ -1,37 +1,39 @@
-// Undo and redo of the card's changes: the history's actions and keys, the
-// layout on screen as a step's before and after, and what a step puts back.
+// Undo and redo of the card's steps: the actions and keys that follow the
+// open document's undo stack, the views that follow its layout, and the
+// title and recovery copy that follow its changes.
 #include "editor/main_window.h"
 
 #include "card/card_document.h"
-#include "card/card_folder.h"
 #include "editor/card_canvas.h"
 #include "editor/card_title.h"
-#include "system/file_names.h"
+#include "editor/commands/format_text_command.h"
 #include "editor/frame_outline.h"
 #include "editor/recovery_keeper.h"
-#include "widgets/selection_handles.h"
+#include "system/file_names.h"
 #include "widgets/rich_text_box.h"
+#include "widgets/selection_handles.h"
 
-#include <QCoreApplication>
 #include <QAction>
-#include <QPushButton>
+#include <QCoreApplication>
 #include <QTextDocument>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 namespace {
 
 // "Undo Move", "Redo Paper Change": the action's text follows the step.
-void followStep(QAction* action, QUndoStack* stack, bool undo)
+void followStep(QAction* action, QUndoGroup* group, bool undo)
 {
     const QString verb = undo ? QCoreApplication::translate("MainWindow", "Undo")
                               : QCoreApplication::translate("MainWindow", "Redo");
     const auto update = [=] {
-        const QString step = undo ? stack->undoText() : stack->redoText();
+        const QString step = undo ? group->undoText() : group->redoText();
         action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
-        action->setEnabled(undo ? stack->canUndo() : stack->canRedo());
+        action->setEnabled(undo ? group->canUndo() : group->canRedo());
     };
-    QObject::connect(stack, &QUndoStack::indexChanged, action, update);
-    QObject::connect(stack, &QUndoStack::cleanChanged, action, update);
+    QObject::connect(group, &QUndoGroup::indexChanged, action, update);
+    QObject::connect(group, &QUndoGroup::cleanChanged, action, update);
+    QObject::connect(group, &QUndoGroup::activeStackChanged, action, update);
     update();
 }
 
@@ -39,8 +41,7 @@ void followStep(QAction* action, QUndoStack* stack, bool undo)
 
 void MainWindow::createHistory()
 {
-    m_history = new CardHistory(*this, this);
-    QUndoStack* stack = m_history->stack();
+    m_undoGroup = new QUndoGroup(this);
 
     // The keys work wherever the focus is, except in a text box being typed
     // in: that keeps Ctrl+Z and Ctrl+Shift+Z (and Ctrl+Y) for its own typing.
@@ -48,19 +49,19 @@ void MainWindow::createHistory()
     m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_redoAction = new QAction(tr("Redo"), this);
     m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    followStep(m_undoAction, stack, true);
-    followStep(m_redoAction, stack, false);
-    connect(m_undoAction, &QAction::triggered, this, [this, stack] {
+    followStep(m_undoAction, m_undoGroup, true);
+    followStep(m_redoAction, m_undoGroup, false);
+    connect(m_undoAction, &QAction::triggered, this, [this] {
         endNudgeRun();
-        reportingErrors([stack] { stack->undo(); });
+        reportingErrors([this] { m_undoGroup->undo(); });
     });
-    connect(m_redoAction, &QAction::triggered, this, [this, stack] {
+    connect(m_redoAction, &QAction::triggered, this, [this] {
         endNudgeRun();
-        reportingErrors([stack] { stack->redo(); });
+        reportingErrors([this] { m_undoGroup->redo(); });
     });
     addAction(m_undoAction);
     addAction(m_redoAction);
-    connect(stack, &QUndoStack::indexChanged, this, [this] { cardChanged(); });
+    connect(m_undoGroup, &QUndoGroup::indexChanged, this, [this] { cardChanged(); });
 
     // Right-click on the card or a frame.
     for (QWidget* widget : {static_cast<QWidget*>(canvas), static_cast<QWidget*>(frameOutline1), static_cast<QWidget*>(frameOutline2)}) {
@@ -70,42 +71,33 @@ void MainWindow::createHistory()
     }
 }
 
-CardLayout MainWindow::currentLayout()
+void MainWindow::showLayout()
 {
-    CardLayout layout{canvas->cardRecord(), {}};
-    for (RichTextBox* box : textBoxes())
-        layout.textBoxes.insert(CardFolder::slotOfTextBoxName(box->objectName()), controlRectOnCard(box));
-    return layout;
-}
-
-void MainWindow::commitLayoutChange(const QString& text, bool nudge)
-{
-    const CardLayout after = currentLayout();
-    m_history->recordLayoutChange(text, m_layoutAtRest, after, nudge ? m_nudgeRun : -1);
-    m_layoutAtRest = after;
-    if (!nudge)
-        endNudgeRun();
+    const CardRecord& record = m_document->record();
+    QWidget* selected = m_handles ? m_handles->selected() : nullptr;
+    reportingErrors([&] { canvas->setCardRecord(record); });
+    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
+        if (m_boxes[size_t(slot)])
+            m_placement.place(record.TextSlotRect(slot), m_boxes[size_t(slot)]);
+    }
+    showPictureFrames(record);
+    if (selected && selected->isVisible())
+        m_handles->select(selected);
 }
 
 void MainWindow::startHistory()
 {
-    m_history->clear();
-    m_layoutAtRest = currentLayout();
     endNudgeRun();
     updateTitle();
 }
 
 bool MainWindow::isCardModified() const
 {
-    if (currentCardPath.isEmpty())
-        return false;
-    return !m_history->stack()->isClean() || m_document->isModified();
+    return !currentCardPath.isEmpty() && m_document->isModified();
 }
 
 void MainWindow::markSaved()
 {
-    m_history->stack()->setClean();
-    m_layoutAtRest = currentLayout();
     m_recovery->discard(canvas->picturePath());
     updateTitle();
 }
@@ -123,44 +115,13 @@ void MainWindow::cardChanged()
         m_recovery->noteChange();
 }
 
-void MainWindow::watchTextBox(RichTextBox* box)
+void MainWindow::watchTextBox(RichTextBox* box, int slot)
 {
     box->setCardActions({m_undoAction, m_redoAction});
     connect(box->document(), &QTextDocument::contentsChanged, this, [this] { cardChanged(); });
     connect(box, &RichTextBox::formattingAboutToChange, this, [this, box] { m_rtfBeforeFormatting = box->rtf(); });
-    connect(box, &RichTextBox::formattingChanged, this, [this, box] {
-        const int slot = CardFolder::slotOfTextBoxName(box->objectName());
-        if (slot >= 0)
-            m_history->recordFormatChange(slot, m_rtfBeforeFormatting, box->rtf());
-        m_rtfBeforeFormatting.clear();
+    connect(box, &RichTextBox::formattingChanged, this, [this, box, slot] {
+        const QByteArray before = std::exchange(m_rtfBeforeFormatting, QByteArray());
+        reportingErrors([&] { m_document->push(new FormatTextCommand(*m_document, slot, before, box->rtf())); });
     });
-}
-
-void MainWindow::applyLayout(const CardLayout& layout)
-{
-    QWidget* selected = m_handles ? m_handles->selected() : nullptr;
-    reportingErrors([&] { canvas->setCardRecord(layout.record); });
-    for (RichTextBox* box : textBoxes()) {
-        const auto rect = layout.textBoxes.constFind(CardFolder::slotOfTextBoxName(box->objectName()));
-        if (rect != layout.textBoxes.constEnd())
-            placeOnCard(*rect, box);
-    }
-    showPictureFrames();
-    if (selected && selected->isVisible())
-        m_handles->select(selected);
-    m_layoutAtRest = currentLayout();
-}
-
-void MainWindow::applyTextBoxRtf(int slot, const QByteArray& rtf)
-{
-    for (RichTextBox* box : textBoxes()) {
-        if (CardFolder::slotOfTextBoxName(box->objectName()) == slot)
-            box->setRtf(rtf);
-    }
-}
-
-void MainWindow::restorePictureFile(const QString&, const std::optional<QByteArray>& bytes)
-{
-    m_document->replaceFramePicture(1, bytes);
-    canvas->compose();
 }

@@ -1,9 +1,11 @@
-// Paper Set: the paper of the card and the relayout when its size changes.
+// Paper Set: the paper of the card, its layout scaled with the card size or
+// kept at its pixels, as one step.
 #include "editor/main_window.h"
 
-#include "editor/card_canvas.h"
-#include "editor/relayout.h"
+#include "card/card_document.h"
+#include "editor/commands/change_paper_command.h"
 #include "printing/paper_dialog.h"
+#include "widgets/selection_handles.h"
 
 void MainWindow::paperSetup()
 {
@@ -11,7 +13,7 @@ void MainWindow::paperSetup()
         return;
     PaperDialog dialog(this);
     dialog.setReportTabVisible(false);
-    dialog.loadPaperConfig(canvas->cardRecord().paperConfig());
+    dialog.loadPaperConfig(m_document->record().paperConfig());
     dialog.exec();
     if (!dialog.wasAccepted())
         return;
@@ -19,24 +21,16 @@ void MainWindow::paperSetup()
     // A width or length that cannot be read ends the command; the card stays as it was.
     if (!reportingErrors([&] { dialog.savePaperConfig(New); }))
         return;
-    changePaper(New);
+    changePaper(New, dialog.autoAdjust());
 }
 
-void MainWindow::changePaper(const PaperConfig& paper)
+void MainWindow::changePaper(const PaperConfig& paper, bool relayout)
 {
-    reportingErrors([&] { ApplyPaperConfig(*this, paper); });
-    commitLayoutChange(tr("Paper Change"));
-}
-
-void ApplyPaperConfig(MainWindow& window, const PaperConfig& New)
-{
-    CardRecord Rec = window.canvas->cardRecord();
-    const int oldWidth = Rec.CardWidth();
-    const int oldHeight = Rec.CardHeight();
-    const bool sizeChanged = New.CardWidth() != oldWidth || New.CardHeight() != oldHeight;
-    if (sizeChanged && oldWidth >= 1 && oldHeight >= 1)
-        RelayoutCard(Rec, window.cardScroll, window.selectionHandles(), oldWidth, oldHeight, New.CardWidth(), New.CardHeight());
-    Rec.setPaperConfig(New);
-    window.canvas->setCardRecord(Rec);
-    window.showPictureFrames();
+    const CardRecord& record = m_document->record();
+    // A new card size moves everything: the selection ends.
+    if (m_handles && m_handles->selected()
+        && (paper.CardWidth() != record.CardWidth() || paper.CardHeight() != record.CardHeight()))
+        m_handles->unselect();
+    reportingErrors([&] { m_document->push(new ChangePaperCommand(*m_document, paper, relayout, tr("Paper Change"))); });
+    endNudgeRun();
 }

@@ -24,7 +24,6 @@
 
 QList<NamedFile> MainWindow::cardFiles()
 {
-    syncDocument();
     return m_document->cardFiles();
 }
 
@@ -37,11 +36,7 @@ bool MainWindow::saveCard()
 {
     if (!requireCard())
         return false;
-    const bool saved = reportingErrors([&] {
-        syncDocument();
-        m_document->save();
-        canvas->setCardRecord(m_document->record());
-    });
+    const bool saved = reportingErrors([&] { m_document->save(); });
     if (!saved)
         return false;
     markSaved();
@@ -67,7 +62,6 @@ RecoveryCopy MainWindow::recoveryCopy()
 {
     if (!isCardModified())
         return {};
-    syncDocument();
     return m_document->recoveryCopy();
 }
 
@@ -140,15 +134,14 @@ void MainWindow::restoreRecoveryCopy(const RecoveryCopy& copy)
     cardScroll->setHorzPosition(0);
     cardScroll->setVertPosition(0);
     removeTextBoxes();
-    delete m_document;
-    m_document = next;
+    adoptDocument(next);
     currentCardPath = CardFolder::backgroundFile(m_document->folder());
     m_loadedCardPath = currentCardPath;
     canvas->setPicturePath(m_document->folder());
     canvas->setCardRecord(m_document->record());
     canvas->compose();
     createTextBoxesFor(*m_document);
-    showPictureFrames();
+    showPictureFrames(m_document->record());
     startHistory();
     updateTitle();
 }

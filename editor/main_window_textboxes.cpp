@@ -1,27 +1,20 @@
 // The text boxes laid over the card: one rich-text box per used text slot,
-// named "AEdit" followed by its slot number.
+// showing the document's text of that slot, named "AEdit" followed by its
+// slot number.
 #include "editor/main_window.h"
 
 #include "card/card_document.h"
-#include "card/card_folder.h"
-#include "editor/card_canvas.h"
 #include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
-#include <algorithm>
-
 QList<RichTextBox*> MainWindow::textBoxes() const
 {
     QList<RichTextBox*> boxes;
-    for (QObject* child : cardScroll->content()->children()) {
-        auto* box = qobject_cast<RichTextBox*>(child);
-        if (box && CardFolder::isTextBoxName(box->objectName()))
+    for (RichTextBox* box : m_boxes) {
+        if (box)
             boxes << box;
     }
-    // Raising a widget reorders its parent's children; creation order is slot order.
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [](RichTextBox* a, RichTextBox* b) { return a->objectName() < b->objectName(); });
     return boxes;
 }
 
@@ -34,28 +27,18 @@ void MainWindow::createTextBoxesFor(CardDocument& document)
         RichTextBox* box = createTextBox(slot, document.record().TextSlotRect(slot));
         box->setDocument(text);
         box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText()));
-        watchTextBox(box);
+        watchTextBox(box, slot);
     }
-}
-
-void MainWindow::syncDocument()
-{
-    CardRecord record = canvas->cardRecord();
-    for (RichTextBox* box : textBoxes()) {
-        const int slot = CardFolder::slotOfTextBoxName(box->objectName());
-        if (slot >= 0)
-            record.setTextSlotRect(slot, controlRectOnCard(box));
-    }
-    m_document->setRecord(record);
 }
 
 RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
 {
     auto* box = new RichTextBox(cardScroll->content());
-    placeOnCard(rect, box);
+    m_placement.place(rect, box);
     box->show();
     box->raise();
-    box->setObjectName(CardFolder::textBoxName(slot));
+    box->setObjectName(QStringLiteral("AEdit%1").arg(slot));
+    m_boxes[size_t(slot)] = box;
     connect(box, &RichTextBox::clicked, this, [this, box] { selectTextBox(box); });
     // A screen reader names the box by its slot and the first words of its text.
     const auto name = [box, slot] { box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText())); };
@@ -80,6 +63,7 @@ void MainWindow::removeTextBoxes()
     if (m_handles && m_handles->selected())
         m_handles->unselect();
     const QList<RichTextBox*> boxes = textBoxes();
+    m_boxes = {};
     for (auto it = boxes.crbegin(); it != boxes.crend(); ++it) {
         (*it)->hide();
         delete *it;
@@ -92,28 +76,4 @@ void MainWindow::selectTextBox(RichTextBox* box)
         endNudgeRun();
     if (m_handles)
         m_handles->select(box);
-}
-
-void MainWindow::placeOnCard(const CardRect& rect, QWidget* control)
-{
-    // A damaged record may hold any 32-bit numbers; widgets take what fits.
-    auto fit = [](qint64 v, qint64 low) { return int(std::clamp<qint64>(v, low, QWIDGETSIZE_MAX)); };
-    control->move(fit(qint64(rect.Left) + canvas->x(), -QWIDGETSIZE_MAX), fit(qint64(rect.Top) + canvas->y(), -QWIDGETSIZE_MAX));
-    control->resize(fit(rect.width(), 0), fit(rect.height(), 0));
-}
-
-CardRect MainWindow::controlRectOnCard(QWidget* control)
-{
-    const int horz = cardScroll->horzPosition();
-    const int vert = cardScroll->vertPosition();
-    cardScroll->setHorzPosition(0);
-    cardScroll->setVertPosition(0);
-    CardRect rect;
-    rect.Left = control->x() - canvas->x();
-    rect.Top = control->y() - canvas->y();
-    rect.Right = rect.Left + control->width();
-    rect.Bottom = rect.Top + control->height();
-    cardScroll->setHorzPosition(horz);
-    cardScroll->setVertPosition(vert);
-    return rect;
 }

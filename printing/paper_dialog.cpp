@@ -523,3 +523,8 @@ void PaperDialog::showPreview()
     m_previewWindow->exec();
     m_previewWindow->setReport(nullptr);
 }
+
+bool PaperDialog::autoAdjust() const
+{
+    return autoAdjustBox->isChecked();
+}

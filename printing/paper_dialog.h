@@ -67,6 +67,9 @@ public:
     // The paper the fields show; throws FileError as savePaperConfig does.
     PaperChoice paperChoice() const;
     bool wasAccepted() const { return m_accepted; }
+    // "Auto Adjust to fit the new Paper Size": ticked, the card's frames and
+    // boxes scale with a new card size; unticked, they keep their pixels.
+    bool autoAdjust() const;
     // Hides or shows the tab page "Report".
     void setReportTabVisible(bool visible);
 

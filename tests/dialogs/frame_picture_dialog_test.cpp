@@ -427,7 +427,8 @@ TEST_F(PictureDialog, OkWritesABitmapInThePicturesOwnFormat)
         dialog.okButton->click();
         EXPECT_TRUE(dialog.pictureUsed) << c.source;
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.source;
-        const QByteArray written = readAll(target);
+        EXPECT_FALSE(QFile::exists(target)) << "the dialog writes no file";
+        const QByteArray written = dialog.pictureBytes();
         EXPECT_EQ(bmpBits(written), c.bits) << c.source << c.crop;
         const QImage decoded = decodeBmp(written);
         EXPECT_EQ(decoded.size(), c.size) << c.source;
@@ -468,7 +469,8 @@ TEST_F(PictureDialog, OkWithNoOrWithoutAPictureLeavesTheFile)
     EXPECT_EQ(prompts.shown().back().caption, QStringLiteral("Please retry!"));
 }
 
-TEST_F(PictureDialog, AFailedWriteIsShownAndTheDialogStaysOpen)
+// OK gives the picture's bytes to the caller, who writes them where they belong.
+TEST_F(PictureDialog, OkMakesThePictureBytesAndWritesNoFile)
 {
     const QString target = file(QStringLiteral("no-such-folder/pic1.bmp"));
     dialog.showFramePicture(QString(), target);
@@ -476,9 +478,9 @@ TEST_F(PictureDialog, AFailedWriteIsShownAndTheDialogStaysOpen)
     open(file(QStringLiteral("p.bmp")));
     prompts.answerQuestion(true);
     dialog.okButton->click();
-    EXPECT_EQ(prompts.shown().back().kind, QStringLiteral("error"));
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.pictureUsed);
+    EXPECT_EQ(decodeBmp(dialog.pictureBytes()).convertToFormat(QImage::Format_RGB32), coordinateImage(20, 10).convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -519,8 +521,8 @@ TEST_F(PictureDialog, MetafileOpensAsThePlayerDrawsItAndIsWrittenAt24Bits)
     EXPECT_EQ(dialog.pictureLabel->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     prompts.answerQuestion(true);
     dialog.okButton->click();
-    EXPECT_EQ(bmpBits(readAll(target)), 24);
-    EXPECT_EQ(decodeBmp(readAll(target)).convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_EQ(bmpBits(dialog.pictureBytes()), 24);
+    EXPECT_EQ(decodeBmp(dialog.pictureBytes()).convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 // ---- Photos as people take them ------------------------------------------------
@@ -592,7 +594,7 @@ TEST_F(PictureDialog, APhotoGoesIntoTheFrameAtItsShapeWithoutDistortion)
         }
         prompts.answerQuestion(true);
         dialog.okButton->click();
-        const QImage written = decodeBmp(readAll(target));
+        const QImage written = decodeBmp(dialog.pictureBytes());
         ASSERT_FALSE(written.isNull());
         EXPECT_NEAR(double(written.width()) / written.height(), 336.0 / 260, 0.01);
         const QImage inFrame = written.scaled(336, 260, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -612,7 +614,7 @@ TEST_F(PictureDialog, ABigPhotoOpensReducedAndTheFrameGetsThreeHundredDpi)
     EXPECT_EQ(dialog.framing().size(), QSize(4000, 3000));
     prompts.answerQuestion(true);
     dialog.okButton->click();
-    EXPECT_EQ(decodeBmp(readAll(target)).size(), QSize(1050, 788));
+    EXPECT_EQ(decodeBmp(dialog.pictureBytes()).size(), QSize(1050, 788));
 }
 
 TEST_F(PictureDialog, TurnsFlipsAndTouchUpsReachTheFramePicture)
@@ -632,7 +634,7 @@ TEST_F(PictureDialog, TurnsFlipsAndTouchUpsReachTheFramePicture)
     dialog.toneBox->setCurrentIndex(1); // black and white
     prompts.answerQuestion(true);
     dialog.okButton->click();
-    const QImage written = decodeBmp(readAll(target));
+    const QImage written = decodeBmp(dialog.pictureBytes());
     ASSERT_EQ(written.size(), QSize(20, 40));
     const QRgb top = written.pixel(10, 5), bottom = written.pixel(10, 35);
     EXPECT_TRUE(qRed(top) == qGreen(top) && qGreen(top) == qBlue(top));

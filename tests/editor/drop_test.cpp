@@ -1,5 +1,6 @@
 // Files dropped onto the main window.
 #include "card_builder.h"
+#include "card/card_document.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
@@ -8,7 +9,9 @@
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QDropEvent>
 #include <QImageWriter>
 #include <QMimeData>
@@ -88,7 +91,7 @@ TEST_F(DropTest, APictureDroppedOnFrameOneReplacesItsPictureAsOneStep)
     EXPECT_EQ(QImage(frameFile, "BMP").size(), QSize(64, 48)) << "the photo's own size";
     EXPECT_GT(qRed(window.canvas->picture().pixel(100, 100)), 240);
     EXPECT_LT(qBlue(window.canvas->picture().pixel(100, 100)), 20);
-    EXPECT_EQ(window.history()->stack()->count(), 1);
+    EXPECT_EQ(window.document().undoStack()->count(), 1);
     window.undoAction()->trigger();
     EXPECT_EQ(readAll(frameFile), original);
 }
@@ -103,8 +106,22 @@ TEST_F(DropTest, AFileThatIsNoReadablePictureChangesNothing)
         drop(program.path() + name, window.frameOutline1, QPoint(100, 75));
         EXPECT_EQ(prompts.messages().size(), 1) << name.toStdString();
         EXPECT_EQ(readAll(frameFile), original);
-        EXPECT_FALSE(window.history()->stack()->canUndo());
+        EXPECT_FALSE(window.document().undoStack()->canUndo());
     }
+}
+
+// The card's picture file cannot be written: the error is shown, no step is kept.
+TEST_F(DropTest, AFramePictureThatCannotBeWrittenIsReportedAndNoStep)
+{
+    QFile::remove(folder + QStringLiteral("pic1.bmp"));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("pic1.bmp")));
+    const QString photo = program.path() + QStringLiteral("photo.bmp");
+    writeBmp(photo, solidImage(30, 20, Qt::red));
+    drop(photo, window.frameOutline1, QPoint(100, 75));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("error"));
+    EXPECT_FALSE(window.document().undoStack()->canUndo());
+    EXPECT_FALSE(window.isCardModified());
 }
 
 // A Card.crd or a card folder opens that card, after "Save the Card?" when

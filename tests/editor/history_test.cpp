@@ -1,5 +1,6 @@
 // Undo and redo of the card's changes in the main window.
 #include "card_builder.h"
+#include "card/card_document.h"
 #include "card/paper_catalogue.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
@@ -58,11 +59,11 @@ protected:
         return s;
     }
 
-    // Keys go to the invisible button, as after a click on the card.
+    // Keys go to the card view, as after a click on the card.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        window->focusSink->setFocus();
-        QTest::keyClick(window->focusSink, k, modifiers);
+        window->cardScroll->setFocus();
+        QTest::keyClick(window->cardScroll, k, modifiers);
     }
 
     void dragMoverFrame(QPoint by)
@@ -83,7 +84,7 @@ protected:
         QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(3, 3) + by);
     }
 
-    QUndoStack* stack() const { return window->history()->stack(); }
+    QUndoStack* stack() const { return window->document().undoStack(); }
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
@@ -230,13 +231,13 @@ TEST_F(CardHistoryTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
     RichTextBox* box = window->textBoxes().first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(box->hasFocus());
-    const CardRect before = window->controlRectOnCard(box);
+    const CardRect before = window->placement().rectOf(box);
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(window->selectionHandles()->selected(), box);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, box);
     QTest::keyClick(focused, Qt::Key_Up);
-    EXPECT_EQ(window->controlRectOnCard(box).Top, before.Top - 1);
+    EXPECT_EQ(window->placement().rectOf(box).Top, before.Top - 1);
     QTest::keyClick(focused, Qt::Key_Escape);
     EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
 }
@@ -244,12 +245,12 @@ TEST_F(CardHistoryTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
 TEST_F(CardHistoryTest, HistoryIsClearedOnLoadAndBounded)
 {
     window->selectFrame();
-    for (int i = 0; i < CardHistory::kMaxSteps + 20; ++i) {
+    for (int i = 0; i < CardDocument::kMaxUndoSteps + 20; ++i) {
         window->clearSelection(); // each nudge its own run
         window->selectFrame();
         key(i % 2 ? Qt::Key_Left : Qt::Key_Right);
     }
-    EXPECT_EQ(stack()->count(), CardHistory::kMaxSteps);
+    EXPECT_EQ(stack()->count(), CardDocument::kMaxUndoSteps);
 
     prompts.answerQuestion(false); // "Save the Card?" before another card
     open(folder);

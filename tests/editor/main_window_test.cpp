@@ -1,4 +1,5 @@
 #include "card_builder.h"
+#include "card/card_document.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
@@ -205,7 +206,8 @@ TEST_F(MainWindowTest, SaveWritesTextsSlotsAndCardFile)
     const QString folder = makeCard(QStringLiteral("Card"), record);
     open(folder);
     window->textBoxes().at(1)->setPlainText(QStringLiteral("Happy birthday!"));
-    window->textBoxes().at(0)->move(-15, -5); // partly off the card
+    window->document().setTextRect(1, CardRect{-15, -5, 125, 55}); // partly off the card
+    EXPECT_EQ(window->textBoxes().at(0)->pos(), QPoint(-15, -5)) << "the box follows the document";
     window->save();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
 
@@ -256,7 +258,7 @@ TEST_F(MainWindowTest, SavingWhileScrolledGivesTheSameRectangles)
     const int vert = box->vertPosition();
     ASSERT_GT(horz, 0);
     ASSERT_GT(vert, 0);
-    const CardRect rect = window->controlRectOnCard(window->textBoxes().at(0));
+    const CardRect rect = window->placement().rectOf(window->textBoxes().at(0));
     EXPECT_EQ(rect, cardWith({2}).TextSlotRect(2));
     EXPECT_EQ(box->horzPosition(), horz);
     EXPECT_EQ(box->vertPosition(), vert);
@@ -290,10 +292,7 @@ TEST_F(MainWindowTest, FrameOutlinesAndPictureButtonArePlacedFromTheRecord)
     EXPECT_EQ(window->frameOutline2->geometry(), QRect(300, 10, 100, 100));
 
     // A narrow outline puts the button's left before the outline's (truncating division).
-    CardRecord narrow = window->canvas->cardRecord();
-    narrow.setPicRect(1, CardRect{100, 30, 200, 130});
-    window->canvas->setCardRecord(narrow);
-    window->showPictureFrames();
+    window->document().setFrameRect(1, CardRect{100, 30, 200, 130});
     EXPECT_EQ(window->changePictureButton->x(), 100 - 34);
 }
 
@@ -384,21 +383,21 @@ TEST_F(MainWindowTest, HelpOpensTheHelpFileAndCommandsNeedACard)
     }
 }
 
-TEST_F(MainWindowTest, ClickingTheCanvasEndsTheSelectionAndFocusesButton2)
+TEST_F(MainWindowTest, ClickingTheCanvasEndsTheSelectionAndFocusesTheCardView)
 {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     open(makeCard(QStringLiteral("Card"), cardWith({0}, false)));
     QTest::mouseClick(window->canvas, Qt::LeftButton, {}, QPoint(300, 20));
-    EXPECT_TRUE(window->focusSink->hasFocus());
+    EXPECT_TRUE(window->cardScroll->hasFocus());
 
     RichTextBox* box = window->textBoxes().at(0);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(window->selectionHandles()->selected(), box);
     QTest::mouseClick(window->canvas, Qt::LeftButton, {}, QPoint(300, 20));
     EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
-    EXPECT_TRUE(window->focusSink->hasFocus());
+    EXPECT_TRUE(window->cardScroll->hasFocus());
 }
 
 // The command keys run their commands wherever the focus is, a text box
@@ -461,7 +460,7 @@ TEST_F(MainWindowTest, ArrowKeysNudgeTheSelectionWithinTheCard)
         QTest::keyClick(focused, Qt::Key_Right);
     QTest::keyClick(focused, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{43, 40, 243, 190}));
-    EXPECT_EQ(window->controlRectOnCard(window->frameOutline1), (CardRect{43, 40, 243, 190}));
+    EXPECT_EQ(window->placement().rectOf(window->frameOutline1), (CardRect{43, 40, 243, 190}));
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(focused, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(focused, Qt::Key_Up, Qt::ShiftModifier);
@@ -470,13 +469,13 @@ TEST_F(MainWindowTest, ArrowKeysNudgeTheSelectionWithinTheCard)
     RichTextBox* box = window->textBoxes().first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(window->selectionHandles()->selected(), box);
-    const CardRect before = window->controlRectOnCard(box);
+    const CardRect before = window->placement().rectOf(box);
     QTest::keyClick(box, Qt::Key_Right);
-    EXPECT_EQ(window->controlRectOnCard(box), before) << "the cursor moves, not the box";
-    window->focusSink->setFocus();
-    QTest::keyClick(window->focusSink, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(window->controlRectOnCard(box).Top, before.Top + 10);
+    EXPECT_EQ(window->placement().rectOf(box), before) << "the cursor moves, not the box";
+    window->cardScroll->setFocus();
+    QTest::keyClick(window->cardScroll, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->placement().rectOf(box).Top, before.Top + 10);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(window->focusSink, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(window->controlRectOnCard(box).Bottom, 300) << "stops at the bottom edge";
+        QTest::keyClick(window->cardScroll, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(window->placement().rectOf(box).Bottom, 300) << "stops at the bottom edge";
 }

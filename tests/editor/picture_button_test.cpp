@@ -1,4 +1,5 @@
 #include "card_builder.h"
+#include "card/card_document.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
@@ -208,9 +209,9 @@ TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
 
     for (const QString& name : {QStringLiteral("../outside.bmp"), QStringLiteral("link.bmp"), QStringLiteral("sub/outside.bmp")}) {
         SCOPED_TRACE(name.toStdString());
-        CardRecord escaping = window->canvas->cardRecord();
+        CardRecord escaping = window->document().record();
         escaping.setPicFile(1, name);
-        window->canvas->setCardRecord(escaping);
+        window->document().setRecord(escaping);
 
         bool dialogShown = false;
         QTimer::singleShot(0, [&] {

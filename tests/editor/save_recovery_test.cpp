@@ -11,6 +11,7 @@
 #include "system/program_folder.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,8 +239,8 @@ TEST(RecoveryChild, DISABLED_EditAndWaitToBeKilled)
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClicks(box, "Typed before the crash ");
     window.selectFrame();
-    window.focusSink->setFocus();
-    QTest::keyClick(window.focusSink, Qt::Key_Right, Qt::ShiftModifier);
+    window.cardScroll->setFocus();
+    QTest::keyClick(window.cardScroll, Qt::Key_Right, Qt::ShiftModifier);
     QSignalSpy written(window.recoveryKeeper(), &RecoveryKeeper::written);
     ASSERT_TRUE(written.wait(10000));
     CardRecord record = window.canvas->cardRecord();

@@ -1,0 +1,26 @@
+#include "editor/commands/format_text_command.h"
+
+#include "card/card_document.h"
+
+#include <QCoreApplication>
+
+FormatTextCommand::FormatTextCommand(CardDocument& document, int slot, QByteArray before, QByteArray after)
+    : m_document(document)
+    , m_slot(slot)
+    , m_before(std::move(before))
+    , m_after(std::move(after))
+{
+    setText(QCoreApplication::translate("CardHistory", "Formatting"));
+    setObsolete(m_after == m_before);
+}
+
+void FormatTextCommand::redo()
+{
+    if (m_document.textRtf(m_slot) != m_after)
+        m_document.setTextRtf(m_slot, m_after);
+}
+
+void FormatTextCommand::undo()
+{
+    m_document.setTextRtf(m_slot, m_before);
+}
