@@ -3,8 +3,6 @@
 #include "card/card_record.h"
 #include "card/paper_choice.h"
 #include "card/rounding.h"
-#include "printing/print_preview_window.h"
-#include "printing/print_report.h"
 #include "system/file_error.h"
 #include "system/prompts.h"
 #include "system/reporting_errors.h"
@@ -73,28 +71,9 @@ void PaperList::mouseReleaseEvent(QMouseEvent* event)
 
 PaperDialog::PaperDialog(QWidget* parent)
     : QDialog(parent)
-    , m_report(std::make_unique<PrintReport>(m_page))
 {
     createControls();
     setUp();
-}
-
-PaperDialog::~PaperDialog()
-{
-    // The preview refers to the report's printer: it goes first.
-    destroyPreviewWindow();
-}
-
-void PaperDialog::destroyPreviewWindow()
-{
-    delete m_previewWindow;
-    m_previewWindow = nullptr;
-}
-
-void PaperDialog::done(int result)
-{
-    QDialog::done(result);
-    destroyPreviewWindow();
 }
 
 QStringList PaperDialog::paperListTexts()
@@ -245,8 +224,6 @@ QList<QLineEdit*> PaperDialog::numericFields() const
 
 void PaperDialog::setUp()
 {
-    m_previewWindow = new PrintPreviewWindow;
-    m_report->clearPicture();
     selectRow(0);
     paperRowChosen();
     m_accepted = false;
@@ -498,30 +475,6 @@ void PaperDialog::cancel()
 {
     m_accepted = false;
     reject();
-}
-
-void PaperDialog::printPicture(const QString& FileName)
-{
-    m_page.setTopMargin(0);
-    m_page.setBottomMargin(0);
-    m_page.setLeftMargin(0);
-    m_page.setRightMargin(0);
-    m_report->setBandHeight(m_page.length() - m_page.topMargin() - m_page.bottomMargin());
-    m_report->setImagePos(QPoint(0, 0));
-    m_report->loadPicture(FileName);
-    m_report->setAutoSize(true);
-    // The report has one page, made when the preview asks for it.
-    showPreview();
-}
-
-void PaperDialog::showPreview()
-{
-    if (!m_previewWindow)
-        return;
-    m_previewWindow->setReport(m_report.get());
-    m_previewWindow->setWindowState(m_previewWindow->windowState() | Qt::WindowMaximized);
-    m_previewWindow->exec();
-    m_previewWindow->setReport(nullptr);
 }
 
 bool PaperDialog::autoAdjust() const

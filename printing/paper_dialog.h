@@ -7,8 +7,6 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include <memory>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -16,8 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class PrintReport;
-class PrintPreviewWindow;
 
 // The paper list: a list whose click handler also runs when the selected row
 // is changed with the keyboard or by dragging the mouse over the rows, but
@@ -40,10 +36,10 @@ private:
 };
 
 // The paper-set dialog: the paper list, width, length, units and direction of
-// a card's paper, and the page of the print report, which converts units and
-// knows the standard paper sizes. loadPaperConfig fills it from a card's paper
+// a card's paper, and the page they make, which converts units and knows the
+// standard paper sizes. loadPaperConfig fills it from a card's paper
 // configuration; after OK, savePaperConfig gives the new configuration with
-// the card's size in screen pixels.
+// the card's size in screen pixels (PaperChoice).
 //
 // Conversions that fail (a width that is not a number) throw FileError with
 // the conversion message; the handlers that the user's actions run show it in
@@ -52,7 +48,6 @@ class PaperDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PaperDialog(QWidget* parent = nullptr);
-    ~PaperDialog() override;
 
     // The list texts of the paper rows (PaperRows in card/paper_catalogue.h),
     // and for each row the display name of its paper size.
@@ -73,21 +68,9 @@ public:
     // Hides or shows the tab page "Report".
     void setReportTabVisible(bool visible);
 
-    // The report's page.
+    // The page the fields make.
     ReportPage& reportPage() { return m_page; }
     const ReportPage& reportPage() const { return m_page; }
-    // The print report on that page, and the preview window that shows it
-    // (null once the dialog was closed).
-    PrintReport& report() { return *m_report; }
-    PrintPreviewWindow* previewWindow() const { return m_previewWindow; }
-
-    // Puts the picture of FileName on the report at one picture pixel per
-    // 1/P inch from the corner of the page, and shows the report in the
-    // preview window; returns when that window is closed. Throws FileError
-    // when the picture cannot be read.
-    void printPicture(const QString& FileName);
-    // Hands the report to the preview window and shows it modally.
-    void showPreview();
 
     // The card sizes OK accepts: at least 1 pixel each way, and no side
     // beyond MaxCardMillimetres of paper.
@@ -134,9 +117,6 @@ public:
     QPushButton* okButton = nullptr; // OK
     QPushButton* cancelButton = nullptr; // Cancel
 
-    // Closing the dialog also frees its preview window.
-    void done(int result) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -158,11 +138,7 @@ private:
     State saveState() const;
     void restoreState(const State& state);
 
-    void destroyPreviewWindow();
-
     ReportPage m_page;
-    std::unique_ptr<PrintReport> m_report;
-    PrintPreviewWindow* m_previewWindow = nullptr;
     QString m_savedText;
     bool m_busy = false;
     bool m_accepted = false;

@@ -176,6 +176,14 @@ void PrintPreviewWindow::setReport(PrintReport* report)
     createPreviewArea();
 }
 
+void PrintPreviewWindow::showReport(PrintReport& report)
+{
+    setReport(&report);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+    setReport(nullptr);
+}
+
 void PrintPreviewWindow::createPreviewArea()
 {
     pageView = new QPrintPreviewWidget(&m_report->printer(), this);

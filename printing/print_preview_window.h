@@ -28,6 +28,8 @@ public:
     // owned, and it must outlive the window or be replaced first.
     void setReport(PrintReport* report);
     PrintReport* report() const { return m_report; }
+    // Shows the report maximized, modally, until the window is closed.
+    void showReport(PrintReport& report);
 
     // zoom in percent of screen size; values outside 2 to 2000 are ignored.
     int zoom() const { return m_zoom; }

@@ -1,11 +1,7 @@
 #include "printing/print_report.h"
 
-#include "formats/picture_reader.h"
 #include "printing/print_offset.h"
-#include "system/file_error.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -35,24 +31,21 @@ void PrintReport::setBandHeight(double value)
     m_bandHeight = std::max(0.0, m_page.fromUnits(value, ReportPage::Axis::Vertical));
 }
 
-void PrintReport::loadPicture(const QString& fileName)
+void PrintReport::setCard(const QSize& size, CardDrawing drawing)
 {
-    // The card's picture, through the card pictures' reader and its pixel
-    // limit: a big card is not refused by a smaller limit of its own.
-    try {
-        m_picture = ReadCardPicture(fileName);
-    } catch (const FileError& error) {
-        throw FileError(QCoreApplication::translate("PrintReport", "Cannot load the picture %1: %2").arg(QFileInfo(fileName).fileName(), error.message()));
-    }
-    if (m_autoSize)
-        m_imageSize = m_picture.size();
+    m_cardSize = size;
+    m_cardDrawing = std::move(drawing);
 }
 
-void PrintReport::setAutoSize(bool on)
+void PrintReport::placeCard(const QSize& size, CardDrawing drawing)
 {
-    m_autoSize = on;
-    if (on && !m_picture.isNull())
-        m_imageSize = m_picture.size();
+    m_page.setTopMargin(0);
+    m_page.setBottomMargin(0);
+    m_page.setLeftMargin(0);
+    m_page.setRightMargin(0);
+    setBandHeight(m_page.length() - m_page.topMargin() - m_page.bottomMargin());
+    setCardPos(QPoint(0, 0));
+    setCard(size, std::move(drawing));
 }
 
 QPageSize PrintReport::pageSizeOf(const ReportPage& page)
@@ -98,22 +91,17 @@ void PrintReport::paintPage(QPainter& painter) const
 
     painter.save();
     painter.fillRect(band, Qt::white);
-    if (!m_picture.isNull() && !m_imageSize.isEmpty()) {
-        // One picture pixel per 1/P inch.
+    if (m_cardDrawing && !m_cardSize.isEmpty()) {
+        // One card pixel per 1/P inch.
         const double scaleX = deviceX / m_page.pixelsPerInchX();
         const double scaleY = deviceY / m_page.pixelsPerInchY();
-        const QRect shown = QRect(QPoint(0, 0), m_imageSize).intersected(m_picture.rect());
-        const QRectF target(band.left() + m_imagePos.x() * scaleX, band.top() + m_imagePos.y() * scaleY,
-                            shown.width() * scaleX, shown.height() * scaleY);
+        const QRectF target(band.left() + m_cardPos.x() * scaleX, band.top() + m_cardPos.y() * scaleY,
+                            m_cardSize.width() * scaleX, m_cardSize.height() * scaleY);
         painter.setClipRect(band);
-        if (m_pictureDrawing) {
-            painter.setClipRect(target, Qt::IntersectClip);
-            painter.translate(target.topLeft());
-            painter.scale(scaleX, scaleY);
-            m_pictureDrawing(painter);
-        } else {
-            painter.drawImage(target, m_picture, shown);
-        }
+        painter.setClipRect(target, Qt::IntersectClip);
+        painter.translate(target.topLeft());
+        painter.scale(scaleX, scaleY);
+        m_cardDrawing(painter);
     }
     painter.restore();
 }

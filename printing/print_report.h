@@ -1,7 +1,6 @@
 #pragma once
 #include "card/report_page.h"
 
-#include <QImage>
 #include <QPageSize>
 #include <QPointF>
 #include <QPrinter>
@@ -10,12 +9,12 @@
 
 class QPainter;
 
-// The print report of the paper-set dialog: one page of the dialog's page,
-// holding a title band across the top and, in it, one picture. One picture
-// pixel stands for 1/P inch of paper, P being the screen resolution the page
-// captured, and the page is printed from the corner of the sheet, margins and
-// all. The report owns the printer object that previews and prints it; the
-// choices made in the printer set-up stay there for the life of the report.
+// The print report: one page of a card's paper, holding a title band across
+// the top and, in it, the card. One card pixel stands for 1/P inch of paper,
+// P being the screen resolution the page captured, and the page is printed
+// from the corner of the sheet, margins and all. The report owns the printer
+// object that previews and prints it; the choices made in the printer set-up
+// stay there for the life of the report.
 class PrintReport {
 public:
     explicit PrintReport(ReportPage& page);
@@ -30,23 +29,17 @@ public:
     double bandHeight() const;
     void setBandHeight(double value);
 
-    // The picture in the band, its place in screen pixels from the band's
-    // corner. With auto size, it takes the picture's own size; otherwise it
-    // shows at most imageSize of it.
-    const QImage& picture() const { return m_picture; }
-    // Throws FileError when the file is not a picture that can be read.
-    void loadPicture(const QString& fileName);
-    void clearPicture() { m_picture = QImage(); }
-    QPoint imagePos() const { return m_imagePos; }
-    void setImagePos(const QPoint& pos) { m_imagePos = pos; }
-    bool autoSize() const { return m_autoSize; }
-    void setAutoSize(bool on);
-    QSize imageSize() const { return m_imageSize; }
-    void setImageSize(const QSize& size) { m_imageSize = size; }
-    // Draws the picture at the device's own resolution instead of from its
-    // pixels: the drawing paints onto a painter whose coordinates are picture
-    // pixels. The picture still gives the size and place. Empty: the pixels.
-    void setPictureDrawing(std::function<void(QPainter&)> drawing) { m_pictureDrawing = std::move(drawing); }
+    // The card in the band, its place in screen pixels from the band's
+    // corner: drawing paints it onto a painter whose coordinates are card
+    // pixels, at the device's own resolution, cut to size.
+    using CardDrawing = std::function<void(QPainter&)>;
+    void setCard(const QSize& size, CardDrawing drawing);
+    QSize cardSize() const { return m_cardSize; }
+    QPoint cardPos() const { return m_cardPos; }
+    void setCardPos(const QPoint& pos) { m_cardPos = pos; }
+    // The card as Print puts it on its page: all four margins 0, the band the
+    // whole page long, the card at its corner.
+    void placeCard(const QSize& size, CardDrawing drawing);
 
     // The printer's calibrated shift of the whole page, in millimetres, x to
     // the right and y down. paintPage applies it except on a file printer.
@@ -77,10 +70,8 @@ private:
     ReportPage& m_page;
     std::unique_ptr<QPrinter> m_printer;
     double m_bandHeight = 0; // tenths of a millimetre
-    QImage m_picture;
-    QPoint m_imagePos;
-    bool m_autoSize = false;
-    QSize m_imageSize;
+    QSize m_cardSize;
+    CardDrawing m_cardDrawing;
+    QPoint m_cardPos;
     QPointF m_printOffset;
-    std::function<void(QPainter&)> m_pictureDrawing;
 };

@@ -1,6 +1,7 @@
 #include "card_builder.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
+#include "printing/paper_dialog.h"
 #include "printing/print_preview_window.h"
 #include "card/report_page.h"
 #include "scripted_prompts.h"
@@ -197,6 +198,19 @@ TEST_F(PrintCommand, CardThatCannotBeRenderedShowsNoPreview)
               QStringList{QStringLiteral("Save Error, Please contact technical support or retry later!")});
 }
 
+// A picture of the card that can no longer be read when Print draws the card:
+// the error names it, and no preview is shown.
+TEST_F(PrintCommand, PictureThatCannotBeReadShowsNoPreview)
+{
+    ScriptedPrompts prompts;
+    openCard(prompts);
+    writeFile(QFileInfo(cardFile).path() + QStringLiteral("/template.bmp"), "BM not a picture");
+    prompts.clear();
+    EXPECT_FALSE(print([](PrintPreviewWindow&) {}));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("template.bmp"))) << prompts.texts().first().toStdString();
+}
+
 TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
 {
     ScriptedPrompts prompts;
@@ -204,7 +218,12 @@ TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
     const QByteArray record = window->canvas->cardRecord().bytes();
     const QByteArray file = readAll(cardFile);
     prompts.clear();
-    EXPECT_TRUE(print([](PrintPreviewWindow& preview) { EXPECT_EQ(preview.zoom(), 100); }));
+    EXPECT_TRUE(print([](PrintPreviewWindow& preview) {
+        EXPECT_EQ(preview.zoom(), 100);
+        // The preview is the only window Print makes: no paper dialog behind it.
+        for (QWidget* widget : QApplication::allWidgets())
+            EXPECT_EQ(qobject_cast<PaperDialog*>(widget), nullptr);
+    }));
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(window->canvas->cardRecord().bytes(), record);
     EXPECT_EQ(readAll(cardFile), file);

@@ -87,11 +87,8 @@ protected:
         ReportPage::setScreenPixelsPerInchForTesting(96);
         page = std::make_unique<ReportPage>();
         report = std::make_unique<PrintReport>(*page);
-        const QString file = dir.filePath(QStringLiteral("Temp.bmp"));
-        writeBmp(file, solidImage(60, 40, kBlue));
-        report->setAutoSize(true);
-        report->loadPicture(file);
-        report->setImagePos(QPoint(100, 100));
+        report->setCard(QSize(60, 40), [](QPainter& painter) { painter.fillRect(0, 0, 60, 40, kBlue); });
+        report->setCardPos(QPoint(100, 100));
         report->setBandHeight(page->length());
     }
     void TearDown() override { ReportPage::setScreenPixelsPerInchForTesting(0); }

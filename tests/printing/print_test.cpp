@@ -1,10 +1,8 @@
+#include "card/paper_choice.h"
 #include "card/paper_config.h"
 #include "printing/print_preview_window.h"
-#include "printing/paper_dialog.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
-#include "support/temp_program_folder.h"
-#include "system/file_error.h"
 
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
@@ -141,33 +139,27 @@ protected:
     void SetUp() override { ReportPage::setScreenPixelsPerInchForTesting(96); }
     void TearDown() override { ReportPage::setScreenPixelsPerInchForTesting(0); }
 
-    QString writeCard(int width, int height)
+    // Puts the card on its page of the report as Print does and shows the
+    // report in a preview window; once the preview has its page, runs steps
+    // on it and closes it with its Close button.
+    void printCard(PrintReport& report, const QImage& card, const std::function<void(PrintPreviewWindow&)>& steps)
     {
-        const QString file = dir.filePath(QStringLiteral("Temp.bmp"));
-        writeBmp(file, cardPicture(width, height));
-        return file;
-    }
-
-    // Runs printPicture; once the preview has its page, runs steps on it and
-    // closes it with its Close button.
-    void printPicture(PaperDialog& dialog, const QString& file, const std::function<void(PrintPreviewWindow&)>& steps)
-    {
+        report.placeCard(card.size(), [card](QPainter& painter) { painter.drawImage(0, 0, card); });
+        PrintPreviewWindow preview;
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            PrintPreviewWindow* preview = dialog.previewWindow();
-            if (preview && QTest::qWaitFor([&] {
-                    return preview->isVisible() && preview->pageView && preview->pageView->pageCount() == 1;
+            if (QTest::qWaitFor([&] {
+                    return preview.isVisible() && preview.pageView && preview.pageView->pageCount() == 1;
                 })) {
                 // The window opens maximised; let it take the screen first.
-                (void)QTest::qWaitFor([&] { return preview->size() != QSize(870, 500); }, 1000);
+                (void)QTest::qWaitFor([&] { return preview.size() != QSize(870, 500); }, 1000);
                 QCoreApplication::processEvents();
                 ran = true;
-                steps(*preview);
+                steps(preview);
             }
-            if (preview)
-                preview->closeButton->click();
+            preview.closeButton->click();
         });
-        dialog.printPicture(file);
+        preview.showReport(report);
         EXPECT_TRUE(ran) << "the preview did not show a page";
     }
 
@@ -191,11 +183,11 @@ TEST_F(Printing, PrintsTheCardOnOnePageOfItsPaperAtTrueSize)
         SCOPED_TRACE(c.name);
         PdfPrinterPrompts prompts;
         prompts.pdfFile = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.name)).replace(' ', '_'));
-        const QString file = writeCard(c.config.CardWidth(), c.config.CardHeight());
-
-        PaperDialog dialog;
-        dialog.loadPaperConfig(c.config);
-        printPicture(dialog, file, [&](PrintPreviewWindow& preview) {
+        const PaperChoice choice(c.config);
+        EXPECT_EQ(choice.cardSize(), QSize(c.config.CardWidth(), c.config.CardHeight()));
+        ReportPage sheet = choice.page();
+        PrintReport report(sheet);
+        printCard(report, cardPicture(c.config.CardWidth(), c.config.CardHeight()), [&](PrintPreviewWindow& preview) {
             EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview"));
             EXPECT_TRUE(preview.isMaximized());
             EXPECT_EQ(preview.zoom(), 100);
@@ -204,8 +196,8 @@ TEST_F(Printing, PrintsTheCardOnOnePageOfItsPaperAtTrueSize)
         });
         EXPECT_EQ(prompts.setups, 1);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
-        EXPECT_EQ(dialog.reportPage().topMargin(), 0);
-        EXPECT_EQ(dialog.reportPage().leftMargin(), 0);
+        EXPECT_EQ(sheet.topMargin(), 0);
+        EXPECT_EQ(sheet.leftMargin(), 0);
 
         const PdfInfo info = pdfInfo(prompts.pdfFile);
         EXPECT_EQ(info.pages, 1);
@@ -229,10 +221,9 @@ TEST_F(Printing, PrintsTheCardOnOnePageOfItsPaperAtTrueSize)
 TEST_F(Printing, PreviewOpensAt100AndAClickOnThePageTogglesFit)
 {
     ScriptedPrompts prompts;
-    PaperDialog dialog;
-    dialog.loadPaperConfig(paper(0, 210, 148, 1, 793, 559));
-    const QString file = writeCard(793, 559);
-    printPicture(dialog, file, [&](PrintPreviewWindow& preview) {
+    ReportPage page = PaperChoice(paper(0, 210, 148, 1, 793, 559)).page();
+    PrintReport report(page);
+    printCard(report, cardPicture(793, 559), [&](PrintPreviewWindow& preview) {
         EXPECT_EQ(preview.zoom(), 100);
         auto* view = preview.pageView->findChild<QGraphicsView*>();
         ASSERT_NE(view, nullptr);
@@ -282,12 +273,12 @@ TEST_F(Printing, PrinterSetupChoicesLastForTheNextPrint)
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setCopyCount(2);
     };
-    PaperDialog dialog;
-    dialog.loadPaperConfig(paper(0, 210, 148, 1, 793, 559));
-    printPicture(dialog, writeCard(793, 559), [&](PrintPreviewWindow& preview) {
+    ReportPage page = PaperChoice(paper(0, 210, 148, 1, 793, 559)).page();
+    PrintReport report(page);
+    printCard(report, cardPicture(793, 559), [&](PrintPreviewWindow& preview) {
         preview.wholePageButton->click();
         preview.printerSetupButton->click();
-        EXPECT_EQ(dialog.reportPage().orientation(), PageOrientation::Portrait);
+        EXPECT_EQ(page.orientation(), PageOrientation::Portrait);
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview.zoom() == 100; }));
         preview.printButton->click();
         const PdfInfo first = pdfInfo(prompts.pdfFile);
@@ -305,9 +296,9 @@ TEST_F(Printing, PrintThatCannotStartIsReported)
 {
     PdfPrinterPrompts prompts;
     prompts.pdfFile = dir.filePath(QStringLiteral("no/such/folder/card.pdf"));
-    PaperDialog dialog;
-    dialog.loadPaperConfig(paper(0, 210, 148, 1, 793, 559));
-    printPicture(dialog, writeCard(793, 559), [&](PrintPreviewWindow& preview) {
+    ReportPage page = PaperChoice(paper(0, 210, 148, 1, 793, 559)).page();
+    PrintReport report(page);
+    printCard(report, cardPicture(793, 559), [&](PrintPreviewWindow& preview) {
         preview.printerSetupButton->click();
         preview.printButton->click();
     });
@@ -319,24 +310,12 @@ TEST_F(Printing, CancelledPrintWritesNothing)
 {
     ReportPage page;
     PrintReport report(page);
-    report.setAutoSize(true);
+    report.placeCard(QSize(10, 10), [](QPainter& painter) { painter.fillRect(0, 0, 10, 10, Qt::blue); });
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("cancelled.pdf")));
     EXPECT_EQ(report.print(printer, [](int, int) { return false; }), PrintReport::PrintResult::Cancelled);
     EXPECT_FALSE(QFile::exists(printer.outputFileName()));
-}
-
-TEST_F(Printing, UnreadablePictureShowsNoPreview)
-{
-    const QString file = dir.filePath(QStringLiteral("Temp.bmp"));
-    QFile broken(file);
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("BM not a picture");
-    broken.close();
-    PaperDialog dialog;
-    EXPECT_THROW(dialog.printPicture(file), FileError);
-    EXPECT_FALSE(dialog.previewWindow()->isVisible());
 }
 
 TEST_F(Printing, StandardPapersUseQtPageSizes)
