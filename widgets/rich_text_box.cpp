@@ -10,9 +10,12 @@
 #include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMenu>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <memory>
@@ -52,6 +55,15 @@ RichTextBox::RichTextBox(QWidget* parent)
     for (Command c : {Command::AlignLeft, Command::AlignCenter, Command::AlignRight, Command::AlignJustify}) {
         action(c)->setCheckable(true);
         m_alignments->addAction(action(c));
+    }
+
+    // What the editor repaints is measured in card pixels: when zoomed, the
+    // whole box is painted again.
+    for (auto signal : {&QTextEdit::textChanged, &QTextEdit::cursorPositionChanged, &QTextEdit::selectionChanged}) {
+        connect(this, signal, this, [this] {
+            if (zoomed() || m_markShown || overflows())
+                viewport()->update();
+        });
     }
 
     connect(this, &QTextEdit::copyAvailable, this, [this] { updateActions(); });
@@ -320,9 +332,101 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
     QTextEdit::keyPressEvent(event);
 }
 
+QSize RichTextBox::sizeOnCard() const { return zoomed() ? m_sizeOnCard : size(); }
+
+void RichTextBox::setZoom(qreal zoom, const QSize& sizeOnCard)
+{
+    m_zoom = zoom;
+    m_sizeOnCard = sizeOnCard;
+    if (zoomed()) {
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(sizeOnCard.width());
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    } else {
+        setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+    viewport()->update();
+}
+
+bool RichTextBox::overflows() const
+{
+    return document()->documentLayout()->documentSize().height() > sizeOnCard().height();
+}
+
+void RichTextBox::scrollContentsBy(int dx, int dy)
+{
+    // Zoomed, the box shows its text from the top, as the card does.
+    if (zoomed()) {
+        if (horizontalScrollBar()->value() != 0 || verticalScrollBar()->value() != 0) {
+            horizontalScrollBar()->setValue(0);
+            verticalScrollBar()->setValue(0);
+        }
+        viewport()->update();
+        return;
+    }
+    QTextEdit::scrollContentsBy(dx, dy);
+}
+
+void RichTextBox::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
+}
+
+QMouseEvent RichTextBox::onCard(const QMouseEvent* event) const
+{
+    return QMouseEvent(event->type(), event->position() / m_zoom, event->scenePosition(), event->globalPosition(),
+                       event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+}
+
+void RichTextBox::paintZoomed()
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(m_zoom, m_zoom);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = QRectF(QPointF(0, 0), QSizeF(m_sizeOnCard));
+    painter.setClipRect(context.clip);
+    const QTextCursor cursor = textCursor();
+    if (hasFocus() && !isReadOnly())
+        context.cursorPosition = cursor.position();
+    if (cursor.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = cursor;
+        selection.format.setBackground(palette().brush(QPalette::Highlight));
+        selection.format.setForeground(palette().brush(QPalette::HighlightedText));
+        context.selections << selection;
+    }
+    document()->documentLayout()->draw(&painter, context);
+}
+
+void RichTextBox::paintOverflowMark()
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(overflowMarkColor());
+    const QRect r = viewport()->rect();
+    const int half = 5;
+    const int middle = r.center().x();
+    const QPoint tip(middle, r.bottom());
+    painter.drawPolygon(QPolygon({QPoint(middle - half, r.bottom() - half), QPoint(middle + half, r.bottom() - half), tip}));
+}
+
 void RichTextBox::paintEvent(QPaintEvent* event)
 {
-    QTextEdit::paintEvent(event);
+    if (zoomed())
+        paintZoomed();
+    else
+        QTextEdit::paintEvent(event);
+    m_markShown = overflows();
+    if (m_markShown)
+        paintOverflowMark();
     if (!hasFocus())
         return;
     QPainter painter(viewport());
@@ -349,7 +453,35 @@ void RichTextBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
-    QTextEdit::mousePressEvent(event);
+    if (!zoomed()) {
+        QTextEdit::mousePressEvent(event);
+        return;
+    }
+    QMouseEvent card = onCard(event);
+    QTextEdit::mousePressEvent(&card);
+    event->setAccepted(card.isAccepted());
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!zoomed()) {
+        QTextEdit::mouseMoveEvent(event);
+        return;
+    }
+    QMouseEvent card = onCard(event);
+    QTextEdit::mouseMoveEvent(&card);
+    event->setAccepted(card.isAccepted());
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!zoomed()) {
+        QTextEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    QMouseEvent card = onCard(event);
+    QTextEdit::mouseDoubleClickEvent(&card);
+    event->setAccepted(card.isAccepted());
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -358,7 +490,13 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
         && viewport()->rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_leftPressed = false;
-    QTextEdit::mouseReleaseEvent(event);
+    if (zoomed()) {
+        QMouseEvent card = onCard(event);
+        QTextEdit::mouseReleaseEvent(&card);
+        event->setAccepted(card.isAccepted());
+    } else {
+        QTextEdit::mouseReleaseEvent(event);
+    }
     if (click)
         emit clicked();
 }

@@ -16,6 +16,18 @@ class QTextCharFormat;
 // paragraph alignment, plus undo/redo, cut, copy, paste and select all.
 // Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline. Font and colour
 // are chosen through prompts().
+//
+// Zoom: the text is laid out at the box's size on the card, whatever the
+// zoom, so its lines break as on the card. At 100 % the box is a plain text
+// editor of that size. At any other zoom the widget is the size on the card
+// times the zoom; the box paints its text scaled by the zoom and hands the
+// editor its pointer events in card pixels, and it never scrolls.
+//
+// The wheel with Ctrl held is left to the view around the box (it zooms the card).
+//
+// A box whose text is taller than the box shows the overflow mark, a small
+// red triangle at the middle of its bottom edge. It is painted on the screen
+// only: the card's renderer draws the document, never the box.
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -38,6 +50,15 @@ public:
     // throws FileError for data that is not rich text.
     QByteArray rtf() const;
     void setRtf(const QByteArray& rtf);
+
+    qreal zoom() const { return m_zoom; }
+    // The box's size on the card, which its text is laid out at.
+    QSize sizeOnCard() const;
+    // Shows the box at zoom: the caller sizes the widget to sizeOnCard times zoom.
+    void setZoom(qreal zoom, const QSize& sizeOnCard);
+    // Whether the text is taller than the box on the card.
+    bool overflows() const;
+    static QColor overflowMarkColor() { return QColor(220, 30, 30); }
 
     // Actions of the card around the box, shown at the end of its context menu.
     void setCardActions(const QList<QAction*>& actions) { m_cardActions = actions; }
@@ -71,7 +92,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -80,10 +105,18 @@ private:
     void mergeFormat(const QTextCharFormat& format);
     void updateActions();
     bool handleFormatKey(QKeyEvent* event, bool apply);
+    bool zoomed() const { return m_zoom != 1.0; }
+    // The event at the point on the card under its point on the screen.
+    QMouseEvent onCard(const QMouseEvent* event) const;
+    void paintZoomed();
+    void paintOverflowMark();
     void connectFormatting(Command command, const std::function<void(bool)>& apply);
 
     std::array<QAction*, int(Command::Count)> m_actions{};
     QActionGroup* m_alignments = nullptr;
     bool m_leftPressed = false;
     QList<QAction*> m_cardActions;
+    qreal m_zoom = 1.0;
+    QSize m_sizeOnCard;
+    bool m_markShown = false;
 };

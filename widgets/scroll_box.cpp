@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 ScrollBox::ScrollBox(QWidget* parent)
     : QScrollArea(parent)
@@ -53,4 +54,20 @@ void ScrollBox::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     updateContentSize();
+}
+
+void ScrollBox::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A notch is 120; fine-grained wheels send less at a time.
+    m_zoomDelta += event->angleDelta().y();
+    const int steps = m_zoomDelta / 120;
+    if (steps == 0)
+        return;
+    m_zoomDelta -= steps * 120;
+    emit zoomWheel(steps, event->position().toPoint());
 }

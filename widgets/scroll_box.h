@@ -3,7 +3,8 @@
 
 // A scroll box: a scrolled area whose controls are children of content(), in
 // content coordinates. The content grows to hold every visible control, so
-// the scroll bars reach whatever lies on it.
+// the scroll bars reach whatever lies on it. The wheel with Ctrl held asks
+// for a zoom instead of scrolling.
 class ScrollBox : public QScrollArea {
     Q_OBJECT
 public:
@@ -18,7 +19,17 @@ public:
     // Fits the content to the bounds of its visible controls and the viewport.
     void updateContentSize();
 
+signals:
+    // Ctrl and the wheel: steps up (positive, one per notch) or down, about a
+    // point of the viewport.
+    void zoomWheel(int steps, QPoint viewportPos);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Eighths of a degree turned with Ctrl held and not yet a whole notch.
+    int m_zoomDelta = 0;
 };

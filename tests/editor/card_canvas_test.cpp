@@ -220,3 +220,35 @@ TEST_F(CardCanvasTest, ACardTooLargeToDrawIsRefusedAndTheOldPictureStays)
         EXPECT_EQ(canvas.size(), QSize(200, 100));
     }
 }
+
+// Zoomed, the canvas is the card's size times the zoom, and its picture is
+// painted from the card's own pictures at that many pixels: a frame picture
+// finer than the card shows its own pixels at 400 %.
+TEST_F(CardCanvasTest, AZoomedCanvasPaintsTheCardFromItsOwnPictures)
+{
+    QImage stripes(800, 400, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 40));
+    }
+    ASSERT_TRUE(stripes.save(folder + QStringLiteral("frame.bmp"), "BMP"));
+    writeCardFile(record(true).bytes());
+    load();
+    EXPECT_EQ(canvas.viewPicture(), canvas.picture()) << "at 100 % the composed card";
+
+    canvas.setZoom(4.0);
+    EXPECT_EQ(canvas.size(), QSize(800, 400));
+    const QImage view = canvas.viewPicture();
+    ASSERT_EQ(view.size(), QSize(800, 400));
+    for (int x = 240; x < 250; ++x) // inside the background's window, where the frame shows
+        EXPECT_GT(qAbs(qGray(view.pixel(x, 120)) - qGray(view.pixel(x + 1, 120))), 150) << x;
+    EXPECT_EQ(view.pixel(20, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.picture().size(), QSize(200, 100)) << "the composed card stays at the card's size";
+
+    canvas.setZoom(0.5);
+    EXPECT_EQ(canvas.size(), QSize(100, 50));
+    EXPECT_EQ(canvas.viewPicture().size(), QSize(100, 50));
+    canvas.setZoom(1.0);
+    EXPECT_EQ(canvas.size(), QSize(200, 100));
+    EXPECT_EQ(canvas.viewPicture(), canvas.picture());
+}

@@ -316,3 +316,116 @@ TEST_F(RichTextBoxTest, SavesAndLoadsRichTextFiles)
 }
 
 } // namespace
+
+namespace {
+
+// The first character of every line of the box's text.
+QList<int> lineStarts(const RichTextBox& box)
+{
+    QList<int> starts;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
+            starts << block.position() + block.layout()->lineAt(i).textStart();
+    }
+    return starts;
+}
+
+// The bounds of the dark pixels (the text) of an image.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+// Zoomed, the text is laid out at the box's size on the card: the same line
+// breaks, painted scaled.
+TEST_F(RichTextBoxTest, AtAnyZoomTheLinesBreakAsOnTheCardAndThePaintScales)
+{
+    box->setPlainText(QStringLiteral("The quick brown fox jumps over the lazy dog"));
+    const QList<int> starts = lineStarts(*box);
+    ASSERT_GT(starts.size(), 1);
+    const QRect ink = inkBounds(box->grab().toImage());
+    ASSERT_FALSE(ink.isEmpty());
+
+    for (const qreal zoom : {0.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        box->setGeometry(10, 10, int(100 * zoom), int(60 * zoom));
+        box->setZoom(zoom, QSize(100, 60));
+        EXPECT_EQ(box->sizeOnCard(), QSize(100, 60));
+        EXPECT_EQ(lineStarts(*box), starts);
+        const QRect zoomed = inkBounds(box->grab().toImage());
+        const QRectF expected(QPointF(ink.topLeft()) * zoom, QSizeF(ink.size()) * zoom);
+        EXPECT_NEAR(zoomed.left(), expected.left(), 3);
+        EXPECT_NEAR(zoomed.top(), expected.top(), 3);
+        EXPECT_NEAR(zoomed.width(), expected.width(), 4);
+        EXPECT_NEAR(zoomed.height(), expected.height(), 4);
+    }
+    box->setGeometry(10, 10, 100, 60);
+    box->setZoom(1.0, QSize(100, 60));
+    EXPECT_EQ(lineStarts(*box), starts);
+    EXPECT_EQ(inkBounds(box->grab().toImage()), ink);
+}
+
+// Zoomed, a click and a drag with the mouse reach the text under the pointer,
+// and typing goes on there.
+TEST_F(RichTextBoxTest, AZoomedBoxTakesClicksAndSelectionsWhereItShowsTheText)
+{
+    box->setPlainText(QStringLiteral("alpha beta gamma"));
+    const qreal zoom = 2.0;
+    box->setGeometry(10, 10, 200, 120);
+    box->setZoom(zoom, QSize(100, 60));
+    const auto screenPointOf = [&](int position) {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        return (QPointF(box->cursorRect(cursor).center()) * zoom).toPoint(); // the rectangle is on the card
+    };
+    QWidget* surface = box->viewport();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, screenPointOf(3));
+    EXPECT_EQ(box->textCursor().position(), 3);
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, screenPointOf(6));
+    QTest::mouseMove(surface, screenPointOf(8));
+    QTest::mouseMove(surface, screenPointOf(10));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, screenPointOf(10));
+    EXPECT_EQ(box->textCursor().selectedText(), QStringLiteral("beta"));
+
+    QTest::keyClicks(box, QStringLiteral("BETA"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("alpha BETA gamma"));
+}
+
+// Text taller than the box shows the mark at the middle of its bottom edge,
+// at every zoom; text that fits shows none.
+TEST_F(RichTextBoxTest, TextThatDoesNotFitShowsTheOverflowMark)
+{
+    const auto markShown = [&] {
+        const QImage picture = box->grab().toImage();
+        int marked = 0;
+        for (int y = box->height() - 6; y < box->height(); ++y) {
+            for (int x = box->width() / 2 - 6; x <= box->width() / 2 + 6; ++x)
+                marked += picture.pixel(x, y) == RichTextBox::overflowMarkColor().rgb();
+        }
+        return marked >= 10;
+    };
+    box->setPlainText(QStringLiteral("one line"));
+    EXPECT_FALSE(box->overflows());
+    EXPECT_FALSE(markShown());
+
+    box->setPlainText(QStringLiteral("line\n").repeated(8));
+    EXPECT_TRUE(box->overflows());
+    EXPECT_TRUE(markShown());
+    box->setGeometry(10, 10, 50, 30);
+    box->setZoom(0.5, QSize(100, 60));
+    EXPECT_TRUE(markShown());
+
+    box->setPlainText(QStringLiteral("fits"));
+    EXPECT_FALSE(box->overflows());
+    EXPECT_FALSE(markShown());
+}
