@@ -49,8 +49,10 @@ void CardDocument::open(const QString& folderName, OpenMode mode)
 {
     const QString folder = withTrailingSeparator(folderName);
     if (mode == OpenMode::Edit) {
-        // A save that a crash cut short is finished or rolled back first.
+        // A save that a crash cut short is finished or rolled back first,
+        // and the new files of writes it cut short are removed.
         finishInterruptedFileSet(folder);
+        removeLeftoverNewFiles(folder);
     }
     CardRecord record = m_record;
     if (mode == OpenMode::Edit && !QFile::exists(CardFolder::cardFile(folder))) {

@@ -3,10 +3,12 @@
 #include "system/file_error.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -113,6 +115,22 @@ void writeFileAtomically(const QString& fileName, const QByteArray& data)
         throw;
     }
     syncFolder(target.absolutePath());
+}
+
+QStringList removeLeftoverNewFiles(const QString& folder)
+{
+    static const QRegularExpression ownName(QStringLiteral("^.+\\.[0-9a-f]{8}\\.new$"));
+    const QDateTime writtenBefore = QDateTime::currentDateTimeUtc().addSecs(-60);
+    QStringList removed;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() || !ownName.match(entry.fileName()).hasMatch()
+            || entry.lastModified().toUTC() > writtenBefore)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            removed << entry.fileName();
+    }
+    return removed;
 }
 
 bool commitToDisk(QSaveFile& file, QString* reason)

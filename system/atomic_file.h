@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QSaveFile;
 
@@ -15,6 +16,13 @@ void writeNewFile(const QString& fileName, const QByteArray& data);
 // leaves the old file whole. A link at fileName is replaced by the file, never
 // written through. Throws FileError naming the file on failure.
 void writeFileAtomically(const QString& fileName, const QByteArray& data);
+
+// Removes what writeFileAtomically leaves in folder when the process dies
+// between writing its new file and renaming it: plain files named
+// "<name>.<8 hex digits>.new", last written more than a minute ago (a write
+// of another designer still running is left alone). Anything else, links
+// and sub-folders included, stays. Returns the names removed.
+QStringList removeLeftoverNewFiles(const QString& folder);
 
 // Renames from over to in one step (a link at `to` is replaced, not
 // followed); throws FileError with the system's reason.
