@@ -1130,8 +1130,13 @@ void Parser::setBlockFormats()
     }
     if (!m_blockFormatsKnown || state().chr != m_blockCharState) {
         m_blockCharState = state().chr;
-        m_blockCharFormat = charFormat(m_blockCharState);
-        m_cursor.setBlockCharFormat(m_blockCharFormat);
+        // States that differ can make the same format (the default font by
+        // its number or as -1): the block keeps the one it has then.
+        const QTextCharFormat format = charFormat(m_blockCharState);
+        if (!m_blockFormatsKnown || format != m_blockCharFormat) {
+            m_blockCharFormat = format;
+            m_cursor.setBlockCharFormat(m_blockCharFormat);
+        }
     }
     m_blockFormatsKnown = true;
 }
