@@ -1,6 +1,6 @@
 // quillocard-render on cards made from the built templates, JPEG output,
 // whole process against whole process:
-// - 400 cards with --jobs 2 against --jobs 1 (the cores at work);
+// - 400 cards with --jobs 2 against --jobs 1, both run on the same two cores;
 // - one run that renders 50 cards against 50 runs of one card each;
 // - 50 bare starts of the renderer (--help) against those 50 runs: how much
 //   of a run of one card is starting the program.
@@ -69,10 +69,19 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const Cards cards(400);
+    // Both on the same two cores, the least busy ones of the machine at the
+    // time, so that other work on a busy machine takes no core from either.
     addPairs(
-        "jobs/400_cards", 3, [&] { return runProcess(cards.all(400, "2")); },
-        [&] { return runProcess(cards.all(400, "1")); },
-        {{"400 template cards, --jobs 2 / --jobs 1: time", "<= 0.6", Measure::Time}});
+        "jobs/400_cards_on_2_cores", 5,
+        [&] {
+            const PinnedToCores twoCores(2);
+            return runProcess(cards.all(400, "2"));
+        },
+        [&] {
+            const PinnedToCores twoCores(2);
+            return runProcess(cards.all(400, "1"));
+        },
+        {{"400 template cards on 2 cores, --jobs 2 / --jobs 1: time", "<= 0.6", Measure::Time}});
     addPairs(
         "one_run_vs_runs/50_cards", 3, [&] { return runProcess(cards.all(50, "1")); },
         [&] { return runProcesses(cards.oneEach(50)); },

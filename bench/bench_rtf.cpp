@@ -3,7 +3,9 @@
 // FILE reads one file and ends): the benchmark document of 1 MB and 10 MB,
 // 1 MB of text dense with formatting (a bold, italic, underlined or coloured
 // group every few words, one paragraph a line) and 8000 runs of one paragraph.
-// And, in this process, writing the 10 MB document against reading it. unrtf
+// And quillocard-render of a card (a built template) whose first text is the
+// dense 1 MB against unrtf --text of that file: what a user waits for to see
+// such a card. And, in this process, writing the 10 MB document against reading it. unrtf
 // runs in a folder of its own, where it leaves the pictures it finds
 // (pict*.png); that folder goes at the end.
 //
@@ -12,6 +14,7 @@
 #include "formats/rtf_writer.h"
 #include "side_by_side.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -96,6 +99,28 @@ std::string writeRtf(const QTemporaryDir& dir, const QString& name, const QByteA
     return fileName.toStdString();
 }
 
+// A copy of the first built template with a text in its first slot, in
+// folder, that text replaced by rtf.
+std::string cardHolding(const QTemporaryDir& dir, const QString& rtfFile)
+{
+    const QString templates = QStringLiteral(QC_PROGRAM_DIR "/Template/");
+    const QStringList names = QDir(templates).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        const QString source = templates + name + QLatin1Char('/');
+        if (!QFile::exists(source + QStringLiteral("0.rtf")))
+            continue;
+        const QString folder = dir.filePath(QStringLiteral("card/"));
+        QDir().mkpath(folder);
+        for (const QString& file : QDir(source).entryList(QDir::Files))
+            QFile::copy(source + file, folder + file);
+        QFile::remove(folder + QStringLiteral("0.rtf"));
+        if (!QFile::copy(rtfFile, folder + QStringLiteral("0.rtf")))
+            missingInput("a writable temporary folder for " + folder.toStdString());
+        return folder.toStdString();
+    }
+    missingInput("a built template with a text in its first slot in " + templates.toStdString());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,15 +143,24 @@ int main(int argc, char** argv)
     const std::string tenMb = writeRtf(files, QStringLiteral("bench_10mb.rtf"), makeRtf(10 << 20));
     const std::string dense = writeRtf(files, QStringLiteral("dense_1mb.rtf"), makeDenseRtf(1 << 20));
     const std::string runs = writeRtf(files, QStringLiteral("runs_8000.rtf"), makeRunsRtf());
-    for (const auto& [label, file, pairs] :
-         {std::tuple{"1 MB", oneMb, 7}, std::tuple{"10 MB", tenMb, 3}, std::tuple{"dense formatting 1 MB", dense, 7},
-          std::tuple{"8000 runs of a paragraph", runs, 7}}) {
+    // Goals: at least 5 times as fast as unrtf on the benchmark document.
+    for (const auto& [label, file, pairs, goal] :
+         {std::tuple{"1 MB", oneMb, 7, "<= 0.2"}, std::tuple{"10 MB", tenMb, 3, "<= 0.2"},
+          std::tuple{"dense formatting 1 MB", dense, 7, "<= 1"}, std::tuple{"8000 runs of a paragraph", runs, 7, "<= 1"}}) {
         const std::string name = std::string("RTF read / unrtf --text, ") + label + ": time";
         addPairs(
             std::string("read_vs_unrtf/") + label, pairs, [=] { return runProcess({self, "--read-rtf", file}); },
             [=, folder = unrtfFolder.path().toStdString()] { return runProcess({unrtf, "--text", file}, folder); },
-            {{name, "<= 1", Measure::Time}});
+            {{name, goal, Measure::Time}});
     }
+    // At least twice as fast as unrtf: the card drawn with its text.
+    const std::string renderer = QC_PROGRAM_DIR "/quillocard-render";
+    const std::string denseCard = cardHolding(files, QString::fromStdString(dense));
+    const std::string picture = files.filePath(QStringLiteral("card.jpg")).toStdString();
+    addPairs(
+        "render_vs_unrtf/dense_1mb", 7, [=] { return runProcess({renderer, denseCard, picture}); },
+        [=, folder = unrtfFolder.path().toStdString()] { return runProcess({unrtf, "--text", dense}, folder); },
+        {{"card with dense 1 MB rendered / unrtf --text: time", "<= 0.5", Measure::Time}});
     QTextDocument document;
     RtfReader::readFile(QString::fromStdString(tenMb), &document);
     addPairs(

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +24,48 @@ struct Row {
     double low = 0;
     double high = 0;
     int pairs = 0;
+    double loadBefore = 0;
+    double loadAfter = 0;
     std::string error;
 };
+
+// The one-minute load average.
+double machineLoad()
+{
+    double load = 0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(file);
+    }
+    return load;
+}
+
+// Busy and total time of each core from /proc/stat, in clock ticks.
+std::vector<std::pair<long long, long long>> coreTimes()
+{
+    std::vector<std::pair<long long, long long>> times;
+    FILE* file = std::fopen("/proc/stat", "r");
+    if (!file)
+        return times;
+    char line[512];
+    while (std::fgets(line, sizeof line, file)) {
+        int core = -1;
+        long long v[8] = {};
+        if (std::sscanf(line, "cpu%d %lld %lld %lld %lld %lld %lld %lld %lld", &core, &v[0], &v[1], &v[2], &v[3], &v[4],
+                        &v[5], &v[6], &v[7]) != 9 || core < 0)
+            continue;
+        long long total = 0;
+        for (long long t : v)
+            total += t;
+        const long long idle = v[3] + v[4];
+        if (size_t(core) >= times.size())
+            times.resize(size_t(core) + 1);
+        times[size_t(core)] = {total - idle, total};
+    }
+    std::fclose(file);
+    return times;
+}
 
 std::vector<Row>& rows()
 {
@@ -66,8 +107,9 @@ std::string formatRow(const Row& row)
         std::snprintf(line, sizeof line, "%-58s %-8s %s", row.name.c_str(), row.goal.empty() ? "-" : row.goal.c_str(),
                       ("FAILED: " + row.error).c_str());
     else
-        std::snprintf(line, sizeof line, "%-58s %-8s %8.3f   %.3f .. %.3f (%d pairs)", row.name.c_str(),
-                      row.goal.empty() ? "-" : row.goal.c_str(), row.median, row.low, row.high, row.pairs);
+        std::snprintf(line, sizeof line, "%-58s %-8s %8.3f   %.3f .. %.3f (%d pairs, load %.1f .. %.1f)",
+                      row.name.c_str(), row.goal.empty() ? "-" : row.goal.c_str(), row.median, row.low, row.high,
+                      row.pairs, row.loadBefore, row.loadAfter);
     return line;
 }
 
@@ -135,6 +177,7 @@ void addPairs(const std::string& name, int pairs, std::function<Sample()> a, std
 {
     benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
         const int n = pairsWanted(pairs);
+        const double loadBefore = machineLoad();
         std::vector<Sample> as, bs;
         std::string error;
         for (auto _ : state) {
@@ -161,7 +204,7 @@ void addPairs(const std::string& name, int pairs, std::function<Sample()> a, std
         if (!error.empty())
             state.SkipWithError(error.c_str());
         for (const FigureSpec& figure : figures) {
-            Row row{figure.name, figure.goal, 0, 0, 0, int(as.size()), error};
+            Row row{figure.name, figure.goal, 0, 0, 0, int(as.size()), loadBefore, machineLoad(), error};
             std::vector<double> ratios;
             for (size_t i = 0; i < as.size() && i < bs.size(); ++i) {
                 const double below = valueOf(bs[i], figure.measure);
@@ -202,6 +245,48 @@ int runFigures(int argc, char** argv)
     if (table)
         std::fclose(table);
     return failed ? 1 : 0;
+}
+
+PinnedToCores::PinnedToCores(int count)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        throw std::runtime_error("cannot read the cores this process may run on");
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed))
+            m_before.push_back(core);
+    }
+    // The least busy of the allowed cores over a fifth of a second.
+    const auto first = coreTimes();
+    usleep(200 * 1000);
+    const auto second = coreTimes();
+    std::vector<std::pair<double, int>> busy;
+    for (int core : m_before) {
+        const size_t i = size_t(core);
+        if (i >= first.size() || i >= second.size())
+            continue;
+        const long long total = second[i].second - first[i].second;
+        busy.push_back({total > 0 ? double(second[i].first - first[i].first) / double(total) : 1.0, core});
+    }
+    if (int(busy.size()) < count)
+        throw std::runtime_error("this machine has fewer than " + std::to_string(count) + " cores to run on");
+    std::sort(busy.begin(), busy.end());
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int i = 0; i < count; ++i)
+        CPU_SET(busy[size_t(i)].second, &chosen);
+    if (sched_setaffinity(0, sizeof chosen, &chosen) != 0)
+        throw std::runtime_error("cannot run on chosen cores");
+}
+
+PinnedToCores::~PinnedToCores()
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    for (int core : m_before)
+        CPU_SET(core, &before);
+    sched_setaffinity(0, sizeof before, &before);
 }
 
 void missingInput(const std::string& what)

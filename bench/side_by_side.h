@@ -10,7 +10,9 @@
 // iteration each, timed by the harness) and ends with runFigures(), which
 // prints a table and, when QC_BENCH_TABLE names a file, appends the table's
 // rows to it (what `make bench` prints at the end). QC_BENCH_PAIRS sets the
-// number of pairs of every figure.
+// number of pairs of every figure. Beside each figure stands the machine's
+// load (the one-minute load average) when its pairs began and ended, since
+// other work on the machine moves the ratios.
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +53,19 @@ void addPairs(const std::string& name, int pairs, std::function<Sample()> a, std
 // Runs the registered figures (Google Benchmark's flags apply), prints the
 // table and returns main()'s exit status: 1 when a figure failed.
 int runFigures(int argc, char** argv);
+
+// While it lives, this process and the children it starts run on `count` of
+// the machine's cores only: those that were least busy over a short look.
+class PinnedToCores {
+public:
+    explicit PinnedToCores(int count);
+    ~PinnedToCores();
+    PinnedToCores(const PinnedToCores&) = delete;
+    PinnedToCores& operator=(const PinnedToCores&) = delete;
+
+private:
+    std::vector<int> m_before; // the cores allowed before
+};
 
 // Stops the program with a message naming what is missing (exit status 1).
 [[noreturn]] void missingInput(const std::string& what);
