@@ -19,7 +19,7 @@ FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_PACKAGES = clang libclang-rt-dev
 
-.PHONY: run test build deps package fuzz test-sanitized bench
+.PHONY: run test build deps package fuzz test-sanitized bench bench-baseline
 
 # Installs what is missing, builds, and starts the designer from its program folder.
 run: deps build
@@ -33,8 +33,8 @@ test: deps build
 # prints one table of their figures: each the median of paired runs A / B with
 # its spread (the README says what each means). A few minutes; QC_BENCH_PAIRS=N
 # sets the pairs of every figure. Fails when a figure could not be measured.
-BENCHMARKS = bench_compose bench_metafile bench_rtf bench_jpeg bench_render bench_print bench_batch
-bench: deps build
+BENCHMARKS = bench_compose bench_metafile bench_rtf bench_jpeg bench_render bench_print bench_batch bench_open
+bench: deps build bench-baseline
 	@table=$$(mktemp); status=0; \
 	for b in $(BENCHMARKS); do \
 	  echo "== $$b"; QC_BENCH_TABLE=$$table $(BUILD)/bench/$$b || status=1; \
@@ -42,8 +42,24 @@ bench: deps build
 	for b in bench_selection_handles bench_photo_open bench_gallery; do \
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || status=1; \
 	done; \
-	echo; printf '%-58s %-8s %8s   %s\n' "figure (A / B)" goal median "spread (lowest .. highest)"; \
+	echo; printf '%-58s %-8s %8s   %s\n' "figure (A / B)" goal median "spread (lowest .. highest), pairs, load before .. after"; \
 	cat $$table; rm -f $$table; exit $$status
+
+# bench_open's other side: its child program built from BASELINE_COMMIT, the
+# designer before its card became a CardDocument, in $(BUILD)/baseline (the
+# sources from git, built once, then only again when the child's source changed).
+BASELINE_COMMIT = 4241e25
+BASELINE = $(BUILD)/baseline
+bench-baseline:
+	@if [ ! -f $(BASELINE)/src/CMakeLists.txt ]; then \
+	  mkdir -p $(BASELINE)/src && git archive $(BASELINE_COMMIT) | tar -x -C $(BASELINE)/src; \
+	fi
+	cp bench/bench_open_child.cpp $(BASELINE)/src/bench/
+	grep -q bench_open_child $(BASELINE)/src/bench/CMakeLists.txt || \
+	  echo 'qc_bench(bench_open_child qc_editor)' >> $(BASELINE)/src/bench/CMakeLists.txt
+	cmake -S $(BASELINE)/src -B $(BASELINE)/build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQC_BUILD_TESTS=OFF \
+	  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+	cmake --build $(BASELINE)/build -j $(JOBS) --target bench_open_child
 
 # Installs what is missing, builds, makes the Debian package $(BUILD)/quillocard_*.deb
 # and checks it with desktop-file-validate, appstreamcli and lintian.

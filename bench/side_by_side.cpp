@@ -232,7 +232,8 @@ int runFigures(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-58s %-8s %8s   %s\n", "figure (A / B)", "goal", "median", "spread (lowest .. highest)");
+    std::printf("\n%-58s %-8s %8s   %s\n", "figure (A / B)", "goal", "median",
+                "spread (lowest .. highest), pairs, load before .. after");
     bool failed = false;
     FILE* table = std::getenv("QC_BENCH_TABLE") ? std::fopen(std::getenv("QC_BENCH_TABLE"), "a") : nullptr;
     for (const Row& row : rows()) {
