@@ -178,37 +178,4 @@ Row row(int number)
     }
     return result;
 }
-
-int cardPixels(double millimetres)
-{
-    const double pixels = std::round(millimetres * 10.0 * 96.0 / 254.0 * 100.0) / 100.0;
-    return int(std::floor(pixels));
-}
-
-QSize cardPixels(int number, bool landscape)
-{
-    const QSizeF paper = row(number).millimetres;
-    if (paper.isEmpty())
-        return QSize();
-    const QSize portrait(cardPixels(paper.width()), cardPixels(paper.height()));
-    return landscape ? portrait.transposed() : portrait;
-}
-
-std::optional<PaperConfig> paperConfig(int number, bool landscape)
-{
-    const Row paper = row(number);
-    if (paper.millimetres.isEmpty())
-        return std::nullopt;
-    PaperConfig config; // every byte 0: margins, PaperReserved and padding
-    config.setPaperIndex(number);
-    config.setOrientation(landscape ? 1 : 0);
-    config.setUnitsIndex(0);
-    const bool exchange = landscape && !paper.custom;
-    config.setPaperWidth(exchange ? paper.millimetres.height() : paper.millimetres.width());
-    config.setPaperLength(exchange ? paper.millimetres.width() : paper.millimetres.height());
-    const QSize card = cardPixels(number, landscape);
-    config.setCardWidth(card.width());
-    config.setCardHeight(card.height());
-    return config;
-}
 }

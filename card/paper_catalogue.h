@@ -1,14 +1,12 @@
 #pragma once
 #include "card/paper_config.h"
 
-#include <QSize>
 #include <QSizeF>
 #include <QString>
 
-#include <optional>
 
 // The paper catalogue: the printer paper sizes the page model knows, and the
-// rows of the paper-set dialog's list with the card each row gives.
+// rows of the paper-set dialog's list (PaperChoice gives each row's card).
 
 // The printer paper sizes, numbered 0 to 69. Default (0) and Custom (69) have
 // no dimensions of their own; every other size has a display name and its
@@ -64,17 +62,4 @@ struct Row {
 bool isRow(int number);
 // The row of that number; a Row with number -1 for a number outside 0 to 10.
 Row row(int number);
-
-// The card's size in pixels at 96 pixels per inch for a length of paper: the
-// length in tenths of a millimetre in pixels, taken to two decimals and then
-// rounded down, as the paper dialog reads it from its fields.
-int cardPixels(double millimetres);
-// The card of a row in an orientation; an empty size for the own-size row
-// and numbers outside the catalogue.
-QSize cardPixels(int number, bool landscape);
-
-// The paper configuration the paper dialog saves for a row in an orientation
-// at 96 pixels per inch, in millimetres and without margins; none for the
-// own-size row and numbers outside the catalogue.
-std::optional<PaperConfig> paperConfig(int number, bool landscape);
 }

@@ -49,6 +49,14 @@ PaperChoice::PaperChoice(int row, PageOrientation orientation, ReportUnit units,
 {
 }
 
+std::optional<PaperChoice> PaperChoice::ofRow(int row, PageOrientation orientation)
+{
+    const QSizeF paper = PaperRows::row(row).millimetres;
+    if (paper.isEmpty())
+        return std::nullopt;
+    return PaperChoice(row, orientation, ReportUnit::MM, paper.width(), paper.height());
+}
+
 ReportPage PaperChoice::page(const QPointF& pixelsPerInch) const
 {
     ReportPage page(pixelsPerInch.x(), pixelsPerInch.y());

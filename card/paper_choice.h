@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QSize>
 
+#include <optional>
+
 // The paper a card is printed on, as the paper dialog's fields hold it: the
 // row of the paper list, the orientation, the units, and the width and length
 // in those units. It gives the page the card prints on and the card's size in
@@ -18,6 +20,11 @@ public:
     explicit PaperChoice(const PaperConfig& config);
     // The paper as the dialog's fields give it; row is a row of the list.
     PaperChoice(int row, PageOrientation orientation, ReportUnit units, double width, double length);
+
+    // The paper of a row with a size of its own (a standard size or a
+    // half-fold row) in millimetres; none for the own-size row and numbers
+    // outside the list. The templates are made of these at 96 pixels per inch.
+    static std::optional<PaperChoice> ofRow(int row, PageOrientation orientation);
 
     int row() const { return m_row; }
     PageOrientation orientation() const { return m_orientation; }

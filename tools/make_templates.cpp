@@ -16,7 +16,7 @@
 #include "card/card_document.h"
 #include "card/card_folder.h"
 #include "card/card_record.h"
-#include "card/paper_catalogue.h"
+#include "card/paper_choice.h"
 #include "card/template_preview.h"
 #include "formats/bmp_writer.h"
 #include "formats/rtf_reader.h"
@@ -151,7 +151,9 @@ void writeTemplate(const QString& root, const TemplateDescription& t)
     clearFolder(folder);
 
     CardRecord record = CardRecord::newCard();
-    record.setPaperConfig(*PaperRows::paperConfig(t.paperRow, t.landscape));
+    record.setPaperConfig(
+        PaperChoice::ofRow(t.paperRow, t.landscape ? PageOrientation::Landscape : PageOrientation::Portrait)
+            ->config(kTemplatePixelsPerInch));
     record.setBackgroundFile(CardFolder::kBackgroundFile);
     record.setTransparentColor(t.transparentColor);
 

@@ -2,6 +2,7 @@
 
 #include "card/card_record.h"
 #include "card/paper_catalogue.h"
+#include "card/paper_choice.h"
 #include "formats/rtf_reader.h"
 #include "system/file_error.h"
 
@@ -282,7 +283,9 @@ TemplateDescription read(const QString& folder)
     if (!PaperRows::isRow(description.paperRow))
         file.fail(top, paper, QStringLiteral("there is no paper row %1; the rows are 0 to %2").arg(description.paperRow).arg(PaperRows::Count - 1));
     description.landscape = file.yesNo(top, file.take(top, QStringLiteral("landscape")));
-    description.cardSize = PaperRows::cardPixels(description.paperRow, description.landscape);
+    const std::optional<PaperChoice> rowPaper = PaperChoice::ofRow(
+        description.paperRow, description.landscape ? PageOrientation::Landscape : PageOrientation::Portrait);
+    description.cardSize = rowPaper ? rowPaper->cardSize(kTemplatePixelsPerInch) : QSize();
     if (description.cardSize.isEmpty())
         file.fail(top, paper, QStringLiteral("paper row %1 (%2) has no size of its own")
                                   .arg(description.paperRow).arg(PaperRows::row(description.paperRow).text));

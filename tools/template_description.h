@@ -2,6 +2,7 @@
 #include "tools/art_file.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -24,6 +25,9 @@ struct TextSlotDescription {
     QRect rect;
     QString rtfFile; // full path
 };
+
+// The templates' cards are laid out for a screen of 96 pixels per inch.
+inline const QPointF kTemplatePixelsPerInch(96, 96);
 
 // A template as its description file gives it, checked: the paper is a row
 // with a size of its own, the drawing and pictures can be read, every frame of

@@ -1,4 +1,5 @@
 #include "card/paper_catalogue.h"
+#include "card/paper_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ TEST(PaperRows, EveryRowKeepsItsNumberTextAndPaper)
     for (int outside : {-1, PaperRows::Count, 1000}) {
         EXPECT_FALSE(PaperRows::isRow(outside));
         EXPECT_EQ(PaperRows::row(outside).number, -1);
-        EXPECT_TRUE(PaperRows::cardPixels(outside, false).isEmpty());
-        EXPECT_FALSE(PaperRows::paperConfig(outside, false).has_value());
+        EXPECT_FALSE(PaperChoice::ofRow(outside, PageOrientation::Portrait).has_value());
     }
 }
 
@@ -69,23 +69,36 @@ TEST(PaperRows, CardPixelsOfEveryRowInBothOrientations)
     };
     const Case cases[] = {{0, 559, 793}, {1, 816, 1056}, {2, 816, 1344}, {3, 720, 960}, {4, 559, 793},
                           {5, 687, 971}, {6, 561, 793},  {7, 559, 755},  {8, 672, 960}, {9, 576, 768}};
+    const QPointF standardScreen(96, 96);
     for (const Case& c : cases) {
-        EXPECT_EQ(PaperRows::cardPixels(c.row, false), QSize(c.width, c.height)) << c.row;
-        EXPECT_EQ(PaperRows::cardPixels(c.row, true), QSize(c.height, c.width)) << c.row;
+        EXPECT_EQ(PaperChoice::ofRow(c.row, PageOrientation::Portrait)->cardSize(standardScreen),
+                  QSize(c.width, c.height))
+            << c.row;
+        EXPECT_EQ(PaperChoice::ofRow(c.row, PageOrientation::Landscape)->cardSize(standardScreen),
+                  QSize(c.height, c.width))
+            << c.row;
     }
-    EXPECT_TRUE(PaperRows::cardPixels(PaperRows::OwnSize, false).isEmpty());
+    EXPECT_FALSE(PaperChoice::ofRow(PaperRows::OwnSize, PageOrientation::Portrait).has_value());
     // Two decimals first, then down: 148.5 mm is 561.259... pixels, 210 mm 793.700...
-    EXPECT_EQ(PaperRows::cardPixels(148.5), 561);
-    EXPECT_EQ(PaperRows::cardPixels(210.0), 793);
-    EXPECT_EQ(PaperRows::cardPixels(25.4), 96);
-    EXPECT_EQ(PaperRows::cardPixels(25.39), 95);
+    const auto pixels = [&](double millimetres) {
+        return PaperChoice(PaperRows::OwnSize, PageOrientation::Portrait, ReportUnit::MM, millimetres, millimetres)
+            .cardSize(standardScreen)
+            .width();
+    };
+    EXPECT_EQ(pixels(148.5), 561);
+    EXPECT_EQ(pixels(210.0), 793);
+    EXPECT_EQ(pixels(25.4), 96);
+    EXPECT_EQ(pixels(25.39), 95);
 }
 
 TEST(PaperRows, PaperConfigIsWhatTheDialogSaves)
 {
+    const auto config = [](int row, bool landscape) {
+        return PaperChoice::ofRow(row, landscape ? PageOrientation::Landscape : PageOrientation::Portrait)
+            ->config(QPointF(96, 96));
+    };
     // Row 0 in landscape is the default paper of a new card.
-    ASSERT_TRUE(PaperRows::paperConfig(0, true).has_value());
-    EXPECT_EQ(PaperRows::paperConfig(0, true)->bytes(), DefaultPaperConfig().bytes());
+    EXPECT_EQ(config(0, true).bytes(), DefaultPaperConfig().bytes());
 
     struct Case {
         int row;
@@ -100,17 +113,15 @@ TEST(PaperRows, PaperConfigIsWhatTheDialogSaves)
         {9, false, 152.4, 203.2, 576, 768},
     };
     for (const Case& c : cases) {
-        const std::optional<PaperConfig> config = PaperRows::paperConfig(c.row, c.landscape);
-        ASSERT_TRUE(config.has_value()) << c.row;
-        EXPECT_EQ(config->PaperIndex(), c.row);
-        EXPECT_EQ(config->Orientation(), c.landscape ? 1 : 0);
-        EXPECT_EQ(config->UnitsIndex(), 0);
-        EXPECT_EQ(config->PaperWidth(), c.width) << c.row;
-        EXPECT_EQ(config->PaperLength(), c.length) << c.row;
-        EXPECT_EQ(config->CardWidth(), c.cardWidth) << c.row;
-        EXPECT_EQ(config->CardHeight(), c.cardHeight) << c.row;
-        EXPECT_EQ(config->bytes().mid(28, 40), QByteArray(40, '\0')) << "padding, margins and units";
-        EXPECT_EQ(config->bytes().mid(76), QByteArray(20, '\0')) << "PaperReserved and padding";
+        const PaperConfig saved = config(c.row, c.landscape);
+        EXPECT_EQ(saved.PaperIndex(), c.row);
+        EXPECT_EQ(saved.Orientation(), c.landscape ? 1 : 0);
+        EXPECT_EQ(saved.UnitsIndex(), 0);
+        EXPECT_EQ(saved.PaperWidth(), c.width) << c.row;
+        EXPECT_EQ(saved.PaperLength(), c.length) << c.row;
+        EXPECT_EQ(saved.CardWidth(), c.cardWidth) << c.row;
+        EXPECT_EQ(saved.CardHeight(), c.cardHeight) << c.row;
+        EXPECT_EQ(saved.bytes().mid(28, 40), QByteArray(40, '\0')) << "padding, margins and units";
+        EXPECT_EQ(saved.bytes().mid(76), QByteArray(20, '\0')) << "PaperReserved and padding";
     }
-    EXPECT_FALSE(PaperRows::paperConfig(PaperRows::OwnSize, false).has_value());
 }

@@ -1,7 +1,7 @@
 // Undo and redo of the card's changes in the main window.
 #include "card_builder.h"
 #include "card/card_document.h"
-#include "card/paper_catalogue.h"
+#include "card/paper_choice.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
@@ -121,9 +121,7 @@ TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
          }},
         {"a paper change",
          [&] {
-             std::optional<PaperConfig> paper = PaperRows::paperConfig(2, true);
-             ASSERT_TRUE(paper);
-             window->changePaper(*paper);
+             window->changePaper(PaperChoice::ofRow(2, PageOrientation::Landscape)->config(QPointF(96, 96)));
          }},
     };
     for (const auto& step : steps) {
