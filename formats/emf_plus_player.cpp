@@ -39,25 +39,6 @@ enum : quint16 {
     kRelative = 0x0800,    // P: packed relative points
 };
 
-enum RecordType : quint16 {
-    kHeader = 0x4001, kEndOfFile = 0x4002, kComment = 0x4003, kGetDc = 0x4004,
-    kObject = 0x4008, kClear = 0x4009,
-    kFillRects = 0x400A, kDrawRects = 0x400B, kFillPolygon = 0x400C, kDrawLines = 0x400D,
-    kFillEllipse = 0x400E, kDrawEllipse = 0x400F, kFillPie = 0x4010, kDrawPie = 0x4011, kDrawArc = 0x4012,
-    kFillRegion = 0x4013, kFillPath = 0x4014, kDrawPath = 0x4015, kFillClosedCurve = 0x4016,
-    kDrawClosedCurve = 0x4017, kDrawCurve = 0x4018, kDrawBeziers = 0x4019,
-    kDrawImage = 0x401A, kDrawImagePoints = 0x401B, kDrawString = 0x401C,
-    kSetRenderingOrigin = 0x401D, kSetCompositingQuality = 0x4024,
-    kSave = 0x4025, kRestore = 0x4026, kBeginContainer = 0x4027, kBeginContainerNoParams = 0x4028,
-    kEndContainer = 0x4029,
-    kSetWorldTransform = 0x402A, kResetWorldTransform = 0x402B, kMultiplyWorldTransform = 0x402C,
-    kTranslateWorldTransform = 0x402D, kScaleWorldTransform = 0x402E, kRotateWorldTransform = 0x402F,
-    kSetPageTransform = 0x4030,
-    kResetClip = 0x4031, kSetClipRect = 0x4032, kSetClipPath = 0x4033, kSetClipRegion = 0x4034, kOffsetClip = 0x4035,
-    kDrawDriverString = 0x4036, kStrokeFillPath = 0x4037, kSerializableObject = 0x4038,
-    kSetTsGraphics = 0x4039, kSetTsClip = 0x403A,
-};
-
 QPainterPath hugePath()
 {
     QPainterPath p;
@@ -163,7 +144,7 @@ EmfPlusPlayer::Outcome EmfPlusPlayer::playComment(const RecordReader& comment)
         }
         const RecordReader record(comment.at(pos + 12, dataSize), dataSize);
         try {
-            if (!play(type, flags, record, outcome))
+            if (!play(EmfPlusRecord(type), flags, record, outcome))
                 outcome.missed = true;
         } catch (const RecordTooShort&) {
             outcome.missed = true;
@@ -175,14 +156,14 @@ EmfPlusPlayer::Outcome EmfPlusPlayer::playComment(const RecordReader& comment)
     return outcome;
 }
 
-bool EmfPlusPlayer::play(quint16 type, quint16 flags, const RecordReader& r, Outcome& outcome)
+bool EmfPlusPlayer::play(EmfPlusRecord record, quint16 flags, const RecordReader& r, Outcome& outcome)
 {
     auto drawn = [&](bool ok) {
         outcome.drew = outcome.drew || ok;
         return ok;
     };
-    switch (type) {
-    case kHeader: {
+    switch (record) {
+    case EmfPlusRecord::Header: {
         const double dpiX = r.u32(8), dpiY = r.u32(12);
         if (dpiX >= 1 && dpiX <= 100000 && dpiY >= 1 && dpiY <= 100000) {
             m_dpiX = dpiX;
@@ -190,27 +171,27 @@ bool EmfPlusPlayer::play(quint16 type, quint16 flags, const RecordReader& r, Out
         }
         return true;
     }
-    case kEndOfFile: case kComment: case kSerializableObject: case kSetTsGraphics: case kSetTsClip:
+    case EmfPlusRecord::EndOfFile: case EmfPlusRecord::Comment: case EmfPlusRecord::SerializableObject: case EmfPlusRecord::SetTsGraphics: case EmfPlusRecord::SetTsClip:
         return true;
-    case kGetDc:
+    case EmfPlusRecord::GetDc:
         outcome.getDc = true;
         return true;
-    case kObject:
+    case EmfPlusRecord::Object:
         return object(flags, r);
-    case kClear:
+    case EmfPlusRecord::Clear:
         applyClip();
         m_painter.setTransform(m_dc.painterBase());
         m_painter.fillRect(m_dc.painterClip(), emfplus::argb(r.u32(0)));
         return drawn(true);
-    case kDrawImage: case kDrawImagePoints:
-        return drawn(image(type, flags, r));
-    case kDrawString: case kDrawDriverString:
-        return drawn(text(type, flags, r));
-    case kSave: case kBeginContainerNoParams:
+    case EmfPlusRecord::DrawImage: case EmfPlusRecord::DrawImagePoints:
+        return drawn(image(record, flags, r));
+    case EmfPlusRecord::DrawString: case EmfPlusRecord::DrawDriverString:
+        return drawn(text(record, flags, r));
+    case EmfPlusRecord::Save: case EmfPlusRecord::BeginContainerNoParams:
         if (m_saved.size() < kMaxSavedStates)
             m_saved.emplace_back(r.u32(0), m_state);
         return true;
-    case kBeginContainer: {
+    case EmfPlusRecord::BeginContainer: {
         // The source rectangle maps onto the destination inside the container.
         const QRectF dest = readRect(r, 0, false), source = readRect(r, 16, false);
         if (m_saved.size() < kMaxSavedStates)
@@ -225,7 +206,7 @@ bool EmfPlusPlayer::play(quint16 type, quint16 flags, const RecordReader& r, Out
         }
         return true;
     }
-    case kRestore: case kEndContainer: {
+    case EmfPlusRecord::Restore: case EmfPlusRecord::EndContainer: {
         const quint32 index = r.u32(0);
         for (std::size_t i = m_saved.size(); i-- > 0;) {
             if (m_saved[i].first == index) {
@@ -240,14 +221,14 @@ bool EmfPlusPlayer::play(quint16 type, quint16 flags, const RecordReader& r, Out
     default:
         break;
     }
-    if (type >= kSetRenderingOrigin && type <= kSetCompositingQuality)
+    if (record >= EmfPlusRecord::SetRenderingOrigin && record <= EmfPlusRecord::SetCompositingQuality)
         return true; // rendering hints: the painter's own quality serves
-    if (type >= kFillRects && type <= kDrawBeziers)
-        return drawn(drawing(type, flags, r));
-    if (type >= kSetWorldTransform && type <= kSetPageTransform)
-        return transformRecord(type, flags, r);
-    if (type >= kResetClip && type <= kOffsetClip)
-        return clipRecord(type, flags, r);
+    if (record >= EmfPlusRecord::FillRects && record <= EmfPlusRecord::DrawBeziers)
+        return drawn(drawing(record, flags, r));
+    if (record >= EmfPlusRecord::SetWorldTransform && record <= EmfPlusRecord::SetPageTransform)
+        return transformRecord(record, flags, r);
+    if (record >= EmfPlusRecord::ResetClip && record <= EmfPlusRecord::OffsetClip)
+        return clipRecord(record, flags, r);
     return false;
 }
 
@@ -380,15 +361,15 @@ void EmfPlusPlayer::stroke(const QPainterPath& world, const PlusPen& pen)
     m_painter.strokePath(world, qpen);
 }
 
-bool EmfPlusPlayer::drawing(quint16 type, quint16 flags, const RecordReader& r)
+bool EmfPlusPlayer::drawing(EmfPlusRecord record, quint16 flags, const RecordReader& r)
 {
     const bool compressed = flags & kCompressed, relative = flags & kRelative;
     const PlusObject* pen = objectOf(flags & 0xFF, PlusObject::Pen);
     PlusBrush brush;
     QPainterPath path;
-    switch (type) {
-    case kFillRects: case kDrawRects: {
-        const bool filling = type == kFillRects;
+    switch (record) {
+    case EmfPlusRecord::FillRects: case EmfPlusRecord::DrawRects: {
+        const bool filling = record == EmfPlusRecord::FillRects;
         const qint64 at = filling ? 8 : 4;
         const quint32 count = r.u32(at - 4);
         r.need(at, qint64(count) * rectSize(compressed));
@@ -406,20 +387,20 @@ bool EmfPlusPlayer::drawing(quint16 type, quint16 flags, const RecordReader& r)
         stroke(path, pen->pen);
         return true;
     }
-    case kFillPolygon:
+    case EmfPlusRecord::FillPolygon:
         if (!brushOf(flags, r.u32(0), brush))
             return false;
         path.addPolygon(readPoints(r, 8, r.u32(4), compressed, relative));
         path.closeSubpath();
         fill(path, brush);
         return true;
-    case kDrawLines: case kDrawBeziers: {
+    case EmfPlusRecord::DrawLines: case EmfPlusRecord::DrawBeziers: {
         if (!pen)
             return false;
         const QPolygonF pts = readPoints(r, 4, r.u32(0), compressed, relative);
         if (pts.isEmpty())
             return true;
-        if (type == kDrawLines) {
+        if (record == EmfPlusRecord::DrawLines) {
             path.addPolygon(pts);
             if (flags & kClosedOrWinding)
                 path.closeSubpath();
@@ -431,36 +412,36 @@ bool EmfPlusPlayer::drawing(quint16 type, quint16 flags, const RecordReader& r)
         stroke(path, pen->pen);
         return true;
     }
-    case kFillEllipse:
+    case EmfPlusRecord::FillEllipse:
         if (!brushOf(flags, r.u32(0), brush))
             return false;
         path.addEllipse(readRect(r, 4, compressed));
         fill(path, brush);
         return true;
-    case kDrawEllipse:
+    case EmfPlusRecord::DrawEllipse:
         if (!pen)
             return false;
         path.addEllipse(readRect(r, 0, compressed));
         stroke(path, pen->pen);
         return true;
-    case kFillPie:
+    case EmfPlusRecord::FillPie:
         if (!brushOf(flags, r.u32(0), brush))
             return false;
         fill(arcPath(readRect(r, 12, compressed), r.f32(4), r.f32(8), true), brush);
         return true;
-    case kDrawPie: case kDrawArc:
+    case EmfPlusRecord::DrawPie: case EmfPlusRecord::DrawArc:
         if (!pen)
             return false;
-        stroke(arcPath(readRect(r, 8, compressed), r.f32(0), r.f32(4), type == kDrawPie), pen->pen);
+        stroke(arcPath(readRect(r, 8, compressed), r.f32(0), r.f32(4), record == EmfPlusRecord::DrawPie), pen->pen);
         return true;
-    case kFillRegion: case kFillPath: {
-        const PlusObject* shape = objectOf(flags & 0xFF, type == kFillRegion ? PlusObject::Region : PlusObject::Path);
+    case EmfPlusRecord::FillRegion: case EmfPlusRecord::FillPath: {
+        const PlusObject* shape = objectOf(flags & 0xFF, record == EmfPlusRecord::FillRegion ? PlusObject::Region : PlusObject::Path);
         if (!shape || !brushOf(flags, r.u32(0), brush))
             return false;
         fill(shape->path, brush);
         return true;
     }
-    case kDrawPath: {
+    case EmfPlusRecord::DrawPath: {
         const PlusObject* shape = objectOf(flags & 0xFF, PlusObject::Path);
         const PlusObject* pathPen = objectOf(r.u32(0), PlusObject::Pen);
         if (!shape || !pathPen)
@@ -468,19 +449,19 @@ bool EmfPlusPlayer::drawing(quint16 type, quint16 flags, const RecordReader& r)
         stroke(shape->path, pathPen->pen);
         return true;
     }
-    case kFillClosedCurve:
+    case EmfPlusRecord::FillClosedCurve:
         if (!brushOf(flags, r.u32(0), brush))
             return false;
         path = curvePath(readPoints(r, 12, r.u32(8), compressed, relative), r.f32(4), true, 0, r.u32(8));
         path.setFillRule(flags & kClosedOrWinding ? Qt::WindingFill : Qt::OddEvenFill);
         fill(path, brush);
         return true;
-    case kDrawClosedCurve:
+    case EmfPlusRecord::DrawClosedCurve:
         if (!pen)
             return false;
         stroke(curvePath(readPoints(r, 8, r.u32(4), compressed, relative), r.f32(0), true, 0, r.u32(4)), pen->pen);
         return true;
-    case kDrawCurve:
+    case EmfPlusRecord::DrawCurve:
         if (!pen)
             return false;
         stroke(curvePath(readPoints(r, 16, r.u32(12), compressed, false), r.f32(0), false, r.u32(4), r.u32(8)),
@@ -524,7 +505,7 @@ double EmfPlusPlayer::fontSizeInWorld(const emfplus::PlusFont& font) const
     return pagePixels > 0 ? font.emSize * emfplus::pixelsPerUnit(font.unit, m_dpiY) / pagePixels : 0;
 }
 
-bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
+bool EmfPlusPlayer::text(EmfPlusRecord record, quint16 flags, const RecordReader& r)
 {
     const PlusObject* fontObject = objectOf(flags & 0xFF, PlusObject::Font);
     PlusBrush brush;
@@ -555,7 +536,7 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
     m_painter.setFont(font);
     m_painter.setPen(QPen(brush.brush, 0));
 
-    if (type == kDrawString) {
+    if (record == EmfPlusRecord::DrawString) {
         const quint32 length = r.u32(8);
         if (length > (1u << 20))
             return false;
@@ -621,7 +602,7 @@ bool EmfPlusPlayer::text(quint16 type, quint16 flags, const RecordReader& r)
     return true;
 }
 
-bool EmfPlusPlayer::image(quint16 type, quint16 flags, const RecordReader& r)
+bool EmfPlusPlayer::image(EmfPlusRecord record, quint16 flags, const RecordReader& r)
 {
     const PlusObject* o = objectOf(flags & 0xFF, PlusObject::Image);
     if (!o || (o->image.isNull() && o->metafile.isEmpty()))
@@ -631,7 +612,7 @@ bool EmfPlusPlayer::image(quint16 type, quint16 flags, const RecordReader& r)
     if (source.width() == 0 || source.height() == 0)
         return true;
     QTransform place; // source pixels onto world coordinates
-    if (type == kDrawImage) {
+    if (record == EmfPlusRecord::DrawImage) {
         const QRectF dest = readRect(r, 24, flags & kCompressed);
         place.translate(dest.x(), dest.y());
         place.scale(dest.width() / source.width(), dest.height() / source.height());
@@ -684,24 +665,24 @@ bool EmfPlusPlayer::drawMetafile(const QByteArray& data, const QRectF& source, c
     }
 }
 
-bool EmfPlusPlayer::transformRecord(quint16 type, quint16 flags, const RecordReader& r)
+bool EmfPlusPlayer::transformRecord(EmfPlusRecord record, quint16 flags, const RecordReader& r)
 {
     QTransform& world = m_state.world;
     QTransform change;
-    switch (type) {
-    case kSetWorldTransform:
-    case kMultiplyWorldTransform:
+    switch (record) {
+    case EmfPlusRecord::SetWorldTransform:
+    case EmfPlusRecord::MultiplyWorldTransform:
         change = QTransform(r.f32(0), r.f32(4), r.f32(8), r.f32(12), r.f32(16), r.f32(20));
-        if (type == kSetWorldTransform) {
+        if (record == EmfPlusRecord::SetWorldTransform) {
             world = change.isInvertible() ? change : QTransform();
             return true;
         }
         break;
-    case kResetWorldTransform: world = QTransform(); return true;
-    case kTranslateWorldTransform: change = QTransform::fromTranslate(r.f32(0), r.f32(4)); break;
-    case kScaleWorldTransform: change = QTransform::fromScale(r.f32(0), r.f32(4)); break;
-    case kRotateWorldTransform: change.rotate(r.f32(0)); break;
-    case kSetPageTransform: {
+    case EmfPlusRecord::ResetWorldTransform: world = QTransform(); return true;
+    case EmfPlusRecord::TranslateWorldTransform: change = QTransform::fromTranslate(r.f32(0), r.f32(4)); break;
+    case EmfPlusRecord::ScaleWorldTransform: change = QTransform::fromScale(r.f32(0), r.f32(4)); break;
+    case EmfPlusRecord::RotateWorldTransform: change.rotate(r.f32(0)); break;
+    case EmfPlusRecord::SetPageTransform: {
         const double scale = r.f32(0);
         if (scale <= 0 || scale > 1e6)
             return false;
@@ -719,23 +700,23 @@ bool EmfPlusPlayer::transformRecord(quint16 type, quint16 flags, const RecordRea
     return true;
 }
 
-bool EmfPlusPlayer::clipRecord(quint16 type, quint16 flags, const RecordReader& r)
+bool EmfPlusPlayer::clipRecord(EmfPlusRecord record, quint16 flags, const RecordReader& r)
 {
     const int mode = (flags >> 8) & 0xF;
-    switch (type) {
-    case kResetClip:
+    switch (record) {
+    case EmfPlusRecord::ResetClip:
         m_state.clipped = false;
         m_state.clip = QPainterPath();
         m_clipApplied = false;
         return true;
-    case kSetClipRect: {
+    case EmfPlusRecord::SetClipRect: {
         QPainterPath p;
         p.addRect(readRect(r, 0, false).normalized());
         combineClip(worldToDevice().map(p), mode);
         return true;
     }
-    case kSetClipPath: case kSetClipRegion: {
-        const PlusObject* o = objectOf(flags & 0xFF, type == kSetClipPath ? PlusObject::Path : PlusObject::Region);
+    case EmfPlusRecord::SetClipPath: case EmfPlusRecord::SetClipRegion: {
+        const PlusObject* o = objectOf(flags & 0xFF, record == EmfPlusRecord::SetClipPath ? PlusObject::Path : PlusObject::Region);
         if (!o)
             return false;
         if (o->infinite && mode == 0) {
@@ -748,7 +729,7 @@ bool EmfPlusPlayer::clipRecord(quint16 type, quint16 flags, const RecordReader& 
         combineClip(o->infinite ? hugePath() : worldToDevice().map(closed), mode);
         return true;
     }
-    case kOffsetClip: {
+    case EmfPlusRecord::OffsetClip: {
         if (!m_state.clipped)
             return true;
         const QTransform t = worldToDevice();

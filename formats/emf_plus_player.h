@@ -16,6 +16,7 @@
 
 #include "formats/emf_plus_objects.h"
 #include "formats/metafile_dc.h"
+#include "formats/metafile_records.h"
 
 #include <array>
 #include <vector>
@@ -54,14 +55,14 @@ private:
         QByteArray data;
     };
 
-    bool play(quint16 type, quint16 flags, const RecordReader& r, Outcome& outcome);
+    bool play(EmfPlusRecord record, quint16 flags, const RecordReader& r, Outcome& outcome);
     bool object(quint16 flags, const RecordReader& r);
-    bool drawing(quint16 type, quint16 flags, const RecordReader& r);
-    bool text(quint16 type, quint16 flags, const RecordReader& r);
-    bool image(quint16 type, quint16 flags, const RecordReader& r);
+    bool drawing(EmfPlusRecord record, quint16 flags, const RecordReader& r);
+    bool text(EmfPlusRecord record, quint16 flags, const RecordReader& r);
+    bool image(EmfPlusRecord record, quint16 flags, const RecordReader& r);
     bool drawMetafile(const QByteArray& data, const QRectF& source, const QTransform& toPainter);
-    bool transformRecord(quint16 type, quint16 flags, const RecordReader& r);
-    bool clipRecord(quint16 type, quint16 flags, const RecordReader& r);
+    bool transformRecord(EmfPlusRecord record, quint16 flags, const RecordReader& r);
+    bool clipRecord(EmfPlusRecord record, quint16 flags, const RecordReader& r);
 
     QTransform pageToDevice() const;
     QTransform worldToDevice() const { return m_state.world * pageToDevice(); }

@@ -3,6 +3,7 @@
 #include "formats/emf_plus_player.h"
 #include "formats/little_endian.h"
 #include "formats/metafile_formats.h"
+#include "formats/metafile_records.h"
 
 #include <algorithm>
 #include <map>
@@ -94,9 +95,9 @@ private:
         return usage == 1 || cbBmi < r.u32(offBmi) + 8; // DIB_PAL_COLORS, or no colour table
     }
     QPainterPath region(const RecordReader& r, qint64 off, qint64 size) const;
-    bool polyRecord(const RecordReader& r, quint32 type);
+    bool polyRecord(const RecordReader& r, EmfRecord record);
     bool textRecord(const RecordReader& r, bool wide);
-    bool bitmapRecord(const RecordReader& r, quint32 type);
+    bool bitmapRecord(const RecordReader& r, EmfRecord record);
 
     bool playComment(const RecordReader& r);
 
@@ -111,17 +112,60 @@ private:
     bool m_plainDrawingHidden = false;
 };
 
+// The records of polygons, lines and Bézier curves, with 32-bit or 16-bit points.
+bool isPolyRecord(EmfRecord record)
+{
+    return (record >= EmfRecord::PolyBezier && record <= EmfRecord::PolyPolygon)
+        || (record >= EmfRecord::PolyBezier16 && record <= EmfRecord::PolyPolygon16);
+}
+
 // Records that put something on the device (as opposed to setting state or
 // making objects), including the path records whose path only such records use.
-bool drawsOnDevice(quint32 type)
+bool drawsOnDevice(EmfRecord record)
 {
-    switch (type) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 15:
-    case 41: case 42: case 43: case 44: case 45: case 46: case 47: case 54: case 55: case 56:
-    case 59: case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
-    case 71: case 72: case 73: case 74: case 76: case 77: case 78: case 79: case 80: case 81:
-    case 83: case 84: case 85: case 86: case 87: case 88: case 89: case 90: case 91: case 92:
-    case 96: case 97: case 108: case 114: case 116: case 118:
+    if (isPolyRecord(record))
+        return true;
+    switch (record) {
+    case EmfRecord::SetPixelV:
+    case EmfRecord::AngleArc:
+    case EmfRecord::Ellipse:
+    case EmfRecord::Rectangle:
+    case EmfRecord::RoundRect:
+    case EmfRecord::Arc:
+    case EmfRecord::Chord:
+    case EmfRecord::Pie:
+    case EmfRecord::LineTo:
+    case EmfRecord::ArcTo:
+    case EmfRecord::PolyDraw:
+    case EmfRecord::BeginPath:
+    case EmfRecord::EndPath:
+    case EmfRecord::CloseFigure:
+    case EmfRecord::FillPath:
+    case EmfRecord::StrokeAndFillPath:
+    case EmfRecord::StrokePath:
+    case EmfRecord::FlattenPath:
+    case EmfRecord::WidenPath:
+    case EmfRecord::SelectClipPath:
+    case EmfRecord::AbortPath:
+    case EmfRecord::FillRgn:
+    case EmfRecord::FrameRgn:
+    case EmfRecord::InvertRgn:
+    case EmfRecord::PaintRgn:
+    case EmfRecord::BitBlt:
+    case EmfRecord::StretchBlt:
+    case EmfRecord::MaskBlt:
+    case EmfRecord::PlgBlt:
+    case EmfRecord::SetDiBitsToDevice:
+    case EmfRecord::StretchDiBits:
+    case EmfRecord::ExtTextOutA:
+    case EmfRecord::ExtTextOutW:
+    case EmfRecord::PolyDraw16:
+    case EmfRecord::PolyTextOutA:
+    case EmfRecord::PolyTextOutW:
+    case EmfRecord::SmallTextOut:
+    case EmfRecord::AlphaBlend:
+    case EmfRecord::TransparentBlt:
+    case EmfRecord::GradientFill:
         return true;
     default:
         return false;
@@ -152,30 +196,39 @@ QPainterPath EmfInterpreter::region(const RecordReader& r, qint64 off, qint64 si
     return path.simplified();
 }
 
-bool EmfInterpreter::polyRecord(const RecordReader& r, quint32 type)
+bool EmfInterpreter::polyRecord(const RecordReader& r, EmfRecord record)
 {
-    // Bounds (16 bytes) then the count and the points.
-    const bool small = type >= 85 && type <= 92;
-    const quint32 base = small ? type - 83 : type; // the 16-bit records mirror 2..8
+    // Bounds (16 bytes) then the count and the points. The records with 16-bit
+    // points mirror those with 32-bit points, in the same order.
+    const bool small = record >= EmfRecord::PolyBezier16;
+    const EmfRecord base = small ? EmfRecord(quint32(record) - quint32(EmfRecord::PolyBezier16)
+                                             + quint32(EmfRecord::PolyBezier))
+                                 : record;
     switch (base) {
-    case 2: case 3: case 4: case 5: case 6: {
+    case EmfRecord::PolyBezier:
+    case EmfRecord::Polygon:
+    case EmfRecord::Polyline:
+    case EmfRecord::PolyBezierTo:
+    case EmfRecord::PolylineTo: {
         const QPolygonF poly = points(r, 28, r.u32(24), small);
         switch (base) {
-        case 2: m_dc.polyBezier(poly); break;
-        case 3: {
+        case EmfRecord::PolyBezier: m_dc.polyBezier(poly); break;
+        case EmfRecord::Polygon: {
             QPainterPath path;
             path.addPolygon(poly);
             path.closeSubpath();
             m_dc.drawShape(path, true, true);
             break;
         }
-        case 4: m_dc.polyline(poly); break;
-        case 5: m_dc.polylineTo(poly, true); break;
-        case 6: m_dc.polylineTo(poly, false); break;
+        case EmfRecord::Polyline: m_dc.polyline(poly); break;
+        case EmfRecord::PolyBezierTo: m_dc.polylineTo(poly, true); break;
+        case EmfRecord::PolylineTo: m_dc.polylineTo(poly, false); break;
+        default: break;
         }
         return true;
     }
-    case 7: case 8: {
+    case EmfRecord::PolyPolyline:
+    case EmfRecord::PolyPolygon: {
         const quint32 polys = r.u32(24);
         const quint32 total = r.u32(28);
         r.need(32, qint64(polys) * 4);
@@ -190,10 +243,10 @@ bool EmfInterpreter::polyRecord(const RecordReader& r, quint32 type)
             const QPolygonF poly = all.mid(int(at), int(n));
             at += n;
             path.addPolygon(poly);
-            if (base == 8)
+            if (base == EmfRecord::PolyPolygon)
                 path.closeSubpath();
         }
-        m_dc.drawShape(path, base == 8, true);
+        m_dc.drawShape(path, base == EmfRecord::PolyPolygon, true);
         return true;
     }
     default:
@@ -240,19 +293,23 @@ bool EmfInterpreter::textRecord(const RecordReader& r, bool wide)
     return true;
 }
 
-bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
+bool EmfInterpreter::bitmapRecord(const RecordReader& r, EmfRecord record)
 {
-    switch (type) {
-    case 76: case 77: case 78: case 114: case 116: { // BITBLT, STRETCHBLT, MASKBLT, ALPHABLEND, TRANSPARENTBLT
+    switch (record) {
+    case EmfRecord::BitBlt:
+    case EmfRecord::StretchBlt:
+    case EmfRecord::MaskBlt:
+    case EmfRecord::AlphaBlend:
+    case EmfRecord::TransparentBlt: {
         const QRectF dest(r.i32(24), r.i32(28), r.i32(32), r.i32(36));
         const quint32 rop = r.u32(40);
         const QPointF src = pointL(r, 44);
         // An ALPHABLEND's BLENDFUNCTION (operation, flags, constant alpha, alpha
         // format) stands where the others have their raster operation.
-        const bool perPixelAlpha = type == 114 && (rop >> 24) & 1;
+        const bool perPixelAlpha = record == EmfRecord::AlphaBlend && (rop >> 24) & 1;
         QImage image = dib(r, 84, perPixelAlpha ? DibAlpha::Premultiplied : DibAlpha::Padding);
         if (image.isNull()) {
-            if (type == 76 || type == 77) {
+            if (record == EmfRecord::BitBlt || record == EmfRecord::StretchBlt) {
                 if (r.u32(88) == 0) { // no source bitmap: a pattern fill
                     m_dc.patBlt(dest, rop);
                     return true;
@@ -261,10 +318,10 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
             return false;
         }
         QSizeF srcSize = dest.size();
-        if (type == 77 || type == 114 || type == 116)
+        if (record == EmfRecord::StretchBlt || record == EmfRecord::AlphaBlend || record == EmfRecord::TransparentBlt)
             srcSize = QSizeF(r.i32(100), r.i32(104));
         quint32 drawRop = rop;
-        if (type == 114) {
+        if (record == EmfRecord::AlphaBlend) {
             const int constantAlpha = (rop >> 16) & 0xFF;
             if (constantAlpha < 255) {
                 QImage faded(image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -276,7 +333,7 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
                 image = faded;
             }
             drawRop = kSrcCopy;
-        } else if (type == 116) {
+        } else if (record == EmfRecord::TransparentBlt) {
             // The transparent colour's pixels are left out.
             image = image.convertToFormat(QImage::Format_ARGB32);
             const QRgb key = QColor(rop & 0xFF, (rop >> 8) & 0xFF, (rop >> 16) & 0xFF).rgb() & 0xFFFFFF;
@@ -287,13 +344,13 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
                         line[x] = 0;
             }
             drawRop = kSrcCopy;
-        } else if (type == 78) {
+        } else if (record == EmfRecord::MaskBlt) {
             drawRop = kSrcCopy; // the mask is not applied
         }
         m_dc.drawBitmap(dest, image, QRectF(src, srcSize), drawRop);
         return true;
     }
-    case 81: { // STRETCHDIBITS
+    case EmfRecord::StretchDiBits: {
         const QRectF dest(r.i32(24), r.i32(28), r.i32(72), r.i32(76));
         const double xSrc = r.i32(32), ySrc = r.i32(36), cxSrc = r.i32(40), cySrc = r.i32(44);
         const quint32 rop = r.u32(68);
@@ -311,7 +368,7 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
         m_dc.drawBitmap(dest, image, QRectF(xSrc, top, cxSrc, cySrc), rop);
         return true;
     }
-    case 80: { // SETDIBITSTODEVICE
+    case EmfRecord::SetDiBitsToDevice: {
         const QPointF to = pointL(r, 24);
         const double xSrc = r.i32(32), ySrc = r.i32(36), cx = r.i32(40), cy = r.i32(44);
         const QImage image = dib(r, 48);
@@ -331,49 +388,58 @@ bool EmfInterpreter::bitmapRecord(const RecordReader& r, quint32 type)
 bool EmfInterpreter::play(const RecordReader& r)
 {
     DcState& st = m_dc.st;
-    const quint32 type = r.u32(0);
-    if (m_plainDrawingHidden && drawsOnDevice(type))
+    const EmfRecord record = EmfRecord(r.u32(0));
+    if (m_plainDrawingHidden && drawsOnDevice(record))
         return true;
-    switch (type) {
-    case 1: case 14: return true;                                      // HEADER, EOF
-    case 70: return playComment(r);                                    // COMMENT
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-    case 85: case 86: case 87: case 88: case 89: case 90: case 91:
-        return polyRecord(r, type);
-    case 9: st.windowExt = QSizeF(r.i32(8), r.i32(12)); return true;   // SETWINDOWEXTEX
-    case 10: st.windowOrg = pointL(r, 8); return true;                 // SETWINDOWORGEX
-    case 11: st.viewportExt = QSizeF(r.i32(8), r.i32(12)); return true; // SETVIEWPORTEXTEX
-    case 12: st.viewportOrg = pointL(r, 8); return true;               // SETVIEWPORTORGEX
-    case 13: case 16: case 21: case 23: case 48: case 49: case 50: case 51: case 52: case 98: case 115:
-    case 65: case 58: case 28:
+    if (isPolyRecord(record))
+        return polyRecord(r, record);
+    switch (record) {
+    case EmfRecord::Header: case EmfRecord::Eof: return true;
+    case EmfRecord::Comment: return playComment(r);
+    case EmfRecord::SetWindowExtEx: st.windowExt = QSizeF(r.i32(8), r.i32(12)); return true;
+    case EmfRecord::SetWindowOrgEx: st.windowOrg = pointL(r, 8); return true;
+    case EmfRecord::SetViewportExtEx: st.viewportExt = QSizeF(r.i32(8), r.i32(12)); return true;
+    case EmfRecord::SetViewportOrgEx: st.viewportOrg = pointL(r, 8); return true;
+    case EmfRecord::SetBrushOrgEx:
+    case EmfRecord::SetMapperFlags:
+    case EmfRecord::SetStretchBltMode:
+    case EmfRecord::SetColorAdjustment:
+    case EmfRecord::SelectPalette:
+    case EmfRecord::CreatePalette:
+    case EmfRecord::SetPaletteEntries:
+    case EmfRecord::ResizePalette:
+    case EmfRecord::RealizePalette:
+    case EmfRecord::SetIcmMode:
+    case EmfRecord::SetLayout:
+    case EmfRecord::FlattenPath: case EmfRecord::SetMiterLimit: case EmfRecord::SetMetaRgn:
         // Brush origin, mapper flags, stretch mode, colour adjustment, palettes,
         // comments, colour management, layout, flattening, miter limit, meta region.
         return true;
-    case 15: m_dc.setPixel(pointL(r, 8), r.color(16)); return true;    // SETPIXELV
-    case 17: st.mapMode = r.i32(8); return true;                       // SETMAPMODE
-    case 18: st.bkMode = r.i32(8); return true;                        // SETBKMODE
-    case 19: st.polyFillMode = r.i32(8); return true;                  // SETPOLYFILLMODE
-    case 20: st.rop2 = r.i32(8); return true;                          // SETROP2
-    case 22: st.textAlign = r.u32(8); return true;                     // SETTEXTALIGN
-    case 24: st.textColor = r.color(8); return true;                   // SETTEXTCOLOR
-    case 25: st.bkColor = r.color(8); return true;                     // SETBKCOLOR
-    case 26: m_dc.offsetClip(pointL(r, 8)); return true;               // OFFSETCLIPRGN
-    case 27: m_dc.moveTo(pointL(r, 8)); return true;                   // MOVETOEX
-    case 29: m_dc.excludeClipRect(rectL(r, 8)); return true;           // EXCLUDECLIPRECT
-    case 30: m_dc.intersectClipRect(rectL(r, 8)); return true;         // INTERSECTCLIPRECT
-    case 31: case 32: {                                                // SCALEVIEWPORTEXTEX, SCALEWINDOWEXTEX
+    case EmfRecord::SetPixelV: m_dc.setPixel(pointL(r, 8), r.color(16)); return true;
+    case EmfRecord::SetMapMode: st.mapMode = r.i32(8); return true;
+    case EmfRecord::SetBkMode: st.bkMode = r.i32(8); return true;
+    case EmfRecord::SetPolyFillMode: st.polyFillMode = r.i32(8); return true;
+    case EmfRecord::SetRop2: st.rop2 = r.i32(8); return true;
+    case EmfRecord::SetTextAlign: st.textAlign = r.u32(8); return true;
+    case EmfRecord::SetTextColor: st.textColor = r.color(8); return true;
+    case EmfRecord::SetBkColor: st.bkColor = r.color(8); return true;
+    case EmfRecord::OffsetClipRgn: m_dc.offsetClip(pointL(r, 8)); return true;
+    case EmfRecord::MoveToEx: m_dc.moveTo(pointL(r, 8)); return true;
+    case EmfRecord::ExcludeClipRect: m_dc.excludeClipRect(rectL(r, 8)); return true;
+    case EmfRecord::IntersectClipRect: m_dc.intersectClipRect(rectL(r, 8)); return true;
+    case EmfRecord::ScaleViewportExtEx: case EmfRecord::ScaleWindowExtEx: {
         const double xNum = r.i32(8), xDen = r.i32(12), yNum = r.i32(16), yDen = r.i32(20);
         if (xDen == 0 || yDen == 0)
             return false;
-        QSizeF& ext = type == 31 ? st.viewportExt : st.windowExt;
+        QSizeF& ext = record == EmfRecord::ScaleViewportExtEx ? st.viewportExt : st.windowExt;
         ext = QSizeF(ext.width() * xNum / xDen, ext.height() * yNum / yDen);
         return true;
     }
-    case 33: m_dc.saveDc(); return true;                               // SAVEDC
-    case 34: m_dc.restoreDc(r.i32(8)); return true;                    // RESTOREDC
-    case 35: case 36: {                                                // SETWORLDTRANSFORM, MODIFYWORLDTRANSFORM
+    case EmfRecord::SaveDc: m_dc.saveDc(); return true;
+    case EmfRecord::RestoreDc: m_dc.restoreDc(r.i32(8)); return true;
+    case EmfRecord::SetWorldTransform: case EmfRecord::ModifyWorldTransform: {
         const QTransform x(r.f32(8), r.f32(12), r.f32(16), r.f32(20), r.f32(24), r.f32(28));
-        const quint32 mode = type == 35 ? 4 : r.u32(32);
+        const quint32 mode = record == EmfRecord::SetWorldTransform ? 4 : r.u32(32);
         switch (mode) {
         case 1: st.world = QTransform(); break;
         case 2: st.world = x * st.world; break;
@@ -385,7 +451,7 @@ bool EmfInterpreter::play(const RecordReader& r)
             st.world = QTransform();
         return true;
     }
-    case 37: {                                                         // SELECTOBJECT
+    case EmfRecord::SelectObject: {
         const GdiObject* o = object(r.u32(8));
         if (!o)
             return false;
@@ -397,7 +463,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         }
         return true;
     }
-    case 38: {                                                         // CREATEPEN
+    case EmfRecord::CreatePen: {
         GdiObject o;
         o.kind = GdiObject::Pen;
         const quint32 style = r.u32(12);
@@ -409,7 +475,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         store(r.u32(8), o);
         return true;
     }
-    case 95: {                                                         // EXTCREATEPEN
+    case EmfRecord::ExtCreatePen: {
         GdiObject o;
         o.kind = GdiObject::Pen;
         const quint32 style = r.u32(28);
@@ -429,7 +495,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         store(r.u32(8), o);
         return true;
     }
-    case 39: {                                                         // CREATEBRUSHINDIRECT
+    case EmfRecord::CreateBrushIndirect: {
         GdiObject o;
         o.kind = GdiObject::Brush;
         o.brush.style = int(r.u32(12));
@@ -440,12 +506,12 @@ bool EmfInterpreter::play(const RecordReader& r)
         store(r.u32(8), o);
         return true;
     }
-    case 93: case 94: {                                                // CREATEMONOBRUSH, CREATEDIBPATTERNBRUSHPT
+    case EmfRecord::CreateMonoBrush: case EmfRecord::CreateDibPatternBrushPt: {
         GdiObject o;
         o.kind = GdiObject::Brush;
         o.brush.style = 5;
         o.brush.color = Qt::gray;
-        if (type == 93 || monochromeDib(r, 12)) {
+        if (record == EmfRecord::CreateMonoBrush || monochromeDib(r, 12)) {
             o.brush.pattern = monoDib(r, 16);
             o.brush.monochrome = !o.brush.pattern.isNull();
         }
@@ -454,7 +520,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         store(r.u32(8), o);
         return !o.brush.pattern.isNull();
     }
-    case 82: {                                                         // EXTCREATEFONTINDIRECTW
+    case EmfRecord::ExtCreateFontIndirectW: {
         GdiObject o;
         o.kind = GdiObject::Font;
         LogFont& f = o.font;
@@ -476,8 +542,8 @@ bool EmfInterpreter::play(const RecordReader& r)
         store(r.u32(8), o);
         return true;
     }
-    case 40: m_objects.erase(r.u32(8)); return true;                   // DELETEOBJECT
-    case 41: {                                                         // ANGLEARC
+    case EmfRecord::DeleteObject: m_objects.erase(r.u32(8)); return true;
+    case EmfRecord::AngleArc: {
         const QPointF c = pointL(r, 8);
         const double radius = r.u32(16);
         const double start = r.f32(20), sweep = r.f32(24);
@@ -489,18 +555,18 @@ bool EmfInterpreter::play(const RecordReader& r)
             m_dc.polylineTo(flat.mid(1), false);
         return true;
     }
-    case 42: m_dc.ellipse(rectL(r, 8)); return true;                   // ELLIPSE
-    case 43: m_dc.rectangle(rectL(r, 8)); return true;                 // RECTANGLE
-    case 44: m_dc.roundRect(rectL(r, 8), QSizeF(r.i32(24), r.i32(28))); return true; // ROUNDRECT
-    case 45: case 46: case 47: case 55: {                              // ARC, CHORD, PIE, ARCTO
-        const int kind = type == 45 ? 0 : type == 46 ? 1 : type == 47 ? 2 : 3;
+    case EmfRecord::Ellipse: m_dc.ellipse(rectL(r, 8)); return true;
+    case EmfRecord::Rectangle: m_dc.rectangle(rectL(r, 8)); return true;
+    case EmfRecord::RoundRect: m_dc.roundRect(rectL(r, 8), QSizeF(r.i32(24), r.i32(28))); return true;
+    case EmfRecord::Arc: case EmfRecord::Chord: case EmfRecord::Pie: case EmfRecord::ArcTo: {
+        const int kind = record == EmfRecord::Arc ? 0 : record == EmfRecord::Chord ? 1 : record == EmfRecord::Pie ? 2 : 3;
         m_dc.arc(rectL(r, 8), pointL(r, 24), pointL(r, 32), kind);
         return true;
     }
-    case 54: m_dc.lineTo(pointL(r, 8)); return true;                   // LINETO
-    case 57: st.clockwiseArcs = r.i32(8) == 2; return true;            // SETARCDIRECTION
-    case 56: case 92: {                                                // POLYDRAW, POLYDRAW16
-        const bool small = type == 92;
+    case EmfRecord::LineTo: m_dc.lineTo(pointL(r, 8)); return true;
+    case EmfRecord::SetArcDirection: st.clockwiseArcs = r.i32(8) == 2; return true;
+    case EmfRecord::PolyDraw: case EmfRecord::PolyDraw16: {
+        const bool small = record == EmfRecord::PolyDraw16;
         const quint32 count = r.u32(24);
         const QPolygonF pts = points(r, 28, count, small);
         const qint64 typesOff = 28 + qint64(count) * (small ? 4 : 8);
@@ -520,32 +586,32 @@ bool EmfInterpreter::play(const RecordReader& r)
         }
         return true;
     }
-    case 59: m_dc.beginPath(); return true;                            // BEGINPATH
-    case 60: m_dc.endPath(); return true;                              // ENDPATH
-    case 61: m_dc.closeFigure(); return true;                          // CLOSEFIGURE
-    case 62: m_dc.fillPath(true, false); return true;                  // FILLPATH
-    case 63: m_dc.fillPath(true, true); return true;                   // STROKEANDFILLPATH
-    case 64: m_dc.fillPath(false, true); return true;                  // STROKEPATH
-    case 66: m_dc.widenPath(); return true;                            // WIDENPATH
-    case 67: m_dc.selectClipPath(r.i32(8)); return true;               // SELECTCLIPPATH
-    case 68: m_dc.abortPath(); return true;                            // ABORTPATH
-    case 71: {                                                         // FILLRGN
+    case EmfRecord::BeginPath: m_dc.beginPath(); return true;
+    case EmfRecord::EndPath: m_dc.endPath(); return true;
+    case EmfRecord::CloseFigure: m_dc.closeFigure(); return true;
+    case EmfRecord::FillPath: m_dc.fillPath(true, false); return true;
+    case EmfRecord::StrokeAndFillPath: m_dc.fillPath(true, true); return true;
+    case EmfRecord::StrokePath: m_dc.fillPath(false, true); return true;
+    case EmfRecord::WidenPath: m_dc.widenPath(); return true;
+    case EmfRecord::SelectClipPath: m_dc.selectClipPath(r.i32(8)); return true;
+    case EmfRecord::AbortPath: m_dc.abortPath(); return true;
+    case EmfRecord::FillRgn: {
         const GdiObject* brush = object(r.u32(28));
         if (!brush || brush->kind != GdiObject::Brush)
             return false;
         m_dc.fillDeviceRegion(region(r, 32, r.u32(24)), brush->brush);
         return true;
     }
-    case 72: {                                                         // FRAMERGN
+    case EmfRecord::FrameRgn: {
         const GdiObject* brush = object(r.u32(28));
         if (!brush || brush->kind != GdiObject::Brush)
             return false;
         m_dc.frameDeviceRegion(region(r, 40, r.u32(24)), brush->brush, QSizeF(r.i32(32), r.i32(36)));
         return true;
     }
-    case 73: m_dc.invertDeviceRegion(region(r, 28, r.u32(24))); return true;          // INVERTRGN
-    case 74: m_dc.fillDeviceRegion(region(r, 28, r.u32(24)), st.brush); return true;  // PAINTRGN
-    case 75: {                                                         // EXTSELECTCLIPRGN
+    case EmfRecord::InvertRgn: m_dc.invertDeviceRegion(region(r, 28, r.u32(24))); return true;
+    case EmfRecord::PaintRgn: m_dc.fillDeviceRegion(region(r, 28, r.u32(24)), st.brush); return true;
+    case EmfRecord::ExtSelectClipRgn: {
         const quint32 size = r.u32(8);
         const int mode = r.i32(12);
         if (mode == 5 && size < 32) {
@@ -555,11 +621,17 @@ bool EmfInterpreter::play(const RecordReader& r)
         m_dc.combineClip(region(r, 16, size), mode);
         return true;
     }
-    case 76: case 77: case 78: case 80: case 81: case 114: case 116:
-        return bitmapRecord(r, type);
-    case 83: return textRecord(r, false);                              // EXTTEXTOUTA
-    case 84: return textRecord(r, true);                               // EXTTEXTOUTW
-    case 108: {                                                        // SMALLTEXTOUT
+    case EmfRecord::BitBlt:
+    case EmfRecord::StretchBlt:
+    case EmfRecord::MaskBlt:
+    case EmfRecord::SetDiBitsToDevice:
+    case EmfRecord::StretchDiBits:
+    case EmfRecord::AlphaBlend:
+    case EmfRecord::TransparentBlt:
+        return bitmapRecord(r, record);
+    case EmfRecord::ExtTextOutA: return textRecord(r, false);
+    case EmfRecord::ExtTextOutW: return textRecord(r, true);
+    case EmfRecord::SmallTextOut: {
         const QPointF at = pointL(r, 8);
         const quint32 chars = r.u32(16), options = r.u32(20);
         qint64 off = 36;
@@ -582,7 +654,7 @@ bool EmfInterpreter::play(const RecordReader& r)
         m_dc.drawText(at, text, {}, options & 0x0006, hasRect && !rect.isEmpty() ? &rect : nullptr);
         return true;
     }
-    case 118: {                                                        // GRADIENTFILL
+    case EmfRecord::GradientFill: {
         const quint32 vertices = r.u32(24), shapes = r.u32(28), mode = r.u32(32);
         r.need(36, qint64(vertices) * 16);
         auto vertex = [&](quint32 i, QPointF& at, QColor& c) {
@@ -642,27 +714,10 @@ bool EmfInterpreter::play(const RecordReader& r)
 
 } // namespace
 
-int playEmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<qint64>& records, int handleCount)
+int playEmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<RecordSpan>& records, int handleCount)
 {
     EmfInterpreter interpreter(dc, handleCount);
-    int skipped = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const qint64 offset = records[i];
-        const quint32 size = RecordReader(data.constData() + offset, 8).u32(4);
-        RecordReader record(data.constData() + offset, size);
-        if (dc.budgetSpent()) {
-            skipped += int(records.size() - i);
-            break;
-        }
-        dc.chargeRecord();
-        try {
-            if (!interpreter.play(record))
-                ++skipped;
-        } catch (const RecordTooShort&) {
-            ++skipped;
-        }
-    }
-    return skipped;
+    return playRecords(dc, data, records, interpreter);
 }
 
 } // namespace metafile

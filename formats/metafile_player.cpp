@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+using metafile::EmfRecord;
 using metafile::RecordReader;
+using metafile::WmfRecord;
 
 namespace {
 
@@ -62,7 +64,7 @@ bool MetafilePlayer::isMetafile(const QByteArray& data)
     RecordReader r(data.constData(), data.size());
     if (r.has(0, 4) && r.u32(0) == kPlaceableKey)
         return true;
-    if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == kEmfSignature)
+    if (r.has(0, 44) && EmfRecord(r.u32(0)) == EmfRecord::Header && r.u32(40) == kEmfSignature)
         return true;
     if (r.has(0, 18)) {
         const quint16 type = r.u16(0), headerWords = r.u16(2), version = r.u16(4);
@@ -75,7 +77,7 @@ MetafilePlayer::MetafilePlayer(const QByteArray& data)
     : m_data(data)
 {
     RecordReader r(data.constData(), data.size());
-    if (r.has(0, 44) && r.u32(0) == 1 && r.u32(40) == kEmfSignature) {
+    if (r.has(0, 44) && EmfRecord(r.u32(0)) == EmfRecord::Header && r.u32(40) == kEmfSignature) {
         m_format = Format::Emf;
         parseEmf();
     } else if (isMetafile(data)) {
@@ -124,12 +126,14 @@ void MetafilePlayer::fitSize(double width, double height)
     m_size = QSize(w, h);
 }
 
-void MetafilePlayer::keepRecordsBeforeDamage(const QString& why) const
+void MetafilePlayer::readRecords(qint64 first)
 {
+    metafile::RecordChain chain = metafile::readRecordChain(m_data, first, m_format);
+    m_records = std::move(chain.records);
     // The header is the first record of an EMF; a WMF's header is not one.
     const size_t headerRecords = m_format == Format::Emf ? 1 : 0;
-    if (m_records.size() <= headerRecords)
-        throw MetafileError(why);
+    if (!chain.damage.isEmpty() && m_records.size() <= headerRecords)
+        throw MetafileError(damaged(chain.damage));
 }
 
 void MetafilePlayer::parseWmf()
@@ -156,38 +160,24 @@ void MetafilePlayer::parseWmf()
     m_wmfObjects = r.u16(pos + 10);
     pos += 18;
 
+    readRecords(pos);
+
     QPointF firstOrg;
     QSizeF firstExt;
     bool haveExt = false, haveOrg = false;
-    while (pos < m_data.size()) {
-        if (!r.has(pos, 6)) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("its last record is cut short")));
-            break;
-        }
-        const qint64 size = qint64(r.u32(pos)) * 2;
-        const quint16 function = r.u16(pos + 4);
-        if (function == 0x0000)
-            break; // EOF
-        if (size < 6) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("a record has an impossible size")));
-            break;
-        }
-        if (!r.has(pos, size)) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("a record runs past the end of the file")));
-            break;
-        }
-        m_records.push_back(pos);
-        if (function == 0x0103 && m_wmfMapMode == 0 && size >= 8)
-            m_wmfMapMode = r.i16(pos + 6);
-        if (function == 0x020B && !haveOrg && size >= 10) {
-            firstOrg = QPointF(r.i16(pos + 8), r.i16(pos + 6));
+    for (const metafile::RecordSpan& record : m_records) {
+        const qint64 at = record.offset, size = record.size;
+        const WmfRecord function = WmfRecord(r.u16(at + 4));
+        if (function == WmfRecord::SetMapMode && m_wmfMapMode == 0 && size >= 8)
+            m_wmfMapMode = r.i16(at + 6);
+        if (function == WmfRecord::SetWindowOrg && !haveOrg && size >= 10) {
+            firstOrg = QPointF(r.i16(at + 8), r.i16(at + 6));
             haveOrg = true;
         }
-        if (function == 0x020C && !haveExt && size >= 10) {
-            firstExt = QSizeF(r.i16(pos + 8), r.i16(pos + 6));
+        if (function == WmfRecord::SetWindowExt && !haveExt && size >= 10) {
+            firstExt = QSizeF(r.i16(at + 8), r.i16(at + 6));
             haveExt = firstExt.width() != 0 && firstExt.height() != 0;
         }
-        pos += size;
     }
 
     if (placeable && box.width() != 0 && box.height() != 0) {
@@ -231,35 +221,7 @@ void MetafilePlayer::parseEmf()
     const quint32 headerSize = r.u32(4);
     if (headerSize < 88 || !r.has(0, 88))
         throw MetafileError(damaged(QStringLiteral("its header is cut short")));
-    qint64 pos = 0;
-    bool sawEof = false;
-    while (pos < m_data.size()) {
-        if (!r.has(pos, 8)) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("its last record is cut short")));
-            break;
-        }
-        const quint32 type = r.u32(pos);
-        const qint64 size = r.u32(pos + 4);
-        if (size < 8 || size % 4 != 0) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("a record has an impossible size")));
-            break;
-        }
-        if (!r.has(pos, size)) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("a record runs past the end of the file")));
-            break;
-        }
-        if (type == 14) {
-            sawEof = true;
-            break;
-        }
-        if (pos > 0 && type == 1) {
-            keepRecordsBeforeDamage(damaged(QStringLiteral("it holds a second header")));
-            break;
-        }
-        m_records.push_back(pos);
-        pos += size;
-    }
-    Q_UNUSED(sawEof);
+    readRecords(0);
 
     m_emfHandles = r.u16(56);
     const double devW = r.i32(72), devH = r.i32(76);

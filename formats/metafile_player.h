@@ -32,6 +32,7 @@
 // player does not know, or whose fields do not fit inside the record, are skipped
 // while drawing.
 
+#include "formats/metafile_records.h"
 #include "system/file_error.h"
 
 #include <QByteArray>
@@ -76,14 +77,14 @@ private:
     void parseWmf();
     void parseEmf();
     void fitSize(double width, double height);
-    // At a break in the record chain: throws MetafileError with why when no
-    // record before it can be drawn.
-    void keepRecordsBeforeDamage(const QString& why) const;
+    // Reads the record chain from offset first into m_records. Where it breaks,
+    // throws MetafileError when no record before the break can be drawn.
+    void readRecords(qint64 first);
     int playWmf(QPainter& painter, const QRectF& target, const QRectF& clip, bool forBounds) const;
 
     QByteArray m_data;
     Format m_format = Format::Wmf;
-    std::vector<qint64> m_records; // offsets of the records, EOF excluded
+    std::vector<metafile::RecordSpan> m_records; // EOF excluded
     QSize m_size;
     // WMF: the logical window that maps to the target; the number of objects.
     QRectF m_window;

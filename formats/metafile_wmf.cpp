@@ -1,6 +1,7 @@
 // Windows metafile (WMF) records onto the device-context player.
 
 #include "formats/metafile_formats.h"
+#include "formats/metafile_records.h"
 
 #include <algorithm>
 
@@ -111,60 +112,72 @@ bool WmfInterpreter::play(const RecordReader& r)
 {
     DcState& st = m_dc.st;
     const quint16 function = r.u16(4);
+    const WmfRecord record = WmfRecord(function);
     const qint64 words = r.size() / 2;
-    switch (function) {
-    case 0x0201: st.bkColor = r.color(6); return true;                 // SETBKCOLOR
-    case 0x0102: st.bkMode = p(r, 0); return true;                     // SETBKMODE
-    case 0x0103: st.mapMode = p(r, 0); return true;                    // SETMAPMODE
-    case 0x0104: st.rop2 = p(r, 0); return true;                       // SETROP2
-    case 0x0106: st.polyFillMode = p(r, 0); return true;               // SETPOLYFILLMODE
-    case 0x0108: st.textCharExtra = p(r, 0); return true;              // SETTEXTCHAREXTRA
-    case 0x0209: st.textColor = r.color(6); return true;               // SETTEXTCOLOR
-    case 0x012E: st.textAlign = r.u16(6); return true;                 // SETTEXTALIGN
-    case 0x020B: st.windowOrg = QPointF(p(r, 1), p(r, 0)); return true; // SETWINDOWORG
-    case 0x020C: st.windowExt = QSizeF(p(r, 1), p(r, 0)); return true;  // SETWINDOWEXT
-    case 0x020F:                                                       // OFFSETWINDOWORG
+    switch (record) {
+    case WmfRecord::SetBkColor: st.bkColor = r.color(6); return true;
+    case WmfRecord::SetBkMode: st.bkMode = p(r, 0); return true;
+    case WmfRecord::SetMapMode: st.mapMode = p(r, 0); return true;
+    case WmfRecord::SetRop2: st.rop2 = p(r, 0); return true;
+    case WmfRecord::SetPolyFillMode: st.polyFillMode = p(r, 0); return true;
+    case WmfRecord::SetTextCharExtra: st.textCharExtra = p(r, 0); return true;
+    case WmfRecord::SetTextColor: st.textColor = r.color(6); return true;
+    case WmfRecord::SetTextAlign: st.textAlign = r.u16(6); return true;
+    case WmfRecord::SetWindowOrg: st.windowOrg = QPointF(p(r, 1), p(r, 0)); return true;
+    case WmfRecord::SetWindowExt: st.windowExt = QSizeF(p(r, 1), p(r, 0)); return true;
+    case WmfRecord::OffsetWindowOrg:
         st.windowOrg += QPointF(p(r, 1), p(r, 0));
         return true;
-    case 0x0410: {                                                     // SCALEWINDOWEXT
+    case WmfRecord::ScaleWindowExt: {
         const int yDen = p(r, 0), yNum = p(r, 1), xDen = p(r, 2), xNum = p(r, 3);
         if (xDen == 0 || yDen == 0)
             return false;
         st.windowExt = QSizeF(st.windowExt.width() * xNum / xDen, st.windowExt.height() * yNum / yDen);
         return true;
     }
-    case 0x020D: case 0x020E: case 0x0211: case 0x0412:
+    case WmfRecord::SetViewportOrg:
+    case WmfRecord::SetViewportExt:
+    case WmfRecord::OffsetViewportOrg:
+    case WmfRecord::ScaleViewportExt:
         // The viewport is the target rectangle; the file's own viewport does not move it.
         return true;
-    case 0x0105: case 0x0107: case 0x0231: case 0x020A: case 0x0234: case 0x0035: case 0x0436: case 0x0037:
-    case 0x0139: case 0x0626:
-        return true; // relabs, stretch mode, mapper flags, justification, palettes, escapes: no visible effect
-    case 0x001E: m_dc.saveDc(); return true;                           // SAVEDC
-    case 0x0127: m_dc.restoreDc(p(r, 0)); return true;                 // RESTOREDC
-    case 0x0214: m_dc.moveTo(QPointF(p(r, 1), p(r, 0))); return true;  // MOVETO
-    case 0x0213: m_dc.lineTo(QPointF(p(r, 1), p(r, 0))); return true;  // LINETO
-    case 0x0416: m_dc.intersectClipRect(boxAt(r, 0)); return true;     // INTERSECTCLIPRECT
-    case 0x0415: m_dc.excludeClipRect(boxAt(r, 0)); return true;       // EXCLUDECLIPRECT
-    case 0x0220: m_dc.offsetClip(QPointF(p(r, 1), p(r, 0))); return true; // OFFSETCLIPRGN
-    case 0x0817: case 0x081A: case 0x0830: {                           // ARC, PIE, CHORD
+    case WmfRecord::SetRelAbs:
+    case WmfRecord::SetStretchBltMode:
+    case WmfRecord::SetMapperFlags:
+    case WmfRecord::SetTextJustification:
+    case WmfRecord::SelectPalette:
+    case WmfRecord::RealizePalette:
+    case WmfRecord::AnimatePalette:
+    case WmfRecord::SetPalEntries:
+    case WmfRecord::ResizePalette:
+    case WmfRecord::Escape:
+        return true; // no visible effect
+    case WmfRecord::SaveDc: m_dc.saveDc(); return true;
+    case WmfRecord::RestoreDc: m_dc.restoreDc(p(r, 0)); return true;
+    case WmfRecord::MoveTo: m_dc.moveTo(QPointF(p(r, 1), p(r, 0))); return true;
+    case WmfRecord::LineTo: m_dc.lineTo(QPointF(p(r, 1), p(r, 0))); return true;
+    case WmfRecord::IntersectClipRect: m_dc.intersectClipRect(boxAt(r, 0)); return true;
+    case WmfRecord::ExcludeClipRect: m_dc.excludeClipRect(boxAt(r, 0)); return true;
+    case WmfRecord::OffsetClipRgn: m_dc.offsetClip(QPointF(p(r, 1), p(r, 0))); return true;
+    case WmfRecord::Arc: case WmfRecord::Pie: case WmfRecord::Chord: {
         const QPointF end(p(r, 1), p(r, 0)), start(p(r, 3), p(r, 2));
-        m_dc.arc(boxAt(r, 4), start, end, function == 0x0817 ? 0 : function == 0x081A ? 2 : 1);
+        m_dc.arc(boxAt(r, 4), start, end, record == WmfRecord::Arc ? 0 : record == WmfRecord::Pie ? 2 : 1);
         return true;
     }
-    case 0x0418: m_dc.ellipse(boxAt(r, 0)); return true;               // ELLIPSE
-    case 0x041B: m_dc.rectangle(boxAt(r, 0)); return true;             // RECTANGLE
-    case 0x061C:                                                       // ROUNDRECT
+    case WmfRecord::Ellipse: m_dc.ellipse(boxAt(r, 0)); return true;
+    case WmfRecord::Rectangle: m_dc.rectangle(boxAt(r, 0)); return true;
+    case WmfRecord::RoundRect:
         m_dc.roundRect(boxAt(r, 2), QSizeF(p(r, 1), p(r, 0)));
         return true;
-    case 0x061D:                                                       // PATBLT
+    case WmfRecord::PatBlt:
         m_dc.patBlt(QRectF(p(r, 5), p(r, 4), p(r, 3), p(r, 2)), r.u32(6));
         return true;
-    case 0x041F: {                                                     // SETPIXEL
+    case WmfRecord::SetPixel: {
         const QColor c = r.color(6);
         m_dc.setPixel(QPointF(p(r, 3), p(r, 2)), c);
         return true;
     }
-    case 0x0521: {                                                     // TEXTOUT
+    case WmfRecord::TextOut: {
         const int length = r.u16(6);
         const qint64 padded = (length + 1) & ~1;
         const QByteArray bytes = r.bytes(8, length);
@@ -172,7 +185,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         text(QPointF(x, y), bytes, {}, 0, nullptr);
         return true;
     }
-    case 0x0A32: {                                                     // EXTTEXTOUT
+    case WmfRecord::ExtTextOut: {
         const QPointF at(p(r, 1), p(r, 0));
         const int length = r.u16(10);
         const unsigned options = r.u16(12);
@@ -193,12 +206,12 @@ bool WmfInterpreter::play(const RecordReader& r)
         text(at, bytes, dx, options, hasRect ? &rect : nullptr);
         return true;
     }
-    case 0x0324: case 0x0325: {                                        // POLYGON, POLYLINE
+    case WmfRecord::Polygon: case WmfRecord::Polyline: {
         const int count = p(r, 0);
         if (count < 0)
             return false;
         const QPolygonF poly = points(r, 8, count);
-        if (function == 0x0325) {
+        if (record == WmfRecord::Polyline) {
             m_dc.polyline(poly);
         } else {
             QPainterPath path;
@@ -208,7 +221,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         }
         return true;
     }
-    case 0x0538: {                                                     // POLYPOLYGON
+    case WmfRecord::PolyPolygon: {
         const int polygons = r.u16(6);
         r.need(8, qint64(polygons) * 2);
         qint64 off = 8 + qint64(polygons) * 2;
@@ -223,7 +236,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         m_dc.drawShape(path, true, true);
         return true;
     }
-    case 0x012D: {                                                     // SELECTOBJECT
+    case WmfRecord::SelectObject: {
         GdiObject* o = object(r.u16(6));
         if (!o)
             return false;
@@ -236,14 +249,14 @@ bool WmfInterpreter::play(const RecordReader& r)
         }
         return true;
     }
-    case 0x012C: selectClipRegion(r.u16(6)); return true;              // SELECTCLIPREGION
-    case 0x01F0: {                                                     // DELETEOBJECT
+    case WmfRecord::SelectClipRegion: selectClipRegion(r.u16(6)); return true;
+    case WmfRecord::DeleteObject: {
         const int index = r.u16(6);
         if (index < int(m_objects.size()))
             m_objects[std::size_t(index)] = GdiObject();
         return true;
     }
-    case 0x02FA: {                                                     // CREATEPENINDIRECT
+    case WmfRecord::CreatePenIndirect: {
         GdiObject o;
         o.kind = GdiObject::Pen;
         const int style = r.u16(6);
@@ -255,7 +268,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         addObject(o);
         return true;
     }
-    case 0x02FC: {                                                     // CREATEBRUSHINDIRECT
+    case WmfRecord::CreateBrushIndirect: {
         GdiObject o;
         o.kind = GdiObject::Brush;
         o.brush.style = r.u16(6);
@@ -266,7 +279,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         addObject(o);
         return true;
     }
-    case 0x02FB: {                                                     // CREATEFONTINDIRECT
+    case WmfRecord::CreateFontIndirect: {
         GdiObject o;
         o.kind = GdiObject::Font;
         LogFont& f = o.font;
@@ -288,7 +301,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         addObject(o);
         return true;
     }
-    case 0x0142: {                                                     // DIBCREATEPATTERNBRUSH
+    case WmfRecord::DibCreatePatternBrush: {
         GdiObject o;
         o.kind = GdiObject::Brush;
         o.brush.style = 5;
@@ -305,8 +318,8 @@ bool WmfInterpreter::play(const RecordReader& r)
         addObject(o);
         return !o.brush.pattern.isNull();
     }
-    case 0x01F9: {                                                     // CREATEPATTERNBRUSH (old bitmap form)
-        // A 16-bit bitmap header (type, width, height, bytes a row, planes, bits
+    case WmfRecord::CreatePatternBrush: {
+        // The old bitmap form: a 16-bit bitmap header (type, width, height, bytes a row, planes, bits
         // a pixel), reserved bytes, then the rows top-down at the record's end.
         GdiObject o;
         o.kind = GdiObject::Brush;
@@ -323,7 +336,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         addObject(o);
         return o.brush.monochrome;
     }
-    case 0x06FF: {                                                     // CREATEREGION
+    case WmfRecord::CreateRegion: {
         GdiObject o;
         o.kind = GdiObject::Region;
         try {
@@ -334,13 +347,13 @@ bool WmfInterpreter::play(const RecordReader& r)
         addObject(o);
         return true;
     }
-    case 0x00F7: {                                                     // CREATEPALETTE
+    case WmfRecord::CreatePalette: {
         GdiObject o;
         o.kind = GdiObject::Other;
         addObject(o);
         return true;
     }
-    case 0x0228: {                                                     // FILLREGION
+    case WmfRecord::FillRegion: {
         GdiObject* region = object(r.u16(6));
         GdiObject* brush = object(r.u16(8));
         if (!region || region->kind != GdiObject::Region || !brush || brush->kind != GdiObject::Brush)
@@ -348,7 +361,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         m_dc.fillDeviceRegion(regionToDevice(region->region), brush->brush);
         return true;
     }
-    case 0x0429: {                                                     // FRAMEREGION
+    case WmfRecord::FrameRegion: {
         GdiObject* region = object(r.u16(6));
         GdiObject* brush = object(r.u16(8));
         if (!region || region->kind != GdiObject::Region || !brush || brush->kind != GdiObject::Brush)
@@ -358,26 +371,27 @@ bool WmfInterpreter::play(const RecordReader& r)
         m_dc.frameDeviceRegion(regionToDevice(region->region), brush->brush, size);
         return true;
     }
-    case 0x012B: case 0x012A: {                                        // PAINTREGION, INVERTREGION
+    case WmfRecord::PaintRegion: case WmfRecord::InvertRegion: {
         GdiObject* region = object(r.u16(6));
         if (!region || region->kind != GdiObject::Region)
             return false;
-        if (function == 0x012B)
+        if (record == WmfRecord::PaintRegion)
             m_dc.fillDeviceRegion(regionToDevice(region->region), st.brush);
         else
             m_dc.invertDeviceRegion(regionToDevice(region->region));
         return true;
     }
-    case 0x0922: case 0x0B23: case 0x0940: case 0x0B41: {              // BITBLT, STRETCHBLT, DIBBITBLT, DIBSTRETCHBLT
-        const bool stretch = function == 0x0B23 || function == 0x0B41;
+    case WmfRecord::BitBlt: case WmfRecord::StretchBlt: case WmfRecord::DibBitBlt: case WmfRecord::DibStretchBlt: {
+        const bool stretch = record == WmfRecord::StretchBlt || record == WmfRecord::DibStretchBlt;
         const quint32 rop = r.u32(6);
+        // The function's high byte counts the parameters of the form without a bitmap.
         if (words == (function >> 8) + 3) {
             // No bitmap: a pattern fill of the destination.
             const int base = stretch ? 7 : 5;
             m_dc.patBlt(QRectF(p(r, base + 3), p(r, base + 2), p(r, base + 1), p(r, base)), rop);
             return true;
         }
-        if (function == 0x0922 || function == 0x0B23)
+        if (record == WmfRecord::BitBlt || record == WmfRecord::StretchBlt)
             return false; // device-dependent bitmaps of 16-bit Windows
         QRectF source, dest;
         qint64 dibOffset;
@@ -396,7 +410,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         m_dc.drawBitmap(dest, image, source, rop);
         return true;
     }
-    case 0x0F43: {                                                     // STRETCHDIB
+    case WmfRecord::StretchDib: {
         const quint32 rop = r.u32(6);
         const QImage image = decodePackedDib(r.at(28, r.size() - 28), r.size() - 28);
         if (image.isNull())
@@ -407,7 +421,7 @@ bool WmfInterpreter::play(const RecordReader& r)
         m_dc.drawBitmap(QRectF(p(r, 10), p(r, 9), p(r, 8), p(r, 7)), image, QRectF(xSrc, top, srcW, srcH), rop);
         return true;
     }
-    case 0x0D33: {                                                     // SETDIBTODEV
+    case WmfRecord::SetDibToDev: {
         const QImage image = decodePackedDib(r.at(24, r.size() - 24), r.size() - 24);
         if (image.isNull())
             return false;
@@ -418,7 +432,7 @@ bool WmfInterpreter::play(const RecordReader& r)
                         QRectF(xDib, image.height() - yDib - h, w, h), kSrcCopy);
         return true;
     }
-    case 0x0419: case 0x0548:                                          // FLOODFILL, EXTFLOODFILL
+    case WmfRecord::FloodFill: case WmfRecord::ExtFloodFill:
         return false;
     default:
         return false;
@@ -427,30 +441,10 @@ bool WmfInterpreter::play(const RecordReader& r)
 
 } // namespace
 
-int playWmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<qint64>& records, int objectCount)
+int playWmfRecords(DcPlayer& dc, const QByteArray& data, const std::vector<RecordSpan>& records, int objectCount)
 {
     WmfInterpreter interpreter(dc, objectCount);
-    int skipped = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const qint64 offset = records[i];
-        const qint64 end = i + 1 < records.size() ? records[i + 1] : qint64(data.size());
-        RecordReader r(data.constData() + offset, end - offset);
-        // The record's own size, not the distance to the next record.
-        const qint64 size = qint64(r.u32(0)) * 2;
-        RecordReader record(data.constData() + offset, std::min(size, end - offset));
-        if (dc.budgetSpent()) {
-            skipped += int(records.size() - i);
-            break;
-        }
-        dc.chargeRecord();
-        try {
-            if (!interpreter.play(record))
-                ++skipped;
-        } catch (const RecordTooShort&) {
-            ++skipped;
-        }
-    }
-    return skipped;
+    return playRecords(dc, data, records, interpreter);
 }
 
 } // namespace metafile
