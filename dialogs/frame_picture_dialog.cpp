@@ -6,6 +6,7 @@
 #include "system/file_names.h"
 #include "system/prompts.h"
 #include "widgets/selection_handles.h"
+#include "widgets/designed_layout.h"
 #include "widgets/scroll_box.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -86,12 +89,12 @@ QPixmap cropButtonPicture()
     return pixmap;
 }
 
-QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent, const QRect& geometry)
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent, QSize designed)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(geometry);
     button->setAutoDefault(false);
+    DesignedLayout::sizeButton(button, designed);
     return button;
 }
 
@@ -119,13 +122,12 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     setWindowTitle(tr("Select a Image"));
     setObjectName(QStringLiteral("framePictureDialog"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(771, 589);
 
     pictureArea = new ScrollBox(this);
     pictureArea->setObjectName(QStringLiteral("pictureArea"));
     pictureArea->setAccessibleName(tr("Picture"));
     pictureArea->setAccessibleDescription(tr("The picture to put in the frame; drag the crop outline to use a part of it"));
-    pictureArea->setGeometry(0, 0, 578, 589);
+    pictureArea->setMinimumSize(previewSize);
 
     pictureLabel = new QLabel(pictureArea->content());
     pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
@@ -140,81 +142,137 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
 
     pictureGroup = new QGroupBox(tr("Select Image and Process"), this);
     pictureGroup->setObjectName(QStringLiteral("pictureGroup"));
-    pictureGroup->setGeometry(578, 0, 193, 589);
+    pictureGroup->setMinimumSize(193, 589);
 
+    ownPictureButton = makeButton(tr("Select My Own Image"), QStringLiteral("ownPictureButton"), pictureGroup, QSize(155, 25));
+
+    // Room for three lines of the hint above "Crop Image"; a longer one moves
+    // what lies below it down.
     cropHint = new QLabel(tr("If Your just want to use a part of your picture, use Crop"), pictureGroup);
     cropHint->setObjectName(QStringLiteral("cropHint"));
-    cropHint->setGeometry(16, 79, 153, 26);
     cropHint->setWordWrap(true);
+    cropHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cropHint->setFixedWidth(153);
+    cropHint->setMinimumHeight(118 - 79);
     QPalette red = cropHint->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     cropHint->setPalette(red);
-    // A wider substitute font may need a third line; there is room for it
-    // above "Crop Image".
-    cropHint->resize(153, std::clamp(cropHint->heightForWidth(153), 26, 118 - 79));
-
-    ownPictureButton = makeButton(tr("Select My Own Image"), QStringLiteral("ownPictureButton"), pictureGroup, QRect(14, 36, 155, 25));
 
     cropGroup = new QGroupBox(tr("Crop Image"), pictureGroup);
     cropGroup->setObjectName(QStringLiteral("cropGroup"));
-    cropGroup->setGeometry(16, 118, 160, 107);
-    cropButton = makeButton(QString(), QStringLiteral("cropButton"), cropGroup, QRect(8, 32, 57, 57));
+    cropGroup->setMinimumSize(160, 107);
+    cropButton = makeButton(QString(), QStringLiteral("cropButton"), cropGroup, QSize(57, 57));
     cropButton->setIcon(cropButtonPicture());
     cropButton->setIconSize(QSize(32, 32));
-    applyCropButton = makeButton(tr("Apply"), QStringLiteral("applyCropButton"), cropGroup, QRect(80, 30, 65, 25));
-    cancelCropButton = makeButton(tr("Cancel"), QStringLiteral("cancelCropButton"), cropGroup, QRect(80, 64, 65, 25));
+    applyCropButton = makeButton(tr("Apply"), QStringLiteral("applyCropButton"), cropGroup, QSize(65, 25));
+    cancelCropButton = makeButton(tr("Cancel"), QStringLiteral("cancelCropButton"), cropGroup, QSize(65, 25));
+    auto* cropChoices = new QVBoxLayout;
+    cropChoices->setSpacing(9);
+    cropChoices->addWidget(applyCropButton);
+    cropChoices->addWidget(cancelCropButton);
+    auto* cropLayout = new QHBoxLayout(cropGroup);
+    cropLayout->setContentsMargins(DesignedLayout::insideGroup(cropGroup, QMargins(8, 30, 15, 18)));
+    cropLayout->setSpacing(15);
+    cropLayout->addWidget(cropButton, 0, Qt::AlignBottom);
+    cropLayout->addLayout(cropChoices);
+    cropLayout->addStretch(1);
 
     separator = new QFrame(pictureGroup);
     separator->setObjectName(QStringLiteral("separator"));
-    separator->setGeometry(17, 272, 159, 18);
+    separator->setMinimumSize(159, 18);
     separator->setFrameShape(QFrame::NoFrame);
     auto* line = new QFrame(separator);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(0, 16, 159, 2);
+    line->setFixedHeight(2);
+    auto* separatorLayout = new QVBoxLayout(separator);
+    separatorLayout->setContentsMargins(0, 16, 0, 0);
+    separatorLayout->addWidget(line);
 
-    okButton = makeButton(tr("OK"), QStringLiteral("okButton"), pictureGroup, QRect(16, 308, 153, 25));
-    cancelButton = makeButton(tr("Cancel"), QStringLiteral("cancelButton"), pictureGroup, QRect(16, 348, 153, 25));
+    okButton = makeButton(tr("OK"), QStringLiteral("okButton"), pictureGroup, QSize(153, 25));
+    cancelButton = makeButton(tr("Cancel"), QStringLiteral("cancelButton"), pictureGroup, QSize(153, 25));
 
     // Below OK and Cancel: the view, turning, the crop's shape and touch-ups.
     // Their captions are short; the hint says what each does, for the eye and the screen reader.
-    auto smallButton = [&](const QString& caption, const QString& name, const QString& hint, int x, int y) {
-        QPushButton* button = makeButton(caption, name, pictureGroup, QRect(x, y, 49, 25));
+    auto smallButton = [&](const QString& caption, const QString& name, const QString& hint) {
+        QPushButton* button = makeButton(caption, name, pictureGroup, QSize(49, 25));
         button->setToolTip(hint);
         button->setAccessibleName(hint);
         return button;
     };
-    zoomOutButton = smallButton(QStringLiteral("-"), QStringLiteral("zoomOutButton"), tr("Zoom out (Ctrl+-)"), 16, 388);
-    fitButton = smallButton(tr("Fit"), QStringLiteral("fitButton"), tr("The whole picture (Ctrl+0)"), 68, 388);
-    zoomInButton = smallButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), tr("Zoom in (Ctrl++)"), 120, 388);
-    turnLeftButton = smallButton(tr("Left"), QStringLiteral("turnLeftButton"), tr("Turn a quarter to the left"), 16,
-                                 418);
-    flipButton = smallButton(tr("Flip"), QStringLiteral("flipButton"), tr("Mirror left to right"), 68, 418);
-    turnRightButton = smallButton(tr("Right"), QStringLiteral("turnRightButton"), tr("Turn a quarter to the right"),
-                                  120, 418);
+    zoomOutButton = smallButton(QStringLiteral("-"), QStringLiteral("zoomOutButton"), tr("Zoom out (Ctrl+-)"));
+    fitButton = smallButton(tr("Fit"), QStringLiteral("fitButton"), tr("The whole picture (Ctrl+0)"));
+    zoomInButton = smallButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), tr("Zoom in (Ctrl++)"));
+    turnLeftButton = smallButton(tr("Left"), QStringLiteral("turnLeftButton"), tr("Turn a quarter to the left"));
+    flipButton = smallButton(tr("Flip"), QStringLiteral("flipButton"), tr("Mirror left to right"));
+    turnRightButton = smallButton(tr("Right"), QStringLiteral("turnRightButton"), tr("Turn a quarter to the right"));
     keepShapeBox = new QCheckBox(tr("Crop to the frame's shape"), pictureGroup);
     keepShapeBox->setObjectName(QStringLiteral("keepShapeBox"));
-    keepShapeBox->setGeometry(16, 450, 160, 20);
+    keepShapeBox->setMinimumSize(160, 20);
     keepShapeBox->setChecked(true);
     keepShapeBox->setEnabled(false);
-    auto slider = [&](const QString& caption, const QString& name, int y) {
-        auto* label = new QLabel(caption, pictureGroup);
-        label->setGeometry(16, y, 160, 16);
+    QLabel* sliderLabels[2] = {};
+    auto slider = [&](const QString& caption, const QString& name, QLabel*& label) {
+        label = new QLabel(caption, pictureGroup);
+        label->setMinimumSize(160, 16);
         auto* s = new QSlider(Qt::Horizontal, pictureGroup);
         s->setObjectName(name);
         s->setAccessibleName(caption);
         s->setRange(-100, 100);
-        s->setGeometry(16, y + 16, 160, 20);
+        s->setMinimumSize(160, 20);
         label->setBuddy(s);
         return s;
     };
-    brightnessSlider = slider(tr("Brightness"), QStringLiteral("brightnessSlider"), 474);
-    contrastSlider = slider(tr("Contrast"), QStringLiteral("contrastSlider"), 512);
+    brightnessSlider = slider(tr("Brightness"), QStringLiteral("brightnessSlider"), sliderLabels[0]);
+    contrastSlider = slider(tr("Contrast"), QStringLiteral("contrastSlider"), sliderLabels[1]);
     toneBox = new QComboBox(pictureGroup);
     toneBox->setObjectName(QStringLiteral("toneBox"));
     toneBox->setAccessibleName(tr("Tone"));
     toneBox->addItems({tr("Colour"), tr("Black and white"), tr("Sepia")});
-    toneBox->setGeometry(16, 554, 160, 24);
+    toneBox->setMinimumSize(160, 24);
+
+    // The controls one below the other, at the designed distances; the room
+    // above the separator takes up what a longer hint needs.
+    auto* side = new QVBoxLayout(pictureGroup);
+    side->setContentsMargins(DesignedLayout::insideGroup(pictureGroup, QMargins(16, 36, 17, 11)));
+    side->setSpacing(0);
+    auto add = [side](int spaceAbove, QWidget* control) {
+        side->addSpacing(spaceAbove);
+        side->addWidget(control, 0, Qt::AlignLeft);
+    };
+    auto addRow = [side](int spaceAbove, std::initializer_list<QWidget*> controls) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(3);
+        for (QWidget* control : controls)
+            row->addWidget(control);
+        row->addStretch(1);
+        side->addSpacing(spaceAbove);
+        side->addLayout(row);
+    };
+    add(0, ownPictureButton);
+    addRow(18, {cropHint}); // in a row of its own, so that it wraps at its own width
+    add(0, cropGroup);
+    side->addSpacing(13);
+    side->addStretch(1);
+    add(0, separator);
+    add(18, okButton);
+    add(15, cancelButton);
+    addRow(15, {zoomOutButton, fitButton, zoomInButton});
+    addRow(5, {turnLeftButton, flipButton, turnRightButton});
+    add(7, keepShapeBox);
+    add(4, sliderLabels[0]);
+    add(0, brightnessSlider);
+    add(2, sliderLabels[1]);
+    add(0, contrastSlider);
+    add(6, toneBox);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pictureArea);
+    layout->addWidget(pictureGroup);
+    layout->activate();
 
     connect(zoomInButton, &QPushButton::clicked, this, &FramePictureDialog::zoomIn);
     connect(zoomOutButton, &QPushButton::clicked, this, &FramePictureDialog::zoomOut);

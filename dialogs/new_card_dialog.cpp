@@ -9,6 +9,7 @@
 #include "system/file_names.h"
 #include "system/prompts.h"
 #include "system/user_places.h"
+#include "widgets/designed_layout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,11 +43,10 @@ NewCardDialog::NewCardDialog(QWidget* parent)
 {
     setWindowTitle(tr("New Card"));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(1020, 520);
 
     templateGroup = new QGroupBox(tr("Select A Template"), this);
     templateGroup->setObjectName(QStringLiteral("templateGroup"));
-    templateGroup->setGeometry(8, 8, 560, 504);
+    templateGroup->setMinimumSize(560, 504);
     gallery = new TemplateGallery(templateGroup);
     gallery->setObjectName(QStringLiteral("gallery"));
     renameButton = new QPushButton(tr("Rename..."), templateGroup);
@@ -66,20 +66,44 @@ NewCardDialog::NewCardDialog(QWidget* parent)
 
     previewGroup = new QGroupBox(tr("Card Preview"), this);
     previewGroup->setObjectName(QStringLiteral("previewGroup"));
-    previewGroup->setGeometry(576, 8, 436, 345);
+    previewGroup->setMinimumSize(436, 345);
     preview = new QLabel(previewGroup);
     preview->setObjectName(QStringLiteral("preview"));
-    preview->setGeometry(QRect(QPoint(16, 34), PreviewSize));
+    preview->setFixedSize(PreviewSize);
     preview->setScaledContents(true);
+    auto* previewLayout = new QVBoxLayout(previewGroup);
+    previewLayout->setContentsMargins(DesignedLayout::insideGroup(previewGroup, QMargins(16, 34, 20, 31)));
+    previewLayout->addWidget(preview, 0, Qt::AlignLeft | Qt::AlignTop);
 
     createButton = new QPushButton(tr("Create"), this);
     createButton->setObjectName(QStringLiteral("createButton"));
-    createButton->setGeometry(816, 376, 81, 31);
     createButton->setAutoDefault(false);
+    DesignedLayout::sizeButton(createButton, QSize(81, 31));
     cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(930, 376, 81, 31);
     cancelButton->setAutoDefault(false);
+    DesignedLayout::sizeButton(cancelButton, QSize(81, 31));
+
+    // The gallery on the left; on the right the preview, and below it Create
+    // and Cancel at its right end.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(33);
+    buttons->addStretch(1);
+    buttons->addWidget(createButton);
+    buttons->addWidget(cancelButton);
+    buttons->addSpacing(1);
+    auto* side = new QVBoxLayout;
+    side->setSpacing(23);
+    side->addWidget(previewGroup);
+    side->addLayout(buttons);
+    side->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(templateGroup);
+    layout->addLayout(side);
+    layout->activate();
 
     connect(createButton, &QPushButton::clicked, this, &NewCardDialog::createCard);
     connect(cancelButton, &QPushButton::clicked, this, &NewCardDialog::cancel);

@@ -24,17 +24,18 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QUndoGroup>
 #include <QVBoxLayout>
 
 namespace {
 
-QToolButton* commandButton(QWidget* bar, const char* name, const QRect& geometry, const QString& caption,
+QToolButton* commandButton(QWidget* bar, const char* name, QSize designed, const QString& caption,
                            const QString& hint, CommandIcon icon)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+    button->setMinimumSize(designed);
     button->setText(caption);
     button->setToolTip(hint);
     button->setIcon(commandIcon(icon));
@@ -118,25 +119,40 @@ void MainWindow::createCommandBar()
 
     commandBar = new QWidget(central);
     commandBar->setObjectName(QStringLiteral("commandBar"));
-    commandBar->setFixedHeight(73);
+    // The window may still be made narrower than the row of buttons.
+    commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(commandBar);
 
-    newCardButton = commandButton(commandBar, "newCardButton", QRect(8, 7, 62, 57), tr("New"),
+    newCardButton = commandButton(commandBar, "newCardButton", QSize(62, 57), tr("New"),
                             tr("Create a new card"), CommandIcon::New);
-    openButton = commandButton(commandBar, "openButton", QRect(80, 8, 75, 57), tr("Open"),
+    openButton = commandButton(commandBar, "openButton", QSize(75, 57), tr("Open"),
                             tr("Open existing card"), CommandIcon::Open);
-    saveButton = commandButton(commandBar, "saveButton", QRect(168, 8, 75, 57), tr("Save"),
+    saveButton = commandButton(commandBar, "saveButton", QSize(75, 57), tr("Save"),
                             tr("Save Card"), CommandIcon::Save);
-    saveAsButton = commandButton(commandBar, "saveAsButton", QRect(248, 8, 75, 57), tr("Save As"),
+    saveAsButton = commandButton(commandBar, "saveAsButton", QSize(75, 57), tr("Save As"),
                             tr("Save as bitmap or jpg"), CommandIcon::SaveAs);
-    paperButton = commandButton(commandBar, "paperButton", QRect(328, 8, 75, 57), tr("Paper Set"),
+    paperButton = commandButton(commandBar, "paperButton", QSize(75, 57), tr("Paper Set"),
                             tr("Paper Set"), CommandIcon::PaperSet);
-    printButton = commandButton(commandBar, "printButton", QRect(416, 8, 75, 57), tr("Print"),
+    printButton = commandButton(commandBar, "printButton", QSize(75, 57), tr("Print"),
                             tr("Print"), CommandIcon::Print);
-    exitButton = commandButton(commandBar, "exitButton", QRect(504, 8, 75, 57), tr("Exit"),
+    exitButton = commandButton(commandBar, "exitButton", QSize(75, 57), tr("Exit"),
                             tr("Exit"), CommandIcon::Exit);
-    helpButton = commandButton(commandBar, "helpButton", QRect(592, 8, 75, 57), tr("Help"),
+    helpButton = commandButton(commandBar, "helpButton", QSize(75, 57), tr("Help"),
                             tr("Need Help?"), CommandIcon::Help);
+
+    // The buttons in a row with the designed gaps; a longer caption widens
+    // its button and moves the rest along.
+    auto* row = new QHBoxLayout(commandBar);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(0);
+    const std::pair<QToolButton*, int> gapsBefore[] = {{newCardButton, 0}, {openButton, 10}, {saveButton, 13},
+                                                       {saveAsButton, 5}, {paperButton, 5}, {printButton, 13},
+                                                       {exitButton, 13}, {helpButton, 13}};
+    for (const auto& [button, gap] : gapsBefore) {
+        row->addSpacing(gap);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
 
     connect(newCardButton, &QToolButton::clicked, this, &MainWindow::newCard);
     connect(openButton, &QToolButton::clicked, this, &MainWindow::open);

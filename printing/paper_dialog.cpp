@@ -6,18 +6,22 @@
 #include "system/file_error.h"
 #include "system/prompts.h"
 #include "system/reporting_errors.h"
+#include "widgets/designed_layout.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -122,7 +126,6 @@ void PaperDialog::createControls()
 {
     setObjectName(QStringLiteral("paperDialog"));
     setWindowTitle(tr("Paper Set"));
-    setFixedSize(440, 382);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
@@ -130,7 +133,7 @@ void PaperDialog::createControls()
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->setAccessibleName(tr("Paper settings"));
-    tabs->setGeometry(0, 0, 440, 289);
+    tabs->setMinimumSize(440, 289);
 
     paperTab = new QWidget;
     paperTab->setObjectName(QStringLiteral("paperTab"));
@@ -141,73 +144,125 @@ void PaperDialog::createControls()
 
     paperSizeGroup = new QGroupBox(tr("Paper size"), paperTab);
     paperSizeGroup->setObjectName(QStringLiteral("paperSizeGroup"));
-    paperSizeGroup->setGeometry(16, 8, 385, 197);
+    paperSizeGroup->setMinimumSize(385, 197);
 
     paperList = new PaperList(paperSizeGroup);
     paperList->setObjectName(QStringLiteral("paperList"));
     paperList->setAccessibleName(tr("Paper"));
-    paperList->setGeometry(12, 24, 177, 156);
+    paperList->setFixedSize(177, 156);
     paperList->addItems(paperListTexts());
 
-    auto label = [this](const char* name, const QString& text, int top) {
+    auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, paperSizeGroup);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(204, top + 3, 60, 16);
+        l->setMinimumSize(60, 16);
         return l;
     };
-    auto edit = [](QWidget* parent, const char* name, const QRect& geometry) {
+    // The fields take the width of their column, which a longer unit or
+    // direction in the lists below may widen.
+    auto edit = [](QWidget* parent, const char* name, QSize size) {
         auto* e = new QLineEdit(parent);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(geometry);
+        e->setMinimumSize(size);
+        e->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         return e;
     };
-    widthLabel = label("widthLabel", tr("Width"), 28);
-    widthField = edit(paperSizeGroup, "widthField", QRect(268, 28, 100, 21));
-    lengthLabel = label("lengthLabel", tr("Length"), 64);
-    lengthField = edit(paperSizeGroup, "lengthField", QRect(268, 64, 100, 21));
-    unitsLabel = label("unitsLabel", tr("Units"), 100);
+    widthLabel = label("widthLabel", tr("Width"));
+    widthField = edit(paperSizeGroup, "widthField", QSize(100, 21));
+    lengthLabel = label("lengthLabel", tr("Length"));
+    lengthField = edit(paperSizeGroup, "lengthField", QSize(100, 21));
+    unitsLabel = label("unitsLabel", tr("Units"));
     unitsBox = new QComboBox(paperSizeGroup);
     unitsBox->setObjectName(QStringLiteral("unitsBox"));
-    unitsBox->setGeometry(268, 100, 100, 21);
+    unitsBox->setMinimumSize(100, 21);
     unitsBox->addItems(unitTexts());
     unitsBox->setCurrentIndex(0);
-    directionLabel = label("directionLabel", tr("Direction"), 136);
+    directionLabel = label("directionLabel", tr("Direction"));
     directionBox = new QComboBox(paperSizeGroup);
     directionBox->setObjectName(QStringLiteral("directionBox"));
-    directionBox->setGeometry(268, 136, 100, 21);
+    directionBox->setMinimumSize(100, 21);
     directionBox->addItems({tr("Portrait"), tr("Landscape")});
     directionBox->setCurrentIndex(0);
+
+    // The list on the left; a label and its field in each of four rows
+    // 36 pixels apart on the right.
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(0, 4, 0, 0);
+    fields->setHorizontalSpacing(4);
+    fields->setVerticalSpacing(14);
+    const QList<std::pair<QLabel*, QWidget*>> rows = {
+        {widthLabel, widthField}, {lengthLabel, lengthField}, {unitsLabel, unitsBox}, {directionLabel, directionBox}};
+    for (int row = 0; row < rows.size(); ++row) {
+        fields->addWidget(rows[row].first, row, 0);
+        fields->addWidget(rows[row].second, row, 1);
+    }
+    fields->setRowStretch(rows.size(), 1);
+    auto* paperSizeLayout = new QHBoxLayout(paperSizeGroup);
+    paperSizeLayout->setContentsMargins(DesignedLayout::insideGroup(paperSizeGroup, QMargins(12, 24, 17, 17)));
+    paperSizeLayout->setSpacing(15);
+    paperSizeLayout->addWidget(paperList, 0, Qt::AlignTop);
+    paperSizeLayout->addLayout(fields, 1);
 
     // The margins take part in every transfer between fields and page, but
     // are never shown: all four stay 0.
     marginsGroup = new QGroupBox(tr("Margins"), paperTab);
     marginsGroup->setObjectName(QStringLiteral("marginsGroup"));
-    marginsGroup->setGeometry(16, 208, 385, 50);
     marginsGroup->hide();
+    auto* marginsLayout = new QHBoxLayout(marginsGroup);
     const char* marginNames[] = {"Topmargin", "BottomMargin", "LeftMargin", "RightMargin"};
     const char* marginLabels[] = {QT_TR_NOOP("Top"), QT_TR_NOOP("Bottom"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
     QLineEdit** marginFields[] = {&topMargin, &bottomMargin, &leftMargin, &rightMargin};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(tr(marginLabels[i]), marginsGroup);
-        l->setGeometry(8 + 94 * i, 22, 36, 16);
-        *marginFields[i] = edit(marginsGroup, marginNames[i], QRect(44 + 94 * i, 20, 50, 21));
+        marginsLayout->addWidget(new QLabel(tr(marginLabels[i]), marginsGroup));
+        *marginFields[i] = edit(marginsGroup, marginNames[i], QSize(50, 21));
         (*marginFields[i])->setText(QStringLiteral("0"));
+        marginsLayout->addWidget(*marginFields[i]);
     }
 
     autoAdjustBox = new QCheckBox(tr("Auto Adjust to fit the new Paper Size"), paperTab);
     autoAdjustBox->setObjectName(QStringLiteral("autoAdjustBox"));
-    autoAdjustBox->setGeometry(24, 216, 360, 20);
+    autoAdjustBox->setMinimumSize(360, 20);
     autoAdjustBox->setChecked(true);
+
+    auto* paperLayout = new QVBoxLayout(paperTab);
+    paperLayout->setContentsMargins(16, 8, 35, 0);
+    paperLayout->setSpacing(0);
+    paperLayout->addWidget(paperSizeGroup, 0, Qt::AlignLeft);
+    paperLayout->addWidget(marginsGroup);
+    paperLayout->addSpacing(11);
+    auto* autoAdjustRow = new QHBoxLayout;
+    autoAdjustRow->addSpacing(8);
+    autoAdjustRow->addWidget(autoAdjustBox);
+    autoAdjustRow->addStretch(1);
+    paperLayout->addLayout(autoAdjustRow);
+    paperLayout->addStretch(1);
 
     okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
-    okButton->setGeometry(112, 316, 75, 25);
     cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setGeometry(248, 316, 75, 25);
     // The Enter key formats a field and must not close the dialog.
     okButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
+    DesignedLayout::sizeButton(okButton, QSize(75, 25));
+    DesignedLayout::sizeButton(cancelButton, QSize(75, 25));
+
+    // The buttons share the room beside them as designed (112, 61 and 117
+    // pixels of 440), however wide the pages make the dialog.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addStretch(112);
+    buttons->addWidget(okButton);
+    buttons->addStretch(61);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch(117);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(0, 0, 0, 41);
+    layout->setSpacing(27);
+    layout->addWidget(tabs);
+    layout->addLayout(buttons);
+    layout->activate();
 
     for (QLineEdit* field : numericFields())
         field->installEventFilter(this);

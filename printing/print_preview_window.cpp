@@ -4,11 +4,14 @@
 #include "printing/print_offset.h"
 #include "printing/print_report.h"
 #include "system/prompts.h"
+#include "widgets/designed_layout.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGraphicsView>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,28 +51,50 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
 
     buttonBar = new QWidget(this);
     buttonBar->setObjectName(QStringLiteral("buttonBar"));
-    buttonBar->setFixedHeight(73);
+    buttonBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(buttonBar);
 
-    auto button = [this](const char* name, const QString& text, int left) {
+    auto button = [this](const char* name, const QString& text) {
         auto* b = new QPushButton(text, buttonBar);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(left, 8, 89, 50);
         b->setAutoDefault(false);
+        DesignedLayout::sizeButton(b, QSize(89, 50));
         return b;
     };
-    wholePageButton = button("wholePageButton", tr("Zoom to Fit"), 8);
+    wholePageButton = button("wholePageButton", tr("Zoom to Fit"));
     wholePageButton->setToolTip(tr("Zoom to Fit"));
-    actualSizeButton = button("actualSizeButton", tr("Zoom to 100%"), 108);
-    printerSetupButton = button("printerSetupButton", tr("Printer Setup"), 240);
-    printButton = button("printButton", tr("Print"), 340);
-    closeButton = button("closeButton", tr("Close"), 512);
+    actualSizeButton = button("actualSizeButton", tr("Zoom to 100%"));
+    printerSetupButton = button("printerSetupButton", tr("Printer Setup"));
+    printButton = button("printButton", tr("Print"));
+    closeButton = button("closeButton", tr("Close"));
     connect(wholePageButton, &QPushButton::clicked, this, &PrintPreviewWindow::showWholePage);
     connect(actualSizeButton, &QPushButton::clicked, this, &PrintPreviewWindow::showActualSize);
     connect(printerSetupButton, &QPushButton::clicked, this, &PrintPreviewWindow::printerSetup);
     connect(printButton, &QPushButton::clicked, this, &PrintPreviewWindow::print);
     connect(closeButton, &QPushButton::clicked, this, &PrintPreviewWindow::closePreview);
     createOffsetControls();
+
+    // The buttons in groups, with the designed gaps between them, and the
+    // shift fields at the end.
+    auto* bar = new QHBoxLayout(buttonBar);
+    bar->setContentsMargins(8, 8, 8, 15);
+    bar->setSpacing(0);
+    const std::pair<QWidget*, int> gapsBefore[] = {{wholePageButton, 0}, {actualSizeButton, 11},
+                                                   {printerSetupButton, 43}, {printButton, 11},
+                                                   {closeButton, 83}, {calibrationButton, 11}};
+    for (const auto& [control, gap] : gapsBefore) {
+        bar->addSpacing(gap);
+        bar->addWidget(control, 0, Qt::AlignTop);
+    }
+    auto* offsets = new QGridLayout;
+    offsets->setSpacing(2);
+    offsets->addWidget(offsetXLabel, 0, 0);
+    offsets->addWidget(offsetX, 0, 1);
+    offsets->addWidget(offsetYLabel, 1, 0);
+    offsets->addWidget(offsetY, 1, 1);
+    bar->addSpacing(9);
+    bar->addLayout(offsets);
+    bar->addStretch(1);
 
     setUp();
 }
@@ -78,29 +103,29 @@ void PrintPreviewWindow::createOffsetControls()
 {
     calibrationButton = new QPushButton(tr("Calibration Page"), buttonBar);
     calibrationButton->setObjectName(QStringLiteral("calibrationButton"));
-    calibrationButton->setGeometry(612, 8, 89, 50);
     calibrationButton->setAutoDefault(false);
+    DesignedLayout::sizeButton(calibrationButton, QSize(89, 50));
     calibrationButton->setToolTip(tr("Print a page with crosshairs and rulers to measure the shift"));
     connect(calibrationButton, &QPushButton::clicked, this, &PrintPreviewWindow::printCalibration);
 
-    auto spin = [this](const char* name, const char* labelName, const QString& label, int top, QLabel*& labelOut) {
+    auto spin = [this](const char* name, const char* labelName, const QString& label, QLabel*& labelOut) {
         labelOut = new QLabel(label, buttonBar);
         labelOut->setObjectName(QLatin1String(labelName));
-        labelOut->setGeometry(710, top, 62, 24);
         auto* box = new QDoubleSpinBox(buttonBar);
         box->setObjectName(QLatin1String(name));
-        box->setGeometry(774, top, 88, 24);
+        box->setFixedSize(88, 24);
         box->setRange(PrintOffset::Minimum, PrintOffset::Maximum);
         box->setDecimals(PrintOffset::Decimals);
         box->setSingleStep(PrintOffset::Step);
         box->setSuffix(QStringLiteral(" mm"));
         box->setKeyboardTracking(false);
         labelOut->setBuddy(box);
+        labelOut->setMinimumSize(labelOut->sizeHint().expandedTo(QSize(62, 24)));
         connect(box, &QDoubleSpinBox::valueChanged, this, &PrintPreviewWindow::offsetChanged);
         return box;
     };
-    offsetX = spin("offsetX", "LabelOffsetX", tr("Shift &right:"), 8, offsetXLabel);
-    offsetY = spin("offsetY", "LabelOffsetY", tr("Shift &down:"), 34, offsetYLabel);
+    offsetX = spin("offsetX", "LabelOffsetX", tr("Shift &right:"), offsetXLabel);
+    offsetY = spin("offsetY", "LabelOffsetY", tr("Shift &down:"), offsetYLabel);
     loadOffsets();
 }
 

@@ -1,5 +1,6 @@
 #include "card_builder.h"
 #include "card/card_document.h"
+#include "designed_geometry.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
@@ -73,6 +74,7 @@ protected:
 
 TEST_F(MainWindowTest, CreationSetsCaptionCommandBarRegistryAndMover)
 {
+    window->show(); // the command bar is laid out when shown
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillo Card(Ver2.55)"));
     struct Button {
         QToolButton* button;
@@ -91,7 +93,7 @@ TEST_F(MainWindowTest, CreationSetsCaptionCommandBarRegistryAndMover)
         {window->helpButton, QRect(592, 8, 75, 57), "Help", "Need Help? (F1)"},
     };
     for (const Button& b : buttons) {
-        EXPECT_EQ(b.button->geometry(), b.geometry) << b.caption;
+        EXPECT_TRUE(nearDesign(b.button->geometry(), b.geometry)) << b.caption;
         EXPECT_EQ(b.button->text(), QLatin1String(b.caption));
         EXPECT_EQ(b.button->toolTip(), QLatin1String(b.hint));
         EXPECT_FALSE(b.button->icon().isNull());

@@ -1,0 +1,211 @@
+// Every caption whole: in each language the program speaks, and at twice the
+// scale (CTest runs these again with QT_SCALE_FACTOR=2), every visible label,
+// button, check box, list of choices, tab and group title of every window and
+// dialog has at least the room its text needs.
+
+#include "card_builder.h"
+#include "designed_geometry.h"
+#include "dialogs/new_card_dialog.h"
+#include "dialogs/frame_picture_dialog.h"
+#include "editor/main_window.h"
+#include "printing/paper_dialog.h"
+#include "printing/print_preview_window.h"
+#include "scripted_prompts.h"
+#include "temp_program_folder.h"
+#include "widgets/translation_loader.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kTranslations = QStringLiteral(QC_PROGRAM_DIR "/translations");
+
+// Whether a push button's caption and icon fit in the part of the button the
+// style draws them in.
+bool captionFits(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) {
+        needed.rwidth() += button->iconSize().width();
+        needed.setHeight(std::max(needed.height(), button->iconSize().height()));
+    }
+    return needed.width() <= inside.width() && needed.height() <= inside.height();
+}
+
+// The room a control's text needs, or an empty size for a control without
+// text of its own.
+QSize neededSize(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->text().isEmpty())
+            return {};
+        return label->wordWrap() ? QSize(1, label->heightForWidth(label->width())) : label->sizeHint();
+    }
+    if (qobject_cast<const QToolButton*>(control) || qobject_cast<const QCheckBox*>(control)
+        || qobject_cast<const QComboBox*>(control) || qobject_cast<const QTabBar*>(control))
+        return control->sizeHint();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        return QSize(group->minimumSizeHint().width(), 1);
+    return {};
+}
+
+// "class objectName 'text': size, needs size" of each visible control of
+// window whose text is cut.
+QStringList cutControls(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString text;
+        bool fits = true;
+        QSize needed;
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            text = button->text();
+            fits = (text.isEmpty() && button->icon().isNull()) || captionFits(button);
+        } else {
+            needed = neededSize(control);
+            fits = needed.isEmpty() || (control->width() >= needed.width() && control->height() >= needed.height());
+            if (const auto* label = qobject_cast<const QLabel*>(control))
+                text = label->text();
+            else if (const auto* other = qobject_cast<const QAbstractButton*>(control))
+                text = other->text();
+            else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+                text = group->title();
+            else if (const auto* list = qobject_cast<const QComboBox*>(control))
+                text = list->currentText();
+        }
+        if (!fits)
+            cut << QStringLiteral("%1 %2 '%3': %4x%5, needs %6x%7")
+                       .arg(QLatin1String(control->metaObject()->className()), control->objectName(), text)
+                       .arg(control->width())
+                       .arg(control->height())
+                       .arg(needed.width())
+                       .arg(needed.height());
+    }
+    return cut;
+}
+
+class NoCutText : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        const QString language = QLatin1String(GetParam());
+        if (language != QLatin1String("en")) {
+            m_translation = std::make_unique<TranslationLoader>(QLocale(language), kTranslations);
+            ASSERT_TRUE(m_translation->programTextsLoaded()) << GetParam();
+        }
+    }
+
+    // Shows window as the user sees it and lists its cut controls.
+    QString cutIn(QWidget& window)
+    {
+        window.show();
+        QApplication::processEvents();
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
+            EXPECT_EQ(window.devicePixelRatio(), 2.0) << "the scale in effect";
+        }
+        return cutControls(&window).join(QStringLiteral("; "));
+    }
+
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TranslationLoader> m_translation;
+};
+
+} // namespace
+
+TEST_P(NoCutText, InTheMainWindowWithACardOpen)
+{
+    MainWindow window(nullptr, false);
+    TestCard card(400, 300);
+    card.frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"));
+    card.textSlot(0, CardRect{10, 200, 150, 260});
+    card.picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+    card.rtf(0, rtfLine("Hello"));
+    prompts.answerOpenFile(card.writeTo(program.myCard() + QStringLiteral("Card")) + QStringLiteral("Card.crd"));
+    window.open();
+    ASSERT_FALSE(window.currentCardPath.isEmpty());
+    EXPECT_EQ(cutIn(window).toStdString(), "");
+    EXPECT_TRUE(window.changePictureButton->isVisible());
+}
+
+TEST_P(NoCutText, InEveryDialog)
+{
+    NewCardDialog newCard;
+    EXPECT_EQ(cutIn(newCard).toStdString(), "");
+    FramePictureDialog picture;
+    EXPECT_EQ(cutIn(picture).toStdString(), "");
+    PaperDialog paper;
+    EXPECT_EQ(cutIn(paper).toStdString(), "");
+    paper.tabs->setCurrentWidget(paper.reportTab);
+    EXPECT_EQ(cutIn(paper).toStdString(), "");
+    PrintPreviewWindow preview;
+    EXPECT_EQ(cutIn(preview).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoCutText, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "nl", "pl"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// In English the dialogs keep the look they were designed with, to a pixel
+// or two (the picture dialog and the command bar are checked with their tests).
+TEST(DesignedLook, PaperNewCardAndPreviewDialogsInEnglish)
+{
+    TempProgramFolder program;
+    ScriptedPrompts prompts;
+    PaperDialog paper;
+    NewCardDialog newCard;
+    PrintPreviewWindow preview;
+    for (QWidget* window : std::initializer_list<QWidget*>{&paper, &newCard, &preview}) {
+        window->show();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(paper.size(), QSize(440, 382));
+    EXPECT_EQ(newCard.size(), QSize(1020, 520));
+    const struct {
+        QWidget* window;
+        QWidget* control;
+        QRect designed; // in the window
+    } controls[] = {
+        {&paper, paper.tabs, {0, 0, 440, 289}},
+        {&paper, paper.paperList, {30, 57, 177, 156}},
+        {&paper, paper.widthField, {286, 61, 100, 21}},
+        {&paper, paper.directionBox, {286, 169, 100, 21}},
+        {&paper, paper.autoAdjustBox, {26, 241, 360, 20}},
+        {&paper, paper.okButton, {112, 316, 75, 25}},
+        {&paper, paper.cancelButton, {248, 316, 75, 25}},
+        {&newCard, newCard.templateGroup, {8, 8, 560, 504}},
+        {&newCard, newCard.previewGroup, {576, 8, 436, 345}},
+        {&newCard, newCard.preview, {592, 42, 400, 280}},
+        {&newCard, newCard.createButton, {816, 376, 81, 31}},
+        {&newCard, newCard.cancelButton, {930, 376, 81, 31}},
+        {&preview, preview.wholePageButton, {8, 8, 89, 50}},
+        {&preview, preview.printerSetupButton, {240, 8, 89, 50}},
+        {&preview, preview.printButton, {340, 8, 89, 50}},
+        {&preview, preview.closeButton, {512, 8, 89, 50}},
+    };
+    for (const auto& c : controls) {
+        const QRect onWindow(c.control->mapTo(c.window, QPoint(0, 0)), c.control->size());
+        const QRect relative = c.window == &preview ? onWindow.translated(-preview.buttonBar->pos()) : onWindow;
+        EXPECT_TRUE(nearDesign(relative, c.designed)) << c.control->objectName().toStdString();
+    }
+}

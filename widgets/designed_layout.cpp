@@ -1,0 +1,48 @@
+#include "widgets/designed_layout.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace DesignedLayout {
+
+QSize captionSize(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::None;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+
+    QSize contents = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (!button->icon().isNull()) {
+        contents.rwidth() += button->iconSize().width() + (button->text().isEmpty() ? 0 : 4);
+        contents.setHeight(std::max(contents.height(), button->iconSize().height()));
+    }
+    // Asked of the style as for a button without a caption, so that the
+    // smallest width of a captioned button does not count.
+    option.text.clear();
+    option.rect.setSize(contents);
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button);
+}
+
+void sizeButton(QPushButton* button, QSize designed)
+{
+    button->setFixedSize(designed.expandedTo(captionSize(button)));
+}
+
+QMargins insideGroup(const QGroupBox* group, const QMargins& fromEdges)
+{
+    const QMargins frame = group->contentsMargins();
+    return QMargins(std::max(0, fromEdges.left() - frame.left()), std::max(0, fromEdges.top() - frame.top()),
+                    std::max(0, fromEdges.right() - frame.right()), std::max(0, fromEdges.bottom() - frame.bottom()));
+}
+
+} // namespace DesignedLayout

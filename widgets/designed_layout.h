@@ -1,0 +1,26 @@
+#pragma once
+#include <QMargins>
+#include <QSize>
+
+class QGroupBox;
+class QPushButton;
+
+// Helpers for laying the dialogs out in Qt layouts that keep their designed
+// look: each control at its designed size in English and the dialog's font,
+// and larger where its caption needs more room (a longer translation, a
+// wider font), the layout moving its neighbours aside.
+namespace DesignedLayout {
+
+// The size at which a push button shows its caption and icon whole: the
+// style's size for them, without the smallest width the style gives every
+// button with a caption (the designed buttons are narrower on purpose).
+QSize captionSize(const QPushButton* button);
+
+// Gives a push button its designed size, or the larger size its caption needs.
+void sizeButton(QPushButton* button, QSize designed);
+
+// The layout margins that put a group box's contents at the designed distances
+// from its edges, whatever room the style takes for its frame and title.
+QMargins insideGroup(const QGroupBox* group, const QMargins& fromEdges);
+
+} // namespace DesignedLayout
