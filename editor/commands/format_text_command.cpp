@@ -10,6 +10,7 @@ FormatTextCommand::FormatTextCommand(CardDocument& document, int slot, QByteArra
     , m_before(std::move(before))
     , m_after(std::move(after))
 {
+    // The context the translations keep the step names under.
     setText(QCoreApplication::translate("CardHistory", "Formatting"));
     setObsolete(m_after == m_before);
 }

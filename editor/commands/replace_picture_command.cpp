@@ -10,6 +10,7 @@ ReplacePictureCommand::ReplacePictureCommand(CardDocument& document, int frame, 
     , m_before(document.framePictureBytes(frame))
     , m_after(std::move(bytes))
 {
+    // The context the translations keep the step names under.
     setText(QCoreApplication::translate("CardHistory", "Picture Change"));
 }
 

@@ -32,7 +32,7 @@ struct Screen {
     bool operator==(const Screen& o) const { return record == o.record && geometry == o.geometry; }
 };
 
-class CardHistoryTest : public ::testing::Test {
+class UndoRedoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -96,7 +96,7 @@ protected:
 
 // Every change of the layout is one step: Ctrl+Z puts the record and the
 // controls back as they were, Ctrl+Shift+Z and Ctrl+Y do it again.
-TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
+TEST_F(UndoRedoTest, LayoutStepsUndoAndRedoRecordAndGeometry)
 {
     const struct {
         const char* what;
@@ -152,7 +152,7 @@ TEST_F(CardHistoryTest, LayoutStepsUndoAndRedoRecordAndGeometry)
 
 // Replacing frame 1's picture is undone by writing the old file back, byte
 // for byte, and the card shows it again.
-TEST_F(CardHistoryTest, PictureStepRestoresTheFileBytes)
+TEST_F(UndoRedoTest, PictureStepRestoresTheFileBytes)
 {
     const QString frameFile = folder + QStringLiteral("pic1.bmp");
     const QByteArray original = readAll(frameFile);
@@ -173,7 +173,7 @@ TEST_F(CardHistoryTest, PictureStepRestoresTheFileBytes)
 
 // A formatting command of the right-click menu is one card step; typing in
 // a box keeps the box's own undo while it has the focus.
-TEST_F(CardHistoryTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
+TEST_F(UndoRedoTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
 {
     RichTextBox* box = window->textBoxes().first();
     const QByteArray plain = box->rtf();
@@ -205,7 +205,7 @@ TEST_F(CardHistoryTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
     EXPECT_EQ(box->rtf(), bold);
 }
 
-TEST_F(CardHistoryTest, MenusOfferUndoAndRedoWithTheirKeys)
+TEST_F(UndoRedoTest, MenusOfferUndoAndRedoWithTheirKeys)
 {
     window->selectFrame();
     key(Qt::Key_Left);
@@ -224,7 +224,7 @@ TEST_F(CardHistoryTest, MenusOfferUndoAndRedoWithTheirKeys)
 
 // Escape in a text box being typed in keeps it selected without the caret,
 // so the arrow keys move it; a second Escape ends the selection.
-TEST_F(CardHistoryTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
+TEST_F(UndoRedoTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
 {
     RichTextBox* box = window->textBoxes().first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -240,7 +240,7 @@ TEST_F(CardHistoryTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
     EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
 }
 
-TEST_F(CardHistoryTest, HistoryIsClearedOnLoadAndBounded)
+TEST_F(UndoRedoTest, HistoryIsClearedOnLoadAndBounded)
 {
     window->selectFrame();
     for (int i = 0; i < CardDocument::kMaxUndoSteps + 20; ++i) {
