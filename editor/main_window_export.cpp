@@ -16,7 +16,6 @@
 #include <QStatusBar>
 
 #include <memory>
-
 #include <new>
 
 namespace {
@@ -36,37 +35,27 @@ public:
 
     PaperConfig paper() const override { return m_window.canvas->cardRecord().paperConfig(); }
 
-    QImage pixels(QString& error) const override
+    QImage pixels(QString&) const override
     {
-        try {
-            // The canvas's picture when it shows the whole card; white otherwise.
-            const CardCanvas* canvas = m_window.canvas;
-            QImage bitmap = canvas->picture();
-            if (bitmap.size() != canvas->size()) {
-                bitmap = QImage(canvas->size(), QImage::Format_RGB32);
-                bitmap.fill(Qt::white);
-            }
-            if (bitmap.isNull())
-                return bitmap;
-            // Text is measured at the resolution of the screen the boxes show on.
-            bitmap.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
-            bitmap.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
-            // Only the picture and the texts: frame outlines, the picture button
-            // and the selectionHandles's shapes are widgets that are never drawn here.
-            CardRenderer::drawTexts(bitmap, m_window.cardTexts(), m_window.textPalette());
-            return bitmap;
-        } catch (const std::bad_alloc&) {
-            error = notEnoughMemory();
-            return QImage();
+        // The canvas's picture when it shows the whole card; white otherwise.
+        const CardCanvas* canvas = m_window.canvas;
+        QImage bitmap = canvas->picture();
+        if (bitmap.size() != canvas->size()) {
+            bitmap = QImage(canvas->size(), QImage::Format_RGB32);
+            bitmap.fill(Qt::white);
         }
+        if (bitmap.isNull())
+            return bitmap;
+        // Text is measured at the resolution of the screen the boxes show on.
+        bitmap.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
+        bitmap.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
+        // Only the picture and the texts: frame outlines, the picture button
+        // and the selectionHandles's shapes are widgets that are never drawn here.
+        CardRenderer::drawTexts(bitmap, m_window.cardTexts(), m_window.textPalette());
+        return bitmap;
     }
 
     CardExport::ScalableCard drawing() const override { return {m_window.canvas->size(), m_window.cardDrawing()}; }
-
-    static QString notEnoughMemory()
-    {
-        return QCoreApplication::translate("MainWindow", "Not enough memory to draw the card.");
-    }
 
 private:
     MainWindow& m_window;
@@ -80,7 +69,7 @@ bool exportPicture(MainWindow& window, CardExport::Format format, const QString&
         return CardExport::exportCard(OpenCard(window), format, fileName, options, error);
     } catch (const std::bad_alloc&) {
         if (error)
-            *error = OpenCard::notEnoughMemory();
+            *error = QCoreApplication::translate("MainWindow", "Not enough memory to draw the card.");
         return false;
     }
 }
