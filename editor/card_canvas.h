@@ -36,6 +36,8 @@ public:
     // The composed card, at the card's size; null before the first compose.
     const QImage& picture() const { return m_picture; }
 
+    // The card's size in card pixels, which the canvas shows times the zoom.
+    QSize cardSize() const { return m_cardSize; }
     qreal zoom() const { return m_zoom; }
     // Resizes the canvas to the card's size times zoom.
     void setZoom(qreal zoom);

@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
 
     createHistory();
     adoptDocument(new CardDocument(this));
+    createZoomControls();
     createRecovery();
     setAcceptDrops(true);
 

@@ -91,6 +91,17 @@ public:
     void showHelp(); // Help
     void clearSelection();
 
+    // The card view's zoom, 1 at 100 %: the keys step it (Ctrl+Plus or Ctrl+=,
+    // Ctrl+Minus), Ctrl+0 shows 100 %, Ctrl+9 the whole card, Ctrl+wheel
+    // steps it about the pointer. The zoom last chosen is in the user's settings.
+    qreal zoom() const;
+    // Zooms about a point of the card view's viewport, its middle by default,
+    // which shows the same point of the card afterwards.
+    void setZoom(qreal zoom, std::optional<QPoint> anchor = std::nullopt);
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+
     // Opens the card of currentCardPath. When a step fails, the error is shown
     // and the previous card stays open as it was; returns false then.
     bool loadCurrentCard();
@@ -225,6 +236,8 @@ private:
 
     void createCommandBar();
     void createShortcuts();
+    // In main_window_zoom.cpp.
+    void createZoomControls();
     void createCardArea();
     bool requireCard();
     void placePictureButton();

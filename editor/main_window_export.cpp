@@ -40,8 +40,8 @@ public:
         // The canvas's picture when it shows the whole card; white otherwise.
         const CardCanvas* canvas = m_window.canvas;
         QImage bitmap = canvas->picture();
-        if (bitmap.size() != canvas->size()) {
-            bitmap = QImage(canvas->size(), QImage::Format_RGB32);
+        if (bitmap.size() != canvas->cardSize()) {
+            bitmap = QImage(canvas->cardSize(), QImage::Format_RGB32);
             bitmap.fill(Qt::white);
         }
         if (bitmap.isNull())
@@ -55,7 +55,7 @@ public:
         return bitmap;
     }
 
-    CardExport::ScalableCard drawing() const override { return {m_window.canvas->size(), m_window.cardDrawing()}; }
+    CardExport::ScalableCard drawing() const override { return {m_window.canvas->cardSize(), m_window.cardDrawing()}; }
 
 private:
     MainWindow& m_window;

@@ -354,6 +354,15 @@ bool RichTextBox::overflows() const
     return document()->documentLayout()->documentSize().height() > sizeOnCard().height();
 }
 
+QVariant RichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const QVariant value = QTextEdit::inputMethodQuery(query);
+    if (!zoomed() || (query != Qt::ImCursorRectangle && query != Qt::ImAnchorRectangle))
+        return value;
+    const QRectF onCard = value.toRectF();
+    return QRectF(onCard.topLeft() * m_zoom, onCard.size() * m_zoom);
+}
+
 void RichTextBox::scrollContentsBy(int dx, int dy)
 {
     // Zoomed, the box shows its text from the top, as the card does.

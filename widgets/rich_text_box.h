@@ -60,6 +60,9 @@ public:
     bool overflows() const;
     static QColor overflowMarkColor() { return QColor(220, 30, 30); }
 
+    // The cursor's rectangles on the screen, at the zoom.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     // Actions of the card around the box, shown at the end of its context menu.
     void setCardActions(const QList<QAction*>& actions) { m_cardActions = actions; }
 

@@ -1,4 +1,5 @@
 #include "card_builder.h"
+#include "card/card_document.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
@@ -8,7 +9,10 @@
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
+#include <QFile>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -47,9 +51,40 @@ protected:
         QTest::mouseMove(handle, start + delta);
         QTest::mouseRelease(handle, Qt::LeftButton, {}, start + delta);
     }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        window->cardScroll->setFocus();
+        QTest::keyClick(window->cardScroll, k, modifiers);
+    }
+    // Ctrl and notches of the wheel at a point of the card view's viewport,
+    // where the platform's wheel events arrive once the card and the boxes under
+    // the pointer have left them.
+    void ctrlWheel(QPoint viewportPos, int notches)
+    {
+        QWheelEvent event(QPointF(viewportPos), QPointF(window->cardScroll->viewport()->mapToGlobal(viewportPos)), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window->cardScroll->viewport(), &event);
+        EXPECT_TRUE(event.isAccepted());
+    }
+    // Drags the ring of the selection's frame by delta, on the screen.
+    void dragRing(QPoint delta)
+    {
+        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
+        ASSERT_NE(frame, nullptr);
+        drag(at(frame, QPoint(frame->width() / 4, 3)), delta); // the top of the ring, off the handles
+    }
+    // Where a card rectangle lies in the content of the card view at the present zoom.
+    QRect onScreen(const CardRect& r) const
+    {
+        const qreal z = window->zoom();
+        return QRect(QPoint(qRound(r.Left * z), qRound(r.Top * z)), QPoint(qRound(r.Right * z) - 1, qRound(r.Bottom * z) - 1));
+    }
+    CardRecord savedRecord() const { return CardRecord::fromBytes(readAll(folder + QStringLiteral("Card.crd"))); }
+
     TempProgramFolder program;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    QString folder;
 };
 
 }
@@ -100,4 +135,168 @@ TEST_F(CardViewTest, APressOnAHandleOverATextBoxResizesAndSelectsNoText)
     EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
     EXPECT_FALSE(box->textCursor().hasSelection());
     EXPECT_FALSE(box->hasFocus());
+}
+
+// A Letter card with frame 1 and two text boxes.
+CardRecord letterCard()
+{
+    TestCard card(1056, 816);
+    card.transparentColor(0);
+    card.frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"));
+    card.textSlot(0, CardRect{300, 100, 700, 220});
+    card.textSlot(3, CardRect{301, 401, 555, 603});
+    return card.record();
+}
+
+TEST_F(CardViewTest, TheZoomKeysAndTheWheelZoomTheCardItsFramesAndBoxes)
+{
+    folder = makeCard(QStringLiteral("Letter"), letterCard());
+    open(folder);
+    const CardRecord record = window->document().record();
+    const auto expectShownAt = [&](qreal zoom) {
+        EXPECT_DOUBLE_EQ(window->zoom(), zoom);
+        EXPECT_EQ(window->canvas->size(), QSize(qRound(1056 * zoom), qRound(816 * zoom)));
+        EXPECT_EQ(window->frameOutline1->geometry(), onScreen(record.PicRect(1)));
+        EXPECT_EQ(window->textBoxes().at(1)->geometry(), onScreen(record.TextSlotRect(3)));
+        EXPECT_EQ(window->textBoxes().at(1)->sizeOnCard(), QSize(254, 202));
+    };
+    expectShownAt(1.0);
+    const struct {
+        Qt::Key key;
+        qreal zoom;
+    } steps[] = {{Qt::Key_Equal, 1.25}, {Qt::Key_Plus, 1.5}, {Qt::Key_Minus, 1.25}, {Qt::Key_Minus, 1.0},
+                 {Qt::Key_Minus, 0.75}, {Qt::Key_Minus, 2.0 / 3}, {Qt::Key_0, 1.0}};
+    for (const auto& step : steps) {
+        key(step.key, Qt::ControlModifier);
+        expectShownAt(step.zoom);
+    }
+    for (int i = 0; i < 12; ++i)
+        key(Qt::Key_Plus, Qt::ControlModifier);
+    expectShownAt(4.0);
+    for (int i = 0; i < 12; ++i)
+        key(Qt::Key_Minus, Qt::ControlModifier);
+    expectShownAt(0.25);
+    key(Qt::Key_0, Qt::ControlModifier);
+
+    // The wheel zooms about the pointer: the point of the card under it stays there.
+    QWidget* viewport = window->cardScroll->viewport();
+    const QPoint pointer(300, 200);
+    const auto cardPointUnder = [&] { return QPointF(window->canvas->mapFrom(viewport, pointer)) / window->zoom(); };
+    const QPointF before = cardPointUnder();
+    ctrlWheel(pointer, 1);
+    expectShownAt(1.25);
+    EXPECT_NEAR(cardPointUnder().x(), before.x(), 1);
+    EXPECT_NEAR(cardPointUnder().y(), before.y(), 1);
+    ctrlWheel(pointer, -1);
+    expectShownAt(1.0);
+    EXPECT_NEAR(cardPointUnder().x(), before.x(), 1.5);
+    EXPECT_NEAR(cardPointUnder().y(), before.y(), 1.5);
+    ctrlWheel(pointer, -2); // two notches: two steps
+    expectShownAt(2.0 / 3);
+    EXPECT_EQ(window->document().record(), record) << "zooming changes nothing of the card";
+}
+
+TEST_F(CardViewTest, FitShowsTheWholeCard)
+{
+    folder = makeCard(QStringLiteral("Letter"), letterCard());
+    open(folder);
+    QWidget* viewport = window->cardScroll->viewport();
+    ASSERT_TRUE(window->canvas->width() > viewport->width() || window->canvas->height() > viewport->height());
+    key(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_LT(window->zoom(), 1.0);
+    EXPECT_LE(window->canvas->width(), viewport->width());
+    EXPECT_LE(window->canvas->height(), viewport->height());
+    EXPECT_GE(qMax(window->canvas->width() - viewport->width(), window->canvas->height() - viewport->height()), -2)
+        << "as large as fits";
+    EXPECT_FALSE(window->cardScroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window->cardScroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window->canvas->mapTo(viewport, QPoint(0, 0)), QPoint(0, 0));
+}
+
+// At 50 % and at 200 % a drag moves by the card pixels the pointer covers,
+// a nudge by one card pixel; the saved record has them.
+TEST_F(CardViewTest, DragsAndNudgesMoveByCardPixelsAtEveryZoom)
+{
+    folder = makeCard(QStringLiteral("Letter"), letterCard());
+    open(folder);
+    for (const qreal zoom : {0.5, 2.0}) {
+        SCOPED_TRACE(zoom);
+        window->setZoom(zoom);
+        const CardRecord start = window->document().record();
+        window->cardScroll->ensureWidgetVisible(window->frameOutline1, 60, 60);
+        window->selectFrame();
+        dragRing(QPoint(20, 10));
+        const CardRect frame = window->document().record().PicRect(1);
+        EXPECT_EQ(frame, (CardRect{start.PicRect(1).Left + qRound(20 / zoom), start.PicRect(1).Top + qRound(10 / zoom),
+                                   start.PicRect(1).Right + qRound(20 / zoom), start.PicRect(1).Bottom + qRound(10 / zoom)}));
+        EXPECT_EQ(window->frameOutline1->geometry(), onScreen(frame));
+        key(Qt::Key_Right);
+        EXPECT_EQ(window->document().record().PicRect(1).Left, frame.Left + 1);
+
+        RichTextBox* box = window->textBoxes().at(1);
+        window->cardScroll->ensureWidgetVisible(box, 60, 60);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_EQ(window->selectionHandles()->selected(), box);
+        dragRing(QPoint(-30, 40));
+        const CardRect text = window->document().record().TextSlotRect(3);
+        EXPECT_EQ(text.Left, start.TextSlotRect(3).Left - qRound(30 / zoom));
+        EXPECT_EQ(text.Top, start.TextSlotRect(3).Top + qRound(40 / zoom));
+        EXPECT_EQ(text.width(), 254) << "the size on the card stays";
+        EXPECT_EQ(text.height(), 202);
+        EXPECT_EQ(box->sizeOnCard(), QSize(254, 202));
+
+        window->save();
+        EXPECT_EQ(savedRecord().PicRect(1), window->document().record().PicRect(1));
+        EXPECT_EQ(savedRecord().TextSlotRect(3), text);
+        window->clearSelection();
+    }
+}
+
+// At 100 % the card view shows the card as it always did: zooming away and
+// back gives the same pixels, and the canvas shows the composed card itself.
+TEST_F(CardViewTest, AtOneHundredPercentTheViewIsUnchanged)
+{
+    folder = makeCard(QStringLiteral("Letter"), letterCard());
+    open(folder);
+    window->cardScroll->setHorzPosition(0);
+    window->cardScroll->setVertPosition(0);
+    const QImage before = window->cardScroll->viewport()->grab().toImage();
+    EXPECT_EQ(window->canvas->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              window->canvas->picture().convertToFormat(QImage::Format_RGB32));
+    window->setZoom(2.0);
+    window->setZoom(0.25);
+    window->setZoom(1.0);
+    window->cardScroll->setHorzPosition(0);
+    window->cardScroll->setVertPosition(0);
+    EXPECT_EQ(window->cardScroll->viewport()->grab().toImage(), before);
+}
+
+// A text that does not fit its box shows the mark on the screen, never in what is exported.
+TEST_F(CardViewTest, TheOverflowMarkIsOnTheScreenOnly)
+{
+    TestCard card(400, 300);
+    card.textSlot(0, CardRect{20, 20, 220, 70});
+    card.rtf(0, rtfLine("one\\par two\\par three\\par four\\par five"));
+    folder = card.writeTo(program.myCard() + QStringLiteral("Long"));
+    open(folder);
+    RichTextBox* box = window->textBoxes().value(0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->overflows());
+    const QRgb mark = RichTextBox::overflowMarkColor().rgb();
+    const QRect markArea(box->x() + box->width() / 2 - 6, box->y() + box->height() - 6, 13, 6);
+    const auto markPixels = [&](const QImage& image) {
+        int n = 0;
+        for (int y = markArea.top(); y <= markArea.bottom(); ++y) {
+            for (int x = markArea.left(); x <= markArea.right(); ++x)
+                n += image.pixel(x, y) == mark;
+        }
+        return n;
+    };
+    EXPECT_GE(markPixels(window->cardScroll->content()->grab().toImage()), 10);
+
+    const QString exported = program.path() + QStringLiteral("card.bmp");
+    ASSERT_TRUE(window->renderCard(exported));
+    const QImage picture(exported);
+    ASSERT_EQ(picture.size(), QSize(400, 300));
+    EXPECT_EQ(markPixels(picture.convertToFormat(QImage::Format_RGB32)), 0);
 }

@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QContextMenuEvent>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -399,6 +400,13 @@ TEST_F(RichTextBoxTest, AZoomedBoxTakesClicksAndSelectionsWhereItShowsTheText)
 
     QTest::keyClicks(box, QStringLiteral("BETA"));
     EXPECT_EQ(box->toPlainText(), QStringLiteral("alpha BETA gamma"));
+
+    // Ctrl and the wheel are left to the card view around the box, which zooms.
+    QWheelEvent wheel(QPointF(20, 20), QPointF(surface->mapToGlobal(QPoint(20, 20))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(surface, &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+    EXPECT_EQ(box->zoom(), zoom);
 }
 
 // Text taller than the box shows the mark at the middle of its bottom edge,
