@@ -1,6 +1,6 @@
 #include "dialogs/frame_picture_dialog.h"
 
-#include "formats/little_endian.h"
+#include "formats/bitmap_file.h"
 #include "formats/picture_reader.h"
 #include "system/file_error.h"
 #include "system/file_names.h"
@@ -9,12 +9,8 @@
 #include "widgets/designed_layout.h"
 #include "widgets/scroll_box.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -52,23 +48,6 @@ const QSize FramePictureDialog::previewSize(578, 589);
 namespace {
 
 const QRect InitialCropRect(177, 157, 152, 108);
-
-// Bits per pixel in the header of a Windows bitmap file; 0 when the file is
-// not one.
-int bmpBitCount(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray head = file.read(30);
-    if (head.size() < 26 || head.at(0) != 'B' || head.at(1) != 'M')
-        return 0;
-    const auto word = [&](int offset) { return int(LittleEndian::read16(head.constData() + offset)); };
-    const int headerSize = word(14);
-    if (headerSize == 12)
-        return word(24); // OS/2 core header
-    return LittleEndian::fits(head.size(), 28, 2) ? word(28) : 0;
-}
 
 // The 32 x 32 picture of the crop button: two crop marks over a picture.
 QPixmap cropButtonPicture()
@@ -369,7 +348,7 @@ void FramePictureDialog::loadPicture(const QString& fileName)
     } else {
         setPicture(readPicture(fileName));
         if (!m_picture.isNull() && kind == PictureKind::Bitmap)
-            m_sourceBits = bmpBitCount(fileName);
+            m_sourceBits = bitmapFileBitsPerPixel(fileName);
     }
     setZoom(fitZoom());
 }
@@ -395,7 +374,7 @@ void FramePictureDialog::showFramePicture(const QString& Folder, const QString& 
             return;
         }
         setPicture(bitmap);
-        m_sourceBits = bmpBitCount(File);
+        m_sourceBits = bitmapFileBitsPerPixel(File);
         setZoom(fitZoom());
     }
 }
@@ -426,10 +405,7 @@ void FramePictureDialog::openPicture()
     m_openedFileName = fileName;
     m_dialogFolder = folderPart(fileName);
     // A file of no picture kind is refused by name, before anything changes.
-    if (pictureKindOf(fileName) == PictureKind::None)
-        throw FileError(QCoreApplication::translate("FramePictureDialog", "\"%1\" is not a picture that can be used: use one of %2.")
-                            .arg(QDir::toNativeSeparators(fileName),
-                                 pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
+    requirePictureKind(fileName);
     loadPicture(fileName);
 }
 
@@ -634,7 +610,7 @@ void FramePictureDialog::applyCrop()
             } else {
                 // Pixels outside the picture come out white.
                 const QImage shown = m_framing.shownPixels(QRect(QPoint(0, 0), m_framing.size()));
-                cropped = cropPicture(shown, rect.x(), rect.y(), rect.width(), rect.height());
+                cropped = cutOutOnWhite(shown, rect);
             }
             const PhotoFraming kept = m_framing;
             setPicture(cropped);
@@ -674,7 +650,7 @@ void FramePictureDialog::usePicture()
     }
     try {
         // Untouched, a picture keeps its own pixels and format.
-        m_pictureBytes = edited() ? bitmapFileBytes(m_framing.result()) : bitmapFileBytes(m_picture, m_sourceBits);
+        m_pictureBytes = edited() ? encodeBitmapFile(m_framing.result()) : encodeBitmapFile(m_picture, m_sourceBits);
     } catch (const FileError& error) {
         prompts().error(error.message());
         return;
@@ -686,59 +662,4 @@ void FramePictureDialog::usePicture()
 void FramePictureDialog::cancel()
 {
     reject();
-}
-
-QImage cropPicture(const QImage& picture, int left, int top, int width, int height)
-{
-    QImage result(width, height, QImage::Format_RGB32);
-    result.fill(Qt::white);
-    const QRect source = QRect(left, top, width, height) & picture.rect();
-    if (source.isEmpty())
-        return result;
-    const QImage piece = picture.copy(source).convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&result);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(source.topLeft() - QPoint(left, top), piece);
-    painter.end();
-    return result;
-}
-
-QByteArray bitmapFileBytes(const QImage& picture, int sourceBits)
-{
-    QImage image = picture;
-    switch (image.format()) {
-    case QImage::Format_Mono:
-    case QImage::Format_MonoLSB:
-    case QImage::Format_Indexed8:
-    case QImage::Format_Grayscale8:
-    case QImage::Format_RGB32:
-        break;
-    default:
-        image = image.convertToFormat(QImage::Format_RGB32);
-        break;
-    }
-    // Qt writes a palette picture of up to 16 colours with 4 bits per pixel;
-    // a longer palette keeps an 8-bit file at 8 bits.
-    if (image.format() == QImage::Format_Indexed8 && sourceBits == 8 && image.colorCount() <= 16) {
-        QList<QRgb> table = image.colorTable();
-        while (table.size() < 256)
-            table.append(qRgb(0, 0, 0));
-        image.setColorTable(table);
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP"))
-        throw FileError(QCoreApplication::translate("FramePictureDialog", "Cannot write the picture as a bitmap."));
-    return buffer.data();
-}
-
-QByteArray pictureFileAsBitmap(const QString& fileName)
-{
-    if (pictureKindOf(fileName) == PictureKind::None)
-        throw FileError(QCoreApplication::translate("FramePictureDialog", "\"%1\" is not a picture that can be used: use one of %2.")
-                            .arg(QDir::toNativeSeparators(fileName),
-                                 pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
-    const QImage picture = ReadPictureFile(fileName);
-    const int sourceBits = pictureKindOf(fileName) == PictureKind::Bitmap ? bmpBitCount(fileName) : 0;
-    return bitmapFileBytes(picture, sourceBits);
 }

@@ -164,16 +164,3 @@ private:
     // Where the crop rectangle was last put on the screen.
     QRect m_placedCrop;
 };
-
-// Copies the W x H rectangle at (left, top) of picture into a new 24-bit
-// picture without scaling; pixels outside the picture come out white.
-QImage cropPicture(const QImage& picture, int left, int top, int width, int height);
-
-// The picture as a Windows bitmap file in its own pixel format: palette
-// pictures keep their palette (with sourceBits 8, an 8-bit file stays 8-bit
-// however few colours it uses), everything else is written with 24 bits.
-QByteArray bitmapFileBytes(const QImage& picture, int sourceBits = 0);
-
-// A picture file (BMP, JPEG, icon, WMF or EMF) as the bitmap file the
-// dialog's OK writes for it. Throws FileError with the reader's message.
-QByteArray pictureFileAsBitmap(const QString& fileName);

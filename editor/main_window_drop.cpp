@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "card/card_folder.h"
-#include "dialogs/frame_picture_dialog.h"
+#include "formats/bitmap_file.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "card/card_document.h"
@@ -76,7 +76,7 @@ bool MainWindow::replaceFramePicture(const QString& pictureFile)
     if (!requireCard() || !m_document->record().PicUsed(1) || framePictureFile().isEmpty())
         return false;
     QByteArray bitmap;
-    if (!reportingErrors([&] { bitmap = pictureFileAsBitmap(pictureFile); }))
+    if (!reportingErrors([&] { bitmap = convertPictureFileToBitmap(pictureFile); }))
         return false;
     return replacePicture(bitmap);
 }

@@ -1,5 +1,6 @@
 #include "formats/photo_framing.h"
 
+#include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
@@ -186,4 +187,19 @@ QImage PhotoFraming::result() const
     if (piece.size() != size)
         piece = piece.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return toned(piece.convertToFormat(QImage::Format_RGB32));
+}
+
+QImage cutOutOnWhite(const QImage& picture, const QRect& part)
+{
+    QImage result(part.size(), QImage::Format_RGB32);
+    result.fill(Qt::white);
+    const QRect source = part & picture.rect();
+    if (source.isEmpty())
+        return result;
+    const QImage piece = picture.copy(source).convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(source.topLeft() - part.topLeft(), piece);
+    painter.end();
+    return result;
 }

@@ -94,3 +94,7 @@ private:
     int m_turns = 0; // clockwise quarter turns, 0 to 3
     bool m_mirrored = false;
 };
+
+// The part of picture at `part` (in its pixels) as a new picture of that size
+// (Format_RGB32), without scaling; what lies outside the picture comes out white.
+QImage cutOutOnWhite(const QImage& picture, const QRect& part);

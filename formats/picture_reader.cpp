@@ -9,6 +9,7 @@
 #include "system/file_error.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -206,6 +207,14 @@ PictureKind pictureKindOf(const QString& fileName)
         }
     }
     return PictureKind::None;
+}
+
+void requirePictureKind(const QString& fileName)
+{
+    if (pictureKindOf(fileName) == PictureKind::None)
+        throw FileError(QCoreApplication::translate("PictureReader", "\"%1\" is not a picture that can be used: use one of %2.")
+                            .arg(QDir::toNativeSeparators(fileName),
+                                 pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
 }
 
 QImage ReadPictureFile(const QString& fileName)

@@ -45,6 +45,9 @@ const QList<PictureFileType>& pictureFileTypes();
 
 // The kind of picture a file name stands for; None for any other ending.
 PictureKind pictureKindOf(const QString& fileName);
+// Throws FileError, naming the file and the endings that are read, when the
+// file name stands for no kind of picture.
+void requirePictureKind(const QString& fileName);
 
 // Reads the picture. Throws FileError, with a message naming the file, when the
 // file is missing or unreadable, its name has no picture ending, its content is

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Das Bild kann nicht als Bitmap geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <translation>Bildänderung</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>Das aufbewahrte Bild „%1“ kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Formatierung</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>Für den Rückgängig-Verlauf kann kein temporärer Ordner angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <translation>Es gibt kein Bild zum Verwenden. Bitte wählen Sie zuerst ein Bild aus.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>Das Bild kann nicht als Bitmap geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>Das Bild für den Rahmen; ziehen Sie den Zuschnittrahmen, um nur einen Teil zu verwenden</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>„%1“ ist kein verwendbares Bild: Verwenden Sie eines von %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>Text box %1: %2</source>
         <translation>Textfeld %1: %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Befehlsleiste</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>„%1“ ist kein verwendbares Bild: Verwenden Sie eines von %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>Das Bild %1 kann nicht geladen werden: %2</translation>
+        <source>No recent cards</source>
+        <translation>Keine zuletzt verwendeten Karten</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Die Karte „%1“ ist nicht mehr vorhanden. Sie wurde aus den zuletzt verwendeten Karten entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ und ziehen</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Die Vorlage „%1“ kann nicht gelöscht werden</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Keine zuletzt verwendeten Karten</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>Die Karte „%1“ ist nicht mehr vorhanden. Sie wurde aus den zuletzt verwendeten Karten entfernt.</translation>
     </message>
 </context>
 </TS>

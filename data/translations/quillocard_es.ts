@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>No se puede guardar la imagen como mapa de bits.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <translation>Cambio de imagen</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>No se puede leer la imagen guardada «%1».</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Formato</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>No se puede crear una carpeta temporal para el historial de deshacer.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>No se puede leer la imagen «%1».</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <translation>No hay ninguna imagen que usar. Seleccione primero una imagen.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>No se puede guardar la imagen como mapa de bits.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Imagen</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>La imagen que se pondrá en el marco; arrastre el contorno de recorte para usar solo una parte</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>«%1» no es una imagen que se pueda usar: use uno de %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>Text box %1: %2</source>
         <translation>Cuadro de texto %1: %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Barra de comandos</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>«%1» no es una imagen que se pueda usar: use uno de %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>No se puede cargar la imagen %1: %2</translation>
+        <source>No recent cards</source>
+        <translation>No hay tarjetas recientes</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>La tarjeta «%1» ya no existe. Se ha quitado de las tarjetas recientes.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ y arrástrelo</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>No se puede eliminar la plantilla «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>No hay tarjetas recientes</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>La tarjeta «%1» ya no existe. Se ha quitado de las tarjetas recientes.</translation>
     </message>
 </context>
 </TS>

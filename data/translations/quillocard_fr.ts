@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Impossible d’enregistrer l’image au format bitmap.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <translation>Changement d’image</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>Impossible de lire l’image conservée « %1 ».</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Mise en forme</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>Impossible de créer un dossier temporaire pour l’historique d’annulation.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>Impossible de lire l’image « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <translation>Il n’y a aucune image à utiliser. Veuillez d’abord choisir une image.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>Impossible d’enregistrer l’image au format bitmap.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Image</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>L’image à placer dans le cadre ; faites glisser le contour de recadrage pour n’en utiliser qu’une partie</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>« %1 » n’est pas une image utilisable : utilisez l’un de ces formats : %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>Text box %1: %2</source>
         <translation>Zone de texte %1 : %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Barre de commandes</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>« %1 » n’est pas une image utilisable : utilisez l’un de ces formats : %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>Impossible de charger l’image %1 : %2</translation>
+        <source>No recent cards</source>
+        <translation>Aucune carte récente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>La carte « %1 » n’existe plus. Elle a été retirée des cartes récentes.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ et faites-le glisser</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Impossible de supprimer le modèle « %1 »</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Aucune carte récente</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>La carte « %1 » n’existe plus. Elle a été retirée des cartes récentes.</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Impossibile scrivere l’immagine come bitmap.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <translation>Modifica immagine</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>Impossibile leggere l’immagine conservata «%1».</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Formattazione</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>Impossibile creare una cartella temporanea per la cronologia degli annullamenti.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>Impossibile leggere l’immagine «%1».</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <translation>Non c’è nessuna immagine da usare. Seleziona prima un’immagine.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>Impossibile scrivere l’immagine come bitmap.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>L’immagine da mettere nella cornice; trascina il contorno di ritaglio per usarne solo una parte</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>«%1» non è un’immagine utilizzabile: usa uno di questi formati: %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>Text box %1: %2</source>
         <translation>Casella di testo %1: %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Barra dei comandi</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>«%1» non è un’immagine utilizzabile: usa uno di questi formati: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>Impossibile caricare l’immagine %1: %2</translation>
+        <source>No recent cards</source>
+        <translation>Nessun biglietto recente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Il biglietto «%1» non esiste più. È stato tolto dai biglietti recenti.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ e trascinala</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Impossibile eliminare il modello «%1»</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Nessun biglietto recente</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>Il biglietto «%1» non esiste più. È stato tolto dai biglietti recenti.</translation>
     </message>
 </context>
 </TS>

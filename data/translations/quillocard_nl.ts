@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>De afbeelding kan niet als bitmap worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <translation>Afbeelding wijzigen</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>De bewaarde afbeelding ‘%1’ kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Opmaak</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>Er kan geen tijdelijke map worden gemaakt voor de geschiedenis van ongedaan maken.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>De afbeelding ‘%1’ kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <translation>Er is geen afbeelding om te gebruiken. Kies eerst een afbeelding.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>De afbeelding kan niet als bitmap worden geschreven.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Afbeelding</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>De afbeelding voor de lijst; sleep de bijsnijrand om er een deel van te gebruiken</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>‘%1’ is geen bruikbare afbeelding: gebruik een van %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>Text box %1: %2</source>
         <translation>Tekstvak %1: %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Opdrachtbalk</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>‘%1’ is geen bruikbare afbeelding: gebruik een van %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>De afbeelding %1 kan niet worden geladen: %2</translation>
+        <source>No recent cards</source>
+        <translation>Geen recente kaarten</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>De kaart ‘%1’ bestaat niet meer. Ze is uit de recente kaarten gehaald.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ en sleep het</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Het sjabloon ‘%1’ kan niet worden verwijderd</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Geen recente kaarten</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>De kaart ‘%1’ bestaat niet meer. Ze is uit de recente kaarten gehaald.</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Nie można zapisać obrazu jako mapy bitowej.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <translation>Zmiana obrazu</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>Nie można odczytać zachowanego obrazu „%1”.</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Formatowanie</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>Nie można utworzyć folderu tymczasowego na historię cofania.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>Nie można odczytać obrazu „%1”.</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <translation>Nie ma obrazu do użycia. Najpierw wybierz obraz.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>Nie można zapisać obrazu jako mapy bitowej.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Obraz</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>Obraz do umieszczenia w ramce; przeciągnij obrys przycinania, aby użyć jego części</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>„%1” nie jest obrazem, którego można użyć: użyj jednego z %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>Text box %1: %2</source>
         <translation>Pole tekstowe %1: %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Pasek poleceń</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>„%1” nie jest obrazem, którego można użyć: użyj jednego z %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>Nie można wczytać obrazu %1: %2</translation>
+        <source>No recent cards</source>
+        <translation>Brak ostatnich kartek</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Kartki „%1” już nie ma. Usunięto ją z ostatnich kartek.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ i przeciągnij</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Nie można usunąć szablonu „%1”</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Brak ostatnich kartek</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>Kartki „%1” już nie ma. Usunięto ją z ostatnich kartek.</translation>
     </message>
 </context>
 </TS>

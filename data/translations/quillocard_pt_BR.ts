@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BitmapFile</name>
+    <message>
+        <source>Cannot write the picture as a bitmap.</source>
+        <translation>Não foi possível gravar a imagem como bitmap.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source> mm</source>
@@ -139,20 +146,8 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <translation>Alteração de imagem</translation>
     </message>
     <message>
-        <source>Cannot read the kept picture &quot;%1&quot;.</source>
-        <translation>Não foi possível ler a imagem guardada &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>Formatting</source>
         <translation>Formatação</translation>
-    </message>
-    <message>
-        <source>Cannot create a temporary folder for the undo history.</source>
-        <translation>Não foi possível criar uma pasta temporária para o histórico de desfazer.</translation>
-    </message>
-    <message>
-        <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation>Não foi possível ler a imagem &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -309,20 +304,12 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <translation>Não há imagem para usar. Selecione uma imagem primeiro.</translation>
     </message>
     <message>
-        <source>Cannot write the picture as a bitmap.</source>
-        <translation>Não foi possível gravar a imagem como bitmap.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Imagem</translation>
     </message>
     <message>
         <source>The picture to put in the frame; drag the crop outline to use a part of it</source>
         <translation>A imagem que vai na moldura; arraste o contorno de recorte para usar só uma parte dela</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
-        <translation>&quot;%1&quot; não é uma imagem que possa ser usada: use um destes formatos: %2.</translation>
     </message>
     <message>
         <source>Zoom out (Ctrl+-)</source>
@@ -573,10 +560,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>Text box %1: %2</source>
         <translation>Caixa de texto %1: %2</translation>
-    </message>
-    <message>
-        <source>Command bar</source>
-        <translation>Barra de comandos</translation>
     </message>
     <message>
         <source>Card view</source>
@@ -879,6 +862,13 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
+        <translation>&quot;%1&quot; não é uma imagem que possa ser usada: use um destes formatos: %2.</translation>
+    </message>
+</context>
+<context>
     <name>PrintPreviewWindow</name>
     <message>
         <source>Print Preview</source>
@@ -946,10 +936,14 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
-    <name>PrintReport</name>
+    <name>RecentCardsMenu</name>
     <message>
-        <source>Cannot load the picture %1: %2</source>
-        <translation>Não foi possível carregar a imagem %1: %2</translation>
+        <source>No recent cards</source>
+        <translation>Nenhum cartão recente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>O cartão &quot;%1&quot; não existe mais. Ele foi retirado dos cartões recentes.</translation>
     </message>
 </context>
 <context>
@@ -1168,17 +1162,6 @@ e arraste</translation>
     <message>
         <source>Cannot delete the template &quot;%1&quot;</source>
         <translation>Não foi possível excluir o modelo &quot;%1&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Nenhum cartão recente</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>O cartão &quot;%1&quot; não existe mais. Ele foi retirado dos cartões recentes.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 // Files dropped onto the main window.
 #include "card_builder.h"
 #include "card/card_document.h"
-#include "dialogs/frame_picture_dialog.h"
+#include "formats/bitmap_file.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
@@ -87,7 +87,7 @@ TEST_F(DropTest, APictureDroppedOnFrameOneReplacesItsPictureAsOneStep)
     EXPECT_EQ(readAll(frameFile), original);
 
     ASSERT_TRUE(drop(photo, window.frameOutline1, QPoint(100, 75)));
-    EXPECT_EQ(readAll(frameFile), pictureFileAsBitmap(photo));
+    EXPECT_EQ(readAll(frameFile), convertPictureFileToBitmap(photo));
     EXPECT_EQ(QImage(frameFile, "BMP").size(), QSize(64, 48)) << "the photo's own size";
     EXPECT_GT(qRed(window.canvas->picture().pixel(100, 100)), 240);
     EXPECT_LT(qBlue(window.canvas->picture().pixel(100, 100)), 20);

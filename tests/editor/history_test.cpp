@@ -2,7 +2,7 @@
 #include "card_builder.h"
 #include "card/card_document.h"
 #include "card/paper_choice.h"
-#include "dialogs/frame_picture_dialog.h"
+#include "formats/bitmap_file.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
@@ -160,7 +160,7 @@ TEST_F(UndoRedoTest, PictureStepRestoresTheFileBytes)
     writeBmp(photo, solidImage(30, 20, Qt::red));
     ASSERT_TRUE(window->replaceFramePicture(photo));
     const QByteArray replaced = readAll(frameFile);
-    EXPECT_EQ(replaced, pictureFileAsBitmap(photo));
+    EXPECT_EQ(replaced, convertPictureFileToBitmap(photo));
     EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
 
     window->undoAction()->trigger();

@@ -133,3 +133,31 @@ TEST(PhotoFraming, TouchUpsChangeTheTones)
     EXPECT_LT(qRed(strong.pixel(2, 0)), 20);
     EXPECT_EQ(qRed(strong.pixel(3, 0)), 255);
 }
+
+TEST(PhotoFraming, CutOutKeepsThePixelsAndFillsWhatLiesOutsideWithWhite)
+{
+    const QImage picture = quadrants(QSize(10, 8));
+    struct Case {
+        const char* name;
+        QRect part;
+    };
+    const Case cases[] = {
+        { "inside", QRect(2, 1, 5, 4) },
+        { "over the bottom right corner", QRect(7, 5, 6, 6) },
+        { "over the top left corner", QRect(-3, -2, 5, 4) },
+        { "outside", QRect(20, 20, 3, 2) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage cut = cutOutOnWhite(picture, c.part);
+        ASSERT_EQ(cut.size(), c.part.size());
+        EXPECT_EQ(cut.format(), QImage::Format_RGB32);
+        for (int y = 0; y < cut.height(); ++y) {
+            for (int x = 0; x < cut.width(); ++x) {
+                const QPoint at = c.part.topLeft() + QPoint(x, y);
+                const QRgb expected = picture.rect().contains(at) ? picture.pixel(at) : qRgb(255, 255, 255);
+                ASSERT_EQ(cut.pixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+}
