@@ -180,6 +180,21 @@ std::optional<Format> formatOfFile(const QString& fileName)
     return std::nullopt;
 }
 
+QString extension(Format format)
+{
+    switch (format) {
+    case Format::Bmp:
+        return QStringLiteral(".bmp");
+    case Format::Jpeg:
+        return QStringLiteral(".jpg");
+    case Format::Png:
+        return QStringLiteral(".png");
+    case Format::Pdf:
+        break;
+    }
+    return QStringLiteral(".pdf");
+}
+
 bool exportCard(const ExportedCard& card, Format format, const QString& fileName, const Options& options,
                 QString* error)
 {

@@ -57,6 +57,8 @@ enum class Format { Bmp, Jpeg, Png, Pdf };
 // The format a file name's extension asks for, in any letter case: .bmp,
 // .jpg or .jpeg, .png, .pdf; none for any other name.
 std::optional<Format> formatOfFile(const QString& fileName);
+// The extension a name gets for a format: .bmp, .jpg, .png or .pdf.
+QString extension(Format format);
 
 // A card drawn at any resolution, and its size in card pixels.
 struct ScalableCard {

@@ -6,7 +6,6 @@
 #include "editor/card_canvas.h"
 #include "editor/save_locations.h"
 #include "system/reporting_errors.h"
-#include "system/file_names.h"
 #include "system/user_places.h"
 #include "widgets/rich_text_box.h"
 
@@ -61,6 +60,22 @@ private:
     MainWindow& m_window;
 };
 
+// The filters of the save dialog, from 1: bitmaps, JPEG, PDF, PNG; any other
+// index is JPEG.
+CardExport::Format formatOfFilter(int filterIndex)
+{
+    switch (filterIndex) {
+    case 1:
+        return CardExport::Format::Bmp;
+    case 3:
+        return CardExport::Format::Pdf;
+    case 4:
+        return CardExport::Format::Png;
+    default:
+        return CardExport::Format::Jpeg;
+    }
+}
+
 // BMP and JPEG, whose failures Save As and Print report as a save error.
 bool exportPicture(MainWindow& window, CardExport::Format format, const QString& fileName,
                    const CardExport::Options& options, QString* error)
@@ -103,33 +118,34 @@ void MainWindow::saveAs()
         return;
     m_savePictureFilterIndex = choice.filterIndex;
 
+    // The filter's format; a name that does not end in one of its extensions gets its own.
+    const CardExport::Format format = formatOfFilter(choice.filterIndex);
     QString name = choice.fileName;
-    const QString ext = asciiUpper(fileExtension(name));
+    if (CardExport::formatOfFile(name) != format)
+        name += CardExport::extension(format);
     bool written = false;
     QString error;
-    if (choice.filterIndex == 1) {
-        if (ext != QLatin1String(".BMP"))
-            name += QStringLiteral(".bmp");
+    switch (format) {
+    case CardExport::Format::Bmp:
         written = renderCard(name, &error);
-    } else if (choice.filterIndex == 3) {
-        if (ext != QLatin1String(".PDF"))
-            name += QStringLiteral(".pdf");
-        if (!saveAsPdf(name))
-            return;
-        written = true;
-    } else if (choice.filterIndex == 4) {
-        if (ext != QLatin1String(".PNG"))
-            name += QStringLiteral(".png");
-        if (!saveAsPng(name))
-            return;
-        written = true;
-    } else {
-        if (ext != QLatin1String(".JPG") && ext != QLatin1String(".JPEG"))
-            name += QStringLiteral(".jpg");
+        break;
+    case CardExport::Format::Jpeg: {
         // The card is also left in Temp.bmp, as a BMP.
         CardExport::Options options;
         options.scratchBitmap = UserPlaces::tempBitmapFile();
-        written = exportPicture(*this, CardExport::Format::Jpeg, name, options, &error);
+        written = exportPicture(*this, format, name, options, &error);
+        break;
+    }
+    case CardExport::Format::Pdf:
+        if (!saveAsPdf(name))
+            return;
+        written = true;
+        break;
+    case CardExport::Format::Png:
+        if (!saveAsPng(name))
+            return;
+        written = true;
+        break;
     }
     if (!written) {
         // The message says which file and why under the words users know.

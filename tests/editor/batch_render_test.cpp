@@ -316,7 +316,8 @@ TEST_F(BatchRender, WritesPngAndPdf)
 
 // One export for both: for the same card and options, Save As and the renderer
 // write the same bytes, but for the time a PDF records. (A PNG finer than the
-// screen is left out: its texts' antialiasing differs between the processes.)
+// screen is left out: the antialiasing of its texts depends on what the
+// process drew before, and here the designer has drawn the card at screen size.)
 TEST_F(BatchRender, SaveAsAndTheRendererWriteTheSameBytes)
 {
     const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
