@@ -1,15 +1,28 @@
 // One pointer move of a drag with the selection handles, from the window's mouse
 // event to the repainted card: moving the frame, and resizing it by a corner
-// handle. The card is a plain 793 x 559 canvas under a text box.
-#include "widgets/selection_handles.h"
+// handle, on a plain 793 x 559 canvas under a text box; and dragging frame 1
+// of a 4000 x 3000 card in the designer's window at the zoom that fits the
+// card, with the median and the 95th percentile of the moves (goal: 16 ms).
+#include "card/card_document.h"
+#include "editor/frame_outline.h"
+#include "editor/main_window.h"
+#include "framed_card_fixture.h"
+#include "system/program_folder.h"
 #include "widgets/rich_text_box.h"
+#include "widgets/scroll_box.h"
+#include "widgets/selection_handles.h"
 #include "qt_benchmark_main.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -81,10 +94,62 @@ void drag(benchmark::State& state, const char* shapeName)
 void moveFrame(benchmark::State& state) { drag(state, "moveFrame"); }
 void resizeByCorner(benchmark::State& state) { drag(state, "bottomRight"); }
 
+void sendTo(QWidget& window, QEvent::Type type, QPoint windowPos, Qt::MouseButtons buttons)
+{
+    const QPointF local(windowPos);
+    const QPointF global(window.mapToGlobal(windowPos));
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &event);
+}
+
+// Frame 1 of a 4000 x 3000 card with two photo-like frames and three texts,
+// in the designer's window at the zoom that shows the whole card: pressed on
+// its outline and dragged, each move timed until the window has repainted.
+void dragFrameOnALargeCardAtFit(benchmark::State& state)
+{
+    const FramedCardFixture card(4000, 3000, true);
+    QTemporaryDir programDir;
+    setProgramFolder(programDir.path() + QLatin1Char('/'));
+    MainWindow window(nullptr, false);
+    window.show();
+    QCoreApplication::processEvents();
+    if (!window.openCardAt(card.folder)) {
+        state.SkipWithError("the card did not open");
+        return;
+    }
+    window.zoomToFit();
+    QCoreApplication::processEvents();
+    const QPoint start = window.frameOutline1->mapTo(&window, QPoint(1, window.frameOutline1->height() / 2));
+    sendTo(window, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    std::vector<double> moves;
+    int step = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        step = (step + 1) % 60;
+        timer.start();
+        sendTo(window, QEvent::MouseMove, start + QPoint(step, step / 2), Qt::LeftButton);
+        QCoreApplication::processEvents(); // paints
+        moves.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const CardRect before = window.document().record().PicRect(1);
+    sendTo(window, QEvent::MouseMove, start + QPoint(40, 20), Qt::LeftButton);
+    sendTo(window, QEvent::MouseButtonRelease, start + QPoint(40, 20), Qt::NoButton);
+    if (window.document().record().PicRect(1) == before)
+        state.SkipWithError("the pointer moves did not move the frame");
+    std::sort(moves.begin(), moves.end());
+    state.counters["zoom_percent"] = window.zoom() * 100;
+    state.counters["median_ms"] = moves[moves.size() / 2];
+    state.counters["p95_ms"] = moves[std::min(moves.size() - 1, moves.size() * 95 / 100)];
+    state.counters["goal_ms"] = 16;
+}
+
 } // namespace
 
 BENCHMARK(moveFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(resizeByCorner)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dragFrameOnALargeCardAtFit)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 int main(int argc, char** argv)
 {
