@@ -192,7 +192,9 @@ void MainWindow::createShortcuts()
         {openButton, QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open},
         {saveButton, QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
         {saveAsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveAs},
+        {paperButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::paperSetup},
         {printButton, QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print},
+        {exitButton, QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exit},
         {helpButton, QKeySequence(Qt::Key_F1), &MainWindow::showHelp},
     };
     for (const auto& command : commands) {

@@ -1,5 +1,7 @@
 #include "widgets/scroll_box.h"
 
+#include "widgets/focus_ring.h"
+
 #include <QChildEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -12,6 +14,7 @@ ScrollBox::ScrollBox(QWidget* parent)
     content->installEventFilter(this);
     setWidget(content);
     setWidgetResizable(false);
+    new FocusRing(this);
 }
 
 int ScrollBox::horzPosition() const { return horizontalScrollBar()->value(); }

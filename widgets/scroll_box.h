@@ -4,7 +4,7 @@
 // A scroll box: a scrolled area whose controls are children of content(), in
 // content coordinates. The content grows to hold every visible control, so
 // the scroll bars reach whatever lies on it. The wheel with Ctrl held asks
-// for a zoom instead of scrolling.
+// for a zoom instead of scrolling. Reached with the keyboard, it shows a focus ring.
 class ScrollBox : public QScrollArea {
     Q_OBJECT
 public:

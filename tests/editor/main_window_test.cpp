@@ -87,9 +87,9 @@ TEST_F(MainWindowTest, CreationSetsCaptionCommandBarRegistryAndMover)
         {window->openButton, QRect(80, 8, 75, 57), "Open", "Open existing card (Ctrl+O)\nRecent cards (Ctrl+Shift+O)"},
         {window->saveButton, QRect(168, 8, 75, 57), "Save", "Save Card (Ctrl+S)"},
         {window->saveAsButton, QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg (Ctrl+Shift+S)"},
-        {window->paperButton, QRect(328, 8, 75, 57), "Paper Set", "Paper Set"},
+        {window->paperButton, QRect(328, 8, 75, 57), "Paper Set", "Paper Set (Ctrl+Shift+P)"},
         {window->printButton, QRect(416, 8, 75, 57), "Print", "Print (Ctrl+P)"},
-        {window->exitButton, QRect(504, 8, 75, 57), "Exit", "Exit"},
+        {window->exitButton, QRect(504, 8, 75, 57), "Exit", "Exit (Ctrl+Q)"},
         {window->helpButton, QRect(592, 8, 75, 57), "Help", "Need Help? (F1)"},
     };
     for (const Button& b : buttons) {
@@ -417,6 +417,7 @@ TEST_F(MainWindowTest, KeysRunTheCommands)
         {Qt::Key_S, Qt::ControlModifier, MainWindow::noCardMessage()},
         {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, MainWindow::noCardMessage()},
         {Qt::Key_P, Qt::ControlModifier, MainWindow::noCardMessage()},
+        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, MainWindow::noCardMessage()},
         {Qt::Key_F1, Qt::NoModifier, QString()},
     };
     for (const auto& c : cases) {
@@ -427,6 +428,11 @@ TEST_F(MainWindowTest, KeysRunTheCommands)
         else
             EXPECT_EQ(prompts.messages(), QStringList{c.shown}) << c.key;
     }
+    prompts.clear();
+    prompts.answerQuestion(false);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure to Exit?")});
+    EXPECT_TRUE(window->isVisible());
 
     const QString folder = makeCard(QStringLiteral("Keys"), cardWith({0}));
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
