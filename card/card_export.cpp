@@ -4,9 +4,11 @@
 #include "card/pdf_picture_page.h"
 #include "formats/bmp_writer.h"
 #include "formats/image_convert.h"
+#include "formats/picture_limits.h"
 #include "formats/png_stream_writer.h"
 #include "system/atomic_file.h"
 #include "system/file_names.h"
+#include "system/work_progress.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -41,6 +43,12 @@ QList<int> pngResolutions()
     return {96, 150, 300, 600};
 }
 
+bool pngSizeAllowed(const QSize& cardSize, int dpi)
+{
+    const double scale = dpi / 96.0;
+    return pictureSizeAllowed(qRound64(cardSize.width() * scale), qRound64(cardSize.height() * scale));
+}
+
 bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const QString& fileName, QString* error)
 {
     if (dpi < kMinPngResolution || dpi > kMaxPngResolution)
@@ -56,9 +64,12 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
         return fail(error,
                     QCoreApplication::translate("CardExport", "Nothing to write to \"%1\": the card is empty")
                         .arg(native(fileName)));
+    // Beyond the limit of every picture the program makes, the answer is
+    // given at once rather than after drawing gigabytes.
     QImage picture;
     try {
-        picture = QImage(size, QImage::Format_RGB32);
+        if (pngSizeAllowed(cardSize, dpi))
+            picture = QImage(size, QImage::Format_RGB32);
     } catch (const std::bad_alloc&) {
     }
     if (picture.isNull())
@@ -85,8 +96,9 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
     bool written = true;
     for (int top = 0; top < size.height() && written; top += stripHeight) {
         const int rows = std::min(stripHeight, size.height() - top);
-        written = writer.writeRows(QImage(picture.constScanLine(top), size.width(), rows, picture.bytesPerLine(),
-                                          picture.format()));
+        written = workGoesOn(top, size.height())
+            && writer.writeRows(QImage(picture.constScanLine(top), size.width(), rows, picture.bytesPerLine(),
+                                       picture.format()));
     }
     QString reason;
     if (!writer.finish() || !written) {

@@ -29,6 +29,10 @@ constexpr int kMaxPngResolution = 1200;
 // pixels, at whatever resolution the device has.
 using CardDrawing = std::function<void(QPainter&)>;
 
+// Whether a PNG of a card of cardSize pixels at dpi pixels per inch stays
+// within the picture limit (picture_limits.h); writePng refuses larger ones.
+bool pngSizeAllowed(const QSize& cardSize, int dpi);
+
 // Draws a card of cardSize pixels at dpi pixels per inch, a card pixel being
 // 1/96 inch, and writes it as a PNG that records that resolution. Returns
 // false with one line naming the file in error.

@@ -5,6 +5,7 @@
 #include "formats/rtf_reader.h"
 #include "system/file_error.h"
 #include "system/file_names.h"
+#include "system/work_progress.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -129,7 +130,14 @@ QImage composeOnWhite(const std::vector<CardPicture>& frames, QImage background,
         cutTransparentColor(background, record.TransparentColor());
     QPainter painter(&card);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintPictures(painter, card.size(), frames, background);
+    // Bands of rows, each drawn whole, so that the work's progress is told
+    // and it can stop between them; a band shows what the whole would.
+    constexpr int kBandRows = 256;
+    for (int top = 0; top < card.height(); top += kBandRows) {
+        continueWork(top, card.height());
+        painter.setClipRect(QRect(0, top, card.width(), kBandRows));
+        paintPictures(painter, card.size(), frames, background);
+    }
     return card;
 }
 
@@ -274,6 +282,7 @@ QImage composeInBackground(const std::vector<CardPicture>& frames, QImage backgr
     std::vector<Run> runs;
     std::vector<Run> split;
     for (int top = 0; top < background.height(); top += kBandRows) {
+        continueWork(top, background.height());
         const int bottom = qMin(top + kBandRows, background.height());
         for (StretchedFrame& frame : stretched)
             frame.prepareBand(top, kBandRows);

@@ -15,6 +15,7 @@
 #include "system/user_language.h"
 #include "system/user_places.h"
 #include "widgets/rich_text_box.h"
+#include "widgets/work_progress_dialog.h"
 #include "widgets/scroll_box.h"
 #include "widgets/selection_handles.h"
 
@@ -27,6 +28,8 @@
 #include <QHBoxLayout>
 #include <QUndoGroup>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -313,6 +316,9 @@ bool MainWindow::loadCurrentCard()
     // rest of the record held, as every card read does.
     auto* next = new CardDocument(this);
     next->setRecord(m_document->record());
+    // A large card shows its progress, and Cancel keeps the card that was open.
+    std::optional<WorkProgressDialog> progress;
+    progress.emplace(this, tr("Opening the card…"));
     const bool loaded = reportingErrors([&] {
         next->open(folderPart(currentCardPath), CardDocument::OpenMode::Edit);
         canvas->setPicturePath(next->folder());
@@ -321,6 +327,7 @@ bool MainWindow::loadCurrentCard()
         createTextBoxesFor(*next);
         showPictureFrames(next->record());
     });
+    progress.reset();
 
     if (loaded) {
         // The boxes show the texts of the document they came with: they go first.

@@ -8,6 +8,7 @@
 #include "system/reporting_errors.h"
 #include "system/user_places.h"
 #include "widgets/rich_text_box.h"
+#include "widgets/work_progress_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +77,12 @@ CardExport::Format formatOfFilter(int filterIndex)
     }
 }
 
+// The progress dialog's text while a file is written.
+QString writingLabel(const QString& fileName)
+{
+    return QCoreApplication::translate("MainWindow", "Writing \"%1\"…").arg(QDir::toNativeSeparators(fileName));
+}
+
 // BMP and JPEG, whose failures Save As and Print report as a save error.
 bool exportPicture(MainWindow& window, CardExport::Format format, const QString& fileName,
                    const CardExport::Options& options, QString* error)
@@ -126,14 +133,21 @@ void MainWindow::saveAs()
     bool written = false;
     QString error;
     switch (format) {
-    case CardExport::Format::Bmp:
+    case CardExport::Format::Bmp: {
+        const WorkProgressDialog progress(this, writingLabel(name));
         written = renderCard(name, &error);
+        if (progress.cancelled())
+            return;
         break;
+    }
     case CardExport::Format::Jpeg: {
         // The card is also left in Temp.bmp, as a BMP.
         CardExport::Options options;
         options.scratchBitmap = UserPlaces::tempBitmapFile();
+        const WorkProgressDialog progress(this, writingLabel(name));
         written = exportPicture(*this, format, name, options, &error);
+        if (progress.cancelled())
+            return;
         break;
     }
     case CardExport::Format::Pdf:
@@ -176,6 +190,7 @@ CardExport::CardDrawing MainWindow::cardDrawing()
 
 bool MainWindow::saveAsPdf(const QString& FileName)
 {
+    const WorkProgressDialog progress(this, writingLabel(FileName));
     return reportingErrors([&] {
         QString error;
         if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Pdf, FileName, {}, &error))
@@ -185,15 +200,32 @@ bool MainWindow::saveAsPdf(const QString& FileName)
 
 bool MainWindow::saveAsPng(const QString& FileName)
 {
+    // Only the resolutions at which the card stays within the picture limit;
+    // a card too large for the others says so.
+    QList<int> offered;
+    for (int dpi : CardExport::pngResolutions()) {
+        if (CardExport::pngSizeAllowed(canvas->cardSize(), dpi))
+            offered << dpi;
+    }
+    if (offered.isEmpty())
+        offered << CardExport::pngResolutions().first();
     QStringList resolutions;
-    for (int dpi : CardExport::pngResolutions())
+    for (int dpi : offered)
         resolutions << QString::number(dpi);
-    int chosen = int(CardExport::pngResolutions().indexOf(CardExport::kProposedPngResolution));
-    if (!prompts().chooseItem(tr("Save As"), tr("Resolution of the PNG picture (pixels per inch):"),
-                              resolutions, chosen))
+    QString label = tr("Resolution of the PNG picture (pixels per inch):");
+    if (offered.size() < CardExport::pngResolutions().size())
+        label = tr("The card \"%1\" is too large for a PNG picture of more than %2 pixels per inch.")
+                    .arg(QDir(canvas->picturePath()).dirName())
+                    .arg(offered.last())
+            + QLatin1Char('\n') + label;
+    int chosen = offered.contains(CardExport::kProposedPngResolution)
+        ? int(offered.indexOf(CardExport::kProposedPngResolution))
+        : int(offered.size()) - 1;
+    if (!prompts().chooseItem(tr("Save As"), label, resolutions, chosen))
         return false;
     CardExport::Options options;
-    options.pngDpi = CardExport::pngResolutions().value(chosen, CardExport::kProposedPngResolution);
+    options.pngDpi = offered.value(chosen, offered.last());
+    const WorkProgressDialog progress(this, writingLabel(FileName));
     return reportingErrors([&] {
         QString error;
         if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Png, FileName, options, &error))

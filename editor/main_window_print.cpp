@@ -6,15 +6,20 @@
 #include "printing/print_preview_window.h"
 #include "printing/print_report.h"
 #include "system/user_places.h"
+#include "widgets/work_progress_dialog.h"
 
 void MainWindow::print()
 {
     if (!requireCard())
         return;
     // Print leaves the card in Temp.bmp, as it always has; nothing reads it back.
-    if (!renderCard(UserPlaces::tempBitmapFile())) {
-        prompts().message(tr("Save Error, Please contact technical support or retry later!"));
-        return;
+    {
+        const WorkProgressDialog progress(this, tr("Preparing the card for printing…"));
+        if (!renderCard(UserPlaces::tempBitmapFile())) {
+            if (!progress.cancelled())
+                prompts().message(tr("Save Error, Please contact technical support or retry later!"));
+            return;
+        }
     }
     // The card's paper gives the page and the card's size on it; the card is
     // drawn there by the card renderer at the printer's own resolution, the

@@ -2,6 +2,7 @@
 
 #include "formats/little_endian.h"
 #include "system/atomic_file.h"
+#include "system/work_progress.h"
 
 #include <QDir>
 #include <QImage>
@@ -62,11 +63,12 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
             *out++ = uchar(qGreen(pixel));
             *out++ = uchar(qRed(pixel));
         }
-        ok = file.write(reinterpret_cast<const char*>(row.data()), stride) == stride;
+        ok = file.write(reinterpret_cast<const char*>(row.data()), stride) == stride
+            && workGoesOn(height - y, height);
     }
     QString reason;
     if (!ok) {
-        reason = file.errorString();
+        reason = workCancelled() ? QStringLiteral("cancelled") : file.errorString();
         file.cancelWriting();
         file.commit();
     }

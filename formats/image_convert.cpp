@@ -3,6 +3,7 @@
 #include "formats/jpeg_error_manager.h"
 #include "formats/little_endian.h"
 #include "system/atomic_file.h"
+#include "system/work_progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,7 +218,7 @@ void termDestination(j_compress_ptr cinfo)
         ERREXIT(cinfo, JERR_FILE_WRITE);
 }
 
-enum class EncodeResult { Ok, ReadFailed, EncodeFailed };
+enum class EncodeResult { Ok, ReadFailed, EncodeFailed, Cancelled };
 
 // Runs the encoder over the reader's rows. Everything with a destructor lives
 // in the caller, so a jump back from an error skips no destructor.
@@ -275,6 +276,10 @@ EncodeResult encode(RowSource& reader, DeviceDestination& destination, int quali
     jpeg_start_compress(&cinfo, TRUE);
     JSAMPROW rows[kMaxBlockRows];
     while (cinfo.next_scanline < cinfo.image_height) {
+        if (!workGoesOn(cinfo.next_scanline, cinfo.image_height)) {
+            jpeg_destroy_compress(&cinfo);
+            return EncodeResult::Cancelled;
+        }
         const int count = reader.readRows(rows);
         if (count <= 0) {
             jpeg_destroy_compress(&cinfo);
@@ -317,6 +322,9 @@ bool writeJpeg(RowSource& source, const QString& JpegFile, int Quality, const st
     case EncodeResult::ReadFailed:
         output.cancelWriting();
         return fail(readError());
+    case EncodeResult::Cancelled:
+        output.cancelWriting();
+        return fail(QStringLiteral("The writing of JPEG file \"%1\" was cancelled").arg(nativeName(JpegFile)));
     case EncodeResult::EncodeFailed:
         output.cancelWriting();
         return fail(QStringLiteral("Cannot write JPEG file \"%1\": %2")

@@ -585,6 +585,22 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <source>Recent cards (%1)</source>
         <translation>Zuletzt verwendete Karten (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>Die Karte wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>„%1“ wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>Die Karte wird für den Druck vorbereitet …</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>Die Karte „%1“ ist zu groß für ein PNG-Bild mit mehr als %2 Pixeln pro Zoll.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>

@@ -585,6 +585,22 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <source>Recent cards (%1)</source>
         <translation>Tarjetas recientes (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>Abriendo la tarjeta…</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>Escribiendo «%1»…</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>Preparando la tarjeta para imprimir…</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>La tarjeta «%1» es demasiado grande para una imagen PNG de más de %2 píxeles por pulgada.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>

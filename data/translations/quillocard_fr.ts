@@ -585,6 +585,22 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <source>Recent cards (%1)</source>
         <translation>Cartes récentes (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>Ouverture de la carte…</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>Écriture de « %1 »…</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>Préparation de la carte pour l’impression…</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>La carte « %1 » est trop grande pour une image PNG de plus de %2 pixels par pouce.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>

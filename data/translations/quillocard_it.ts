@@ -585,6 +585,22 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <source>Recent cards (%1)</source>
         <translation>Biglietti recenti (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>Apertura del biglietto…</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>Scrittura di «%1»…</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>Preparazione del biglietto per la stampa…</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>Il biglietto «%1» è troppo grande per un’immagine PNG di più di %2 pixel per pollice.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>

@@ -585,6 +585,22 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <source>Recent cards (%1)</source>
         <translation>Recente kaarten (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>De kaart wordt geopend…</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>‘%1’ wordt geschreven…</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>De kaart wordt voorbereid om af te drukken…</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>De kaart ‘%1’ is te groot voor een PNG-afbeelding van meer dan %2 pixels per inch.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>

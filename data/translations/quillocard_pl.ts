@@ -585,6 +585,22 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <source>Recent cards (%1)</source>
         <translation>Ostatnie kartki (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>Otwieranie kartki…</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>Zapisywanie „%1”…</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>Przygotowywanie kartki do druku…</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>Kartka „%1” jest za duża na obraz PNG o rozdzielczości większej niż %2 pikseli na cal.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>

@@ -585,6 +585,22 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <source>Recent cards (%1)</source>
         <translation>Cartões recentes (%1)</translation>
     </message>
+    <message>
+        <source>Opening the card…</source>
+        <translation>Abrindo o cartão…</translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;…</source>
+        <translation>Gravando &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>Preparing the card for printing…</source>
+        <translation>Preparando o cartão para impressão…</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
+        <translation>O cartão &quot;%1&quot; é grande demais para uma imagem PNG de mais de %2 pixels por polegada.</translation>
+    </message>
 </context>
 <context>
     <name>NewCardDialog</name>
