@@ -5,6 +5,7 @@
 #include "printing/print_report.h"
 #include "system/prompts.h"
 #include "widgets/designed_layout.h"
+#include "widgets/picker_prompts.h"
 
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -294,7 +295,7 @@ void PrintPreviewWindow::printerSetup()
         return;
     QPrinter& printer = m_report->printer();
     m_report->applyPageTo(printer);
-    if (!prompts().printerSetup(printer))
+    if (!pickerPrompts().printerSetup(printer))
         return;
     // The printer keeps the other choices for the next print; the page
     // takes the orientation, and the paper stays the card's.

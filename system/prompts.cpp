@@ -64,21 +64,6 @@ bool UnattendedPrompts::saveFile(const QString&, const QString&, const QString&,
     return false;
 }
 
-bool UnattendedPrompts::chooseFont(QFont&)
-{
-    return false;
-}
-
-bool UnattendedPrompts::chooseColor(QColor&)
-{
-    return false;
-}
-
-bool UnattendedPrompts::printerSetup(QPrinter&)
-{
-    return false;
-}
-
 bool UnattendedPrompts::openWithShell(const QString&)
 {
     return false;

@@ -2,13 +2,10 @@
 #include <QString>
 #include <QStringList>
 
-class QColor;
-class QFont;
-class QPrinter;
-
 // Every modal question and every hand-over to the shell goes through this seam:
 // the program uses QtPrompts, tests use a scripted implementation that answers
-// and records exactly what was shown.
+// and records exactly what was shown. The dialogs that pick a font, a colour or
+// a printer's set-up are PickerPrompts (widgets/), which the same object offers.
 class Prompts {
 public:
     enum class Icon { None, Information, Warning, Error, Question };
@@ -39,10 +36,6 @@ public:
     // before a file is replaced (a name without extension taking the chosen
     // filter's). False when cancelled.
     virtual bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) = 0;
-    // Font, colour and printer set-up dialogs. False when cancelled.
-    virtual bool chooseFont(QFont& font) = 0;
-    virtual bool chooseColor(QColor& color) = 0;
-    virtual bool printerSetup(QPrinter& printer) = 0;
     // Opens a document or web address with the desktop's default handler.
     virtual bool openWithShell(const QString& target) = 0;
 };
@@ -60,9 +53,6 @@ public:
     bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
-    bool chooseFont(QFont& font) override;
-    bool chooseColor(QColor& color) override;
-    bool printerSetup(QPrinter& printer) override;
     bool openWithShell(const QString& target) override;
 };
 

@@ -1,6 +1,8 @@
 cmake_minimum_required(VERSION 3.22)
 # Checks that every source file includes only its own layer, the layers below
-# it, and the Qt modules its layer may use; so do the tests of each layer. Run by CTest:
+# it, and the Qt modules its layer may use, and that a layer limited to Qt Core
+# or Qt Gui names no class of a module above (not even declared ahead, as in
+# `class QPrinter;`); so do the tests of each layer. Run by CTest:
 #   cmake -DSOURCE_DIR=<source root> -DQT_HEADERS=<Qt include root> -P layering_test.cmake
 
 # What each layer folder may include besides itself. Keep in step with the
@@ -38,6 +40,15 @@ file(GLOB printsupport_headers RELATIVE ${QT_HEADERS}/QtPrintSupport ${QT_HEADER
 if(NOT widgets_headers)
   message(FATAL_ERROR "No Qt Widgets headers in ${QT_HEADERS}")
 endif()
+# Each class header is named after its class: module_of_<class> is its module.
+foreach(module Gui Widgets PrintSupport)
+  string(TOLOWER ${module} lower)
+  foreach(class ${${lower}_headers})
+    set(module_of_${class} ${module})
+  endforeach()
+endforeach()
+set(above_Core Gui Widgets PrintSupport)
+set(above_Gui Widgets PrintSupport)
 
 set(faults "")
 # A layer's tests (tests/<layer>/) follow its rules too, with the shared support.
@@ -69,11 +80,24 @@ foreach(layer ${layers})
         endif()
       endif()
     endforeach()
+    # The Qt classes it names outside comments.
+    if(DEFINED qt_${layer})
+      file(READ ${file} text)
+      string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+      string(REGEX MATCHALL "Q[A-Z][A-Za-z0-9]*" names "${text}")
+      list(REMOVE_DUPLICATES names)
+      foreach(name ${names})
+        if(DEFINED module_of_${name} AND module_of_${name} IN_LIST above_${qt_${layer}})
+          file(RELATIVE_PATH where ${SOURCE_DIR} ${file})
+          list(APPEND faults "${where}: names ${name}, a class of Qt ${module_of_${name}}, above what ${layer}/ may use")
+        endif()
+      endforeach()
+    endif()
   endforeach()
 endforeach()
 
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Includes against the layers:\n  ${text}")
+  message(FATAL_ERROR "Against the layers:\n  ${text}")
 endif()
-message(STATUS "Every include follows the layers")
+message(STATUS "Every include and every Qt class named follows the layers")

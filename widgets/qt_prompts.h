@@ -1,9 +1,10 @@
 #pragma once
 #include "system/prompts.h"
+#include "widgets/picker_prompts.h"
 
 // The real dialogs: QMessageBox, QInputDialog, QFileDialog, QFontDialog,
 // QColorDialog, QPrintDialog and QDesktopServices.
-class QtPrompts : public Prompts {
+class QtPrompts : public Prompts, public PickerPrompts {
 public:
     void message(const QString& text, const QString& caption, Icon icon) override;
     bool question(const QString& text, const QString& caption, Answer byDefault = Answer::No) override;

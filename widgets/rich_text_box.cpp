@@ -2,7 +2,7 @@
 
 #include "formats/rtf_reader.h"
 #include "formats/rtf_writer.h"
-#include "system/prompts.h"
+#include "widgets/picker_prompts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -187,7 +187,7 @@ void RichTextBox::setStrikeOut(bool on)
 void RichTextBox::chooseFont()
 {
     QFont font = currentCharFormat().font();
-    if (!prompts().chooseFont(font))
+    if (!pickerPrompts().chooseFont(font))
         return;
     QTextCharFormat format;
     format.setFont(font);
@@ -197,7 +197,7 @@ void RichTextBox::chooseFont()
 void RichTextBox::chooseTextColor()
 {
     QColor color = textColor();
-    if (!prompts().chooseColor(color) || !color.isValid())
+    if (!pickerPrompts().chooseColor(color) || !color.isValid())
         return;
     QTextCharFormat format;
     format.setForeground(color);

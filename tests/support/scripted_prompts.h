@@ -1,5 +1,6 @@
 #pragma once
 #include "system/prompts.h"
+#include "widgets/picker_prompts.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,7 +13,7 @@
 // prompt shown is recorded with its kind, caption and text. A prompt with no
 // answer queued fails the test and is answered No / Cancel. While alive it is
 // the installed prompts.
-class ScriptedPrompts : public Prompts {
+class ScriptedPrompts : public Prompts, public PickerPrompts {
 public:
     struct Shown {
         QString kind; // "message", "question", "error", "input", "choice", "open", "save", "font", "color", "printer", "shell"

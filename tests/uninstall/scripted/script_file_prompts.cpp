@@ -69,24 +69,6 @@ bool ScriptFilePrompts::saveFile(const QString& caption, const QString&, const Q
     return false;
 }
 
-bool ScriptFilePrompts::chooseFont(QFont&)
-{
-    log({QStringLiteral("font")});
-    return false;
-}
-
-bool ScriptFilePrompts::chooseColor(QColor&)
-{
-    log({QStringLiteral("color")});
-    return false;
-}
-
-bool ScriptFilePrompts::printerSetup(QPrinter&)
-{
-    log({QStringLiteral("printer")});
-    return false;
-}
-
 bool ScriptFilePrompts::openWithShell(const QString& target)
 {
     log({QStringLiteral("shell"), QString(), target});

@@ -22,9 +22,6 @@ public:
     bool chooseItem(const QString& caption, const QString& label, const QStringList& items, int& index) override;
     QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     bool saveFile(const QString& caption, const QString& folder, const QString& filter, SaveChoice& choice) override;
-    bool chooseFont(QFont& font) override;
-    bool chooseColor(QColor& color) override;
-    bool printerSetup(QPrinter& printer) override;
     bool openWithShell(const QString& target) override;
 
 private:
