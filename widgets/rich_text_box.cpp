@@ -458,39 +458,32 @@ void RichTextBox::focusOutEvent(QFocusEvent* event)
     viewport()->update();
 }
 
+void RichTextBox::toEditor(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler)
+{
+    if (!zoomed()) {
+        handler(event);
+        return;
+    }
+    QMouseEvent card = onCard(event);
+    handler(&card);
+    event->setAccepted(card.isAccepted());
+}
+
 void RichTextBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
-    if (!zoomed()) {
-        QTextEdit::mousePressEvent(event);
-        return;
-    }
-    QMouseEvent card = onCard(event);
-    QTextEdit::mousePressEvent(&card);
-    event->setAccepted(card.isAccepted());
+    toEditor(event, [this](QMouseEvent* e) { QTextEdit::mousePressEvent(e); });
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!zoomed()) {
-        QTextEdit::mouseMoveEvent(event);
-        return;
-    }
-    QMouseEvent card = onCard(event);
-    QTextEdit::mouseMoveEvent(&card);
-    event->setAccepted(card.isAccepted());
+    toEditor(event, [this](QMouseEvent* e) { QTextEdit::mouseMoveEvent(e); });
 }
 
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!zoomed()) {
-        QTextEdit::mouseDoubleClickEvent(event);
-        return;
-    }
-    QMouseEvent card = onCard(event);
-    QTextEdit::mouseDoubleClickEvent(&card);
-    event->setAccepted(card.isAccepted());
+    toEditor(event, [this](QMouseEvent* e) { QTextEdit::mouseDoubleClickEvent(e); });
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -499,13 +492,7 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
         && viewport()->rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_leftPressed = false;
-    if (zoomed()) {
-        QMouseEvent card = onCard(event);
-        QTextEdit::mouseReleaseEvent(&card);
-        event->setAccepted(card.isAccepted());
-    } else {
-        QTextEdit::mouseReleaseEvent(event);
-    }
+    toEditor(event, [this](QMouseEvent* e) { QTextEdit::mouseReleaseEvent(e); });
     if (click)
         emit clicked();
 }

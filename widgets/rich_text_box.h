@@ -111,6 +111,8 @@ private:
     bool zoomed() const { return m_zoom != 1.0; }
     // The event at the point on the card under its point on the screen.
     QMouseEvent onCard(const QMouseEvent* event) const;
+    // Hands a pointer event to the editor's handler, in card pixels when zoomed.
+    void toEditor(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
     void paintZoomed();
     void paintOverflowMark();
     void connectFormatting(Command command, const std::function<void(bool)>& apply);

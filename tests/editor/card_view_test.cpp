@@ -194,6 +194,10 @@ TEST_F(CardViewTest, TheZoomKeysAndTheWheelZoomTheCardItsFramesAndBoxes)
     ctrlWheel(pointer, -2); // two notches: two steps
     expectShownAt(2.0 / 3);
     EXPECT_EQ(window->document().record(), record) << "zooming changes nothing of the card";
+
+    // The next card opens at the zoom chosen.
+    open(makeCard(QStringLiteral("Second"), letterCard()));
+    expectShownAt(2.0 / 3);
 }
 
 TEST_F(CardViewTest, FitShowsTheWholeCard)
