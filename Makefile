@@ -29,9 +29,10 @@ run: deps build
 test: deps build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Installs what is missing, builds, and runs every benchmark of bench/, then
-# prints one table of their figures: each the median of paired runs A / B with
-# its spread (the README says what each means). A few minutes; QC_BENCH_PAIRS=N
+# Installs what is missing, builds, and runs every benchmark of bench/ (the
+# list CMake writes), then prints one table of the figures of BENCHMARKS: each
+# the median of paired runs A / B with its spread (the README says what each
+# means); the others print their own output. A few minutes; QC_BENCH_PAIRS=N
 # sets the pairs of every figure. Fails when a figure could not be measured.
 BENCHMARKS = bench_compose bench_metafile bench_rtf bench_jpeg bench_render bench_print bench_batch bench_open
 bench: deps build bench-baseline
@@ -39,7 +40,8 @@ bench: deps build bench-baseline
 	for b in $(BENCHMARKS); do \
 	  echo "== $$b"; QC_BENCH_TABLE=$$table $(BUILD)/bench/$$b || status=1; \
 	done; \
-	for b in bench_selection_handles bench_photo_open bench_gallery; do \
+	for b in $$(cat $(BUILD)/bench/benchmarks.txt); do \
+	  case " $(BENCHMARKS) " in *" $$b "*) continue;; esac; \
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $(BUILD)/bench/$$b || status=1; \
 	done; \
 	echo; printf '%-58s %-8s %8s   %s\n' "figure (A / B)" goal median "spread (lowest .. highest), pairs, load before .. after"; \
