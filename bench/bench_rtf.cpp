@@ -143,10 +143,13 @@ int main(int argc, char** argv)
     const std::string tenMb = writeRtf(files, QStringLiteral("bench_10mb.rtf"), makeRtf(10 << 20));
     const std::string dense = writeRtf(files, QStringLiteral("dense_1mb.rtf"), makeDenseRtf(1 << 20));
     const std::string runs = writeRtf(files, QStringLiteral("runs_8000.rtf"), makeRunsRtf());
-    // Goals: at least 5 times as fast as unrtf on the benchmark document.
+    // Goals: at least 5 times as fast as unrtf on the benchmark document, and
+    // no slower on 1 MB dense with formatting. The 8000 runs (100 KB) show
+    // that one long paragraph reads in linear time; the start-up of a Qt
+    // program is most of it, so it has no goal against unrtf.
     for (const auto& [label, file, pairs, goal] :
          {std::tuple{"1 MB", oneMb, 7, "<= 0.2"}, std::tuple{"10 MB", tenMb, 3, "<= 0.2"},
-          std::tuple{"dense formatting 1 MB", dense, 7, "<= 1"}, std::tuple{"8000 runs of a paragraph", runs, 7, "<= 1"}}) {
+          std::tuple{"dense formatting 1 MB", dense, 7, "<= 1"}, std::tuple{"8000 runs of a paragraph", runs, 7, ""}}) {
         const std::string name = std::string("RTF read / unrtf --text, ") + label + ": time";
         addPairs(
             std::string("read_vs_unrtf/") + label, pairs, [=] { return runProcess({self, "--read-rtf", file}); },

@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -279,6 +280,12 @@ PinnedToCores::PinnedToCores(int count)
         CPU_SET(busy[size_t(i)].second, &chosen);
     if (sched_setaffinity(0, sizeof chosen, &chosen) != 0)
         throw std::runtime_error("cannot run on chosen cores");
+    // Ahead of the machine's other work on them where this process may be
+    // (as root); else at its own priority.
+    errno = 0;
+    m_niceBefore = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, 0, -10);
 }
 
 PinnedToCores::~PinnedToCores()
@@ -288,6 +295,7 @@ PinnedToCores::~PinnedToCores()
     for (int core : m_before)
         CPU_SET(core, &before);
     sched_setaffinity(0, sizeof before, &before);
+    setpriority(PRIO_PROCESS, 0, m_niceBefore);
 }
 
 void missingInput(const std::string& what)

@@ -55,7 +55,8 @@ void addPairs(const std::string& name, int pairs, std::function<Sample()> a, std
 int runFigures(int argc, char** argv);
 
 // While it lives, this process and the children it starts run on `count` of
-// the machine's cores only: those that were least busy over a short look.
+// the machine's cores only, those that were least busy over a short look, and
+// ahead of other work there (nice -10) where the process may raise itself.
 class PinnedToCores {
 public:
     explicit PinnedToCores(int count);
@@ -65,6 +66,7 @@ public:
 
 private:
     std::vector<int> m_before; // the cores allowed before
+    int m_niceBefore = 0;
 };
 
 // Stops the program with a message naming what is missing (exit status 1).
