@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent, bool recordInstallPath)
     m_handles->onEndMove = [this](QWidget* control, bool moved, QPoint xy) { selectionMoved(control, moved, xy); };
     m_handles->onEndResize = [this](QWidget* control) { selectionResized(control); };
 
+    createCardKeys();
     createHistory();
     adoptDocument(new CardDocument(this));
     createZoomControls();

@@ -35,7 +35,7 @@ class SelectionHandles;
 // main_window_frames.cpp, main_window_export.cpp (Save As), main_window_paper.cpp
 // (Paper Set), main_window_print.cpp (Print), main_window_history.cpp (undo and
 // redo), main_window_recovery.cpp (Save, the recovery copy), main_window_template.cpp
-// (Save as Template) and
+// (Save as Template), main_window_keyboard.cpp (the card without the mouse) and
 // main_window_drop.cpp (dropped pictures and cards).
 //
 // The open card is a CardDocument: the commands change it through undo
@@ -124,6 +124,9 @@ public:
     void changePicture();
     // Moves the selected text box or frame 1 by step pixels, within the card.
     void nudgeSelection(QPoint step);
+    // Moves the right and bottom edges of the selected text box or frame 1 by
+    // step pixels, as one step; the box keeps a pixel and stays within the card.
+    void resizeSelection(QSize step);
 
     // Rendering of the finished card into a 24-bit BMP file.
     bool renderCard(const QString& FileName, QString* error = nullptr);
@@ -174,6 +177,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The keys of the card view and the text boxes (main_window_keyboard.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -238,6 +243,16 @@ private:
     void createShortcuts();
     // In main_window_zoom.cpp.
     void createZoomControls();
+    // In main_window_keyboard.cpp: the walk over the card with Tab, Enter to
+    // type, and the resize keys.
+    void createCardKeys();
+    void watchTextBoxKeys(RichTextBox* box);
+    // Frame 1 and the text boxes in slot order: what Tab selects on the card.
+    QList<QWidget*> walkOrder() const;
+    // Selects the next (+1) or previous (-1) element of the walk; false when
+    // the walk leaves the card, the selection ended, for the focus to move on.
+    bool walkCard(int direction);
+    void selectForWalk(QWidget* element);
     void createCardArea();
     bool requireCard();
     void placePictureButton();

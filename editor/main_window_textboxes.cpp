@@ -40,6 +40,7 @@ RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
     box->setObjectName(QStringLiteral("AEdit%1").arg(slot));
     m_boxes[size_t(slot)] = box;
     connect(box, &RichTextBox::clicked, this, [this, box] { selectTextBox(box); });
+    watchTextBoxKeys(box);
     // A screen reader names the box by its slot and the first words of its text.
     const auto name = [box, slot] { box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText())); };
     connect(box, &QTextEdit::textChanged, box, name);

@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(FocusMarks, OnTheCommandBarTheCardAndItsTextBoxes)
+TEST_F(FocusMarks, OnTheCommandBarAndTheCard)
 {
     MainWindow window(nullptr, false);
     TestCard card(400, 300);
