@@ -10,7 +10,7 @@
 
 namespace {
 
-// Kept on a widget placed at a zoom: the card rectangle and the geometry it was given for it.
+// Kept on a widget placed at a zoom: the card rectangle and the zoom, and the geometry it was given for them.
 const char* const kPlacedRect = "placedCardRect";
 const char* const kPlacedGeometry = "placedGeometry";
 
@@ -36,7 +36,7 @@ void CardPlacement::place(const CardRect& rect, QWidget* widget) const
         widget->setProperty(kPlacedRect, QVariant());
         widget->setProperty(kPlacedGeometry, QVariant());
     } else {
-        widget->setProperty(kPlacedRect, QVariantList{rect.Left, rect.Top, rect.Right, rect.Bottom});
+        widget->setProperty(kPlacedRect, QVariantList{rect.Left, rect.Top, rect.Right, rect.Bottom, m_zoom});
         widget->setProperty(kPlacedGeometry, widget->geometry());
     }
 }
@@ -45,7 +45,7 @@ CardRect CardPlacement::rectOf(const QWidget* widget) const
 {
     const QVariantList placed = widget->property(kPlacedRect).toList();
     const QRect now = widget->geometry();
-    if (placed.size() == 4) {
+    if (placed.size() == 5 && placed[4].toDouble() == m_zoom) {
         // Each edge moves by the card pixels its view edge moved since the widget was placed.
         const QRect was = widget->property(kPlacedGeometry).toRect();
         const auto edge = [this](const QVariant& card, int viewBefore, int viewNow) {
@@ -55,10 +55,12 @@ CardRect CardPlacement::rectOf(const QWidget* widget) const
                         edge(placed[2], was.x() + was.width(), now.x() + now.width()),
                         edge(placed[3], was.y() + was.height(), now.y() + now.height())};
     }
+    const qint64 left = qint64(now.x()) - m_canvas->x();
+    const qint64 top = qint64(now.y()) - m_canvas->y();
     CardRect rect;
-    rect.Left = now.x() - m_canvas->x();
-    rect.Top = now.y() - m_canvas->y();
-    rect.Right = rect.Left + now.width();
-    rect.Bottom = rect.Top + now.height();
+    rect.Left = qint32(CardZoom::toCard(left, m_zoom));
+    rect.Top = qint32(CardZoom::toCard(top, m_zoom));
+    rect.Right = qint32(CardZoom::toCard(left + now.width(), m_zoom));
+    rect.Bottom = qint32(CardZoom::toCard(top + now.height(), m_zoom));
     return rect;
 }

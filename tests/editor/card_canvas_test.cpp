@@ -221,17 +221,35 @@ TEST_F(CardCanvasTest, ACardTooLargeToDrawIsRefusedAndTheOldPictureStays)
     }
 }
 
+namespace {
+// Vertical stripes one pixel wide, dark and white in turn.
+QImage stripes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y)
+            image.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 40));
+    }
+    return image;
+}
+
+// Whether the pixels from x on along row y alternate, as the stripes do.
+bool stripesAt(const QImage& image, int x, int y)
+{
+    for (int i = x; i < x + 10; ++i) {
+        if (qAbs(qGray(image.pixel(i, y)) - qGray(image.pixel(i + 1, y))) < 150)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 // Zoomed, the canvas is the card's size times the zoom, and its picture is
 // painted from the card's own pictures at that many pixels: a frame picture
 // finer than the card shows its own pixels at 400 %.
 TEST_F(CardCanvasTest, AZoomedCanvasPaintsTheCardFromItsOwnPictures)
 {
-    QImage stripes(800, 400, QImage::Format_RGB32);
-    for (int x = 0; x < stripes.width(); ++x) {
-        for (int y = 0; y < stripes.height(); ++y)
-            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 40));
-    }
-    ASSERT_TRUE(stripes.save(folder + QStringLiteral("frame.bmp"), "BMP"));
+    ASSERT_TRUE(stripes(800, 400).save(folder + QStringLiteral("frame.bmp"), "BMP"));
     writeCardFile(record(true).bytes());
     load();
     EXPECT_EQ(canvas.viewPicture(), canvas.picture()) << "at 100 % the composed card";
@@ -240,8 +258,7 @@ TEST_F(CardCanvasTest, AZoomedCanvasPaintsTheCardFromItsOwnPictures)
     EXPECT_EQ(canvas.size(), QSize(800, 400));
     const QImage view = canvas.viewPicture();
     ASSERT_EQ(view.size(), QSize(800, 400));
-    for (int x = 240; x < 250; ++x) // inside the background's window, where the frame shows
-        EXPECT_GT(qAbs(qGray(view.pixel(x, 120)) - qGray(view.pixel(x + 1, 120))), 150) << x;
+    EXPECT_TRUE(stripesAt(view, 240, 120)) << "inside the background's window, where the frame shows";
     EXPECT_EQ(view.pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(canvas.picture().size(), QSize(200, 100)) << "the composed card stays at the card's size";
 
@@ -251,4 +268,24 @@ TEST_F(CardCanvasTest, AZoomedCanvasPaintsTheCardFromItsOwnPictures)
     canvas.setZoom(1.0);
     EXPECT_EQ(canvas.size(), QSize(200, 100));
     EXPECT_EQ(canvas.viewPicture(), canvas.picture());
+}
+
+// On a screen of two device pixels per pixel (ctest runs this with
+// QT_SCALE_FACTOR=2) the canvas paints every device pixel from the card's own
+// pictures, at 100 % too.
+TEST_F(CardCanvasTest, OnAScreenOfTwoDevicePixelsPerPixelThePictureHasThemAll)
+{
+    if (canvas.devicePixelRatioF() != 2.0)
+        GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    ASSERT_TRUE(stripes(400, 200).save(folder + QStringLiteral("frame.bmp"), "BMP"));
+    writeCardFile(record(true).bytes());
+    load();
+    EXPECT_EQ(canvas.size(), QSize(200, 100));
+    const QImage view = canvas.viewPicture();
+    EXPECT_EQ(view.size(), QSize(400, 200));
+    EXPECT_EQ(view.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(stripesAt(view, 120, 60));
+    const QImage shown = canvas.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(400, 200));
+    EXPECT_TRUE(stripesAt(shown, 120, 60));
 }
