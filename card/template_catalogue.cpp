@@ -2,7 +2,9 @@
 
 #include "card/card_folder.h"
 #include "card/template_preview.h"
+#include "card/template_translations.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -13,16 +15,20 @@ namespace TemplateCatalogue {
 
 namespace {
 
+// The occasion in the user's language, else as occasion.txt names it.
 QString occasionOf(const QString& folder)
 {
     QFile file(folder + TemplatePreview::kOccasionFile);
     if (!file.open(QIODevice::ReadOnly))
-        return kOtherGroup;
+        return otherGroup();
     // One short line; anything more is not an occasion's name.
     const QString occasion = QString::fromUtf8(file.read(200)).section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (occasion.isEmpty() || occasion == kOwnGroup)
-        return kOtherGroup;
-    return occasion;
+    const QString translated = TemplateTranslations::occasion(folder);
+    const QString shown = translated.isEmpty() ? occasion : translated;
+    // The user's own group is theirs alone.
+    if (occasion.isEmpty() || occasion == QLatin1String("My templates") || shown == ownGroup())
+        return otherGroup();
+    return shown;
 }
 
 void addFolders(const QString& root, bool own, std::vector<TemplateEntry>& entries)
@@ -32,15 +38,19 @@ void addFolders(const QString& root, bool own, std::vector<TemplateEntry>& entri
     const QDir dir(root);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString folder = QDir::toNativeSeparators(dir.filePath(name)) + QDir::separator();
-        entries.push_back(TemplateEntry{name, folder, own ? kOwnGroup : occasionOf(folder), own});
+        if (own)
+            entries.push_back(TemplateEntry{name, folder, ownGroup(), true, QString()});
+        else
+            entries.push_back(
+                TemplateEntry{name, folder, occasionOf(folder), false, TemplateTranslations::name(folder)});
     }
 }
 
 int groupRank(const QString& group)
 {
-    if (group == kOwnGroup)
+    if (group == ownGroup())
         return 2;
-    return group == kOtherGroup ? 1 : 0;
+    return group == otherGroup() ? 1 : 0;
 }
 
 bool groupBefore(const QString& a, const QString& b)
@@ -62,6 +72,16 @@ QImage readScaled(const QString& fileName)
 
 } // namespace
 
+QString ownGroup()
+{
+    return QCoreApplication::translate("TemplateCatalogue", "My templates");
+}
+
+QString otherGroup()
+{
+    return QCoreApplication::translate("TemplateCatalogue", "More templates");
+}
+
 std::vector<TemplateEntry> read(const QString& shippedFolder, const QString& ownFolder)
 {
     std::vector<TemplateEntry> entries;
@@ -70,8 +90,8 @@ std::vector<TemplateEntry> read(const QString& shippedFolder, const QString& own
     std::stable_sort(entries.begin(), entries.end(), [](const TemplateEntry& a, const TemplateEntry& b) {
         if (a.group != b.group)
             return groupBefore(a.group, b.group);
-        const int byName = QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return byName != 0 ? byName < 0 : a.name < b.name;
+        const int byName = QString::compare(a.shownName(), b.shownName(), Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : a.shownName() < b.shownName();
     });
     return entries;
 }
@@ -92,7 +112,8 @@ bool matches(const TemplateEntry& entry, const QString& group, const QString& se
     if (!group.isEmpty() && entry.group != group)
         return false;
     const QString text = search.simplified();
-    return text.isEmpty() || entry.name.contains(text, Qt::CaseInsensitive) || entry.group.contains(text, Qt::CaseInsensitive);
+    return text.isEmpty() || entry.shownName().contains(text, Qt::CaseInsensitive)
+        || entry.name.contains(text, Qt::CaseInsensitive) || entry.group.contains(text, Qt::CaseInsensitive);
 }
 
 QImage thumbnail(const TemplateEntry& entry)

@@ -1,6 +1,7 @@
 #include "dialogs/new_card_dialog.h"
 
 #include "card/card_folder.h"
+#include "card/template_translations.h"
 #include "card/user_templates.h"
 #include "common/folder_tree.h"
 #include "dialogs/own_template_actions.h"
@@ -239,6 +240,9 @@ void NewCardDialog::createCard()
     bool copied = false;
     try {
         copied = copyFolder(source, newCardFolder);
+        // A shipped template's texts in the user's language.
+        if (copied && !entry->own)
+            TemplateTranslations::useLanguage(newCardFolder);
     } catch (const FileError& e) {
         prompts().error(e.message());
         return;

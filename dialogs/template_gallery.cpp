@@ -150,9 +150,9 @@ void TemplateGallery::showMatching()
             title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             title->setSizeHint(QSize(headingWidth(), kHeadingHeight));
         }
-        auto* item = new QListWidgetItem(QIcon(m_thumbnails[i]), entry.name, grid);
+        auto* item = new QListWidgetItem(QIcon(m_thumbnails[i]), entry.shownName(), grid);
         item->setData(kEntryRole, int(i));
-        item->setToolTip(entry.name);
+        item->setToolTip(entry.shownName());
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         item->setSizeHint(cellSize());
     }

@@ -1,4 +1,5 @@
-// make_templates <template data folder> <output Template folder>
+// make_templates <template data folder> <output Template folder> [<translations folder>]
+// make_templates --texts <template data folder>
 //
 // Writes the card templates that ship with the designer. Each folder of the
 // data folder describes one template in template.ini (paper, occasion, text
@@ -7,11 +8,14 @@
 // and writes each template folder: template.bmp (the background, with its
 // frame windows painted in the transparent colour), the frame pictures, the
 // rich-text files, Card.crd, preview.jpg and thumbnail.jpg (the card rendered
-// with its texts) and occasion.txt. Every description is read and checked
-// before anything is written.
+// with its texts) and occasion.txt; with a translations folder, the files of
+// each language that its templates_<language>.ini translates (tools/template_texts.h).
+// Every description and translation is read and checked before anything is
+// written. --texts prints a skeleton of a translation file, in English.
 
 #include "tools/art_file.h"
 #include "tools/template_description.h"
+#include "tools/template_texts.h"
 
 #include "card/card_document.h"
 #include "card/card_folder.h"
@@ -145,7 +149,7 @@ void writePreviews(const QString& folder, const TemplateDescription& t)
     writeJpeg(TemplatePreview::thumbnail(card), folder + TemplatePreview::kThumbnailFile, t);
 }
 
-void writeTemplate(const QString& root, const TemplateDescription& t)
+void writeTemplate(const QString& root, const TemplateDescription& t, const std::vector<TemplateTexts>& languages)
 {
     const QString folder = root + t.name + QLatin1Char('/');
     clearFolder(folder);
@@ -165,6 +169,7 @@ void writeTemplate(const QString& root, const TemplateDescription& t)
     CardFolder::writeRecord(folder, record);
     writeFileAtomically(folder + TemplatePreview::kOccasionFile, t.occasion.toUtf8());
     writePreviews(folder, t);
+    TemplateTextFiles::write(languages, t, folder);
 }
 
 } // namespace
@@ -174,21 +179,32 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_templates <template data folder> <output Template folder>\n");
+    const bool skeleton = argc == 3 && qstrcmp(argv[1], "--texts") == 0;
+    if (!skeleton && argc != 3 && argc != 4) {
+        std::fprintf(stderr,
+                     "usage: make_templates <template data folder> <output Template folder> [<translations folder>]\n"
+                     "       make_templates --texts <template data folder>\n");
         return 2;
     }
-    const QString data = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
-    const QString root = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
+    const QString data = QDir(QString::fromLocal8Bit(argv[skeleton ? 2 : 1])).absolutePath() + QLatin1Char('/');
     try {
         const std::vector<TemplateDescription> templates = TemplateDescriptions::readAll(data);
+        if (skeleton) {
+            const QByteArray text = TemplateTextFiles::skeleton(templates);
+            std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+            return 0;
+        }
+        const QString root = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
+        const std::vector<TemplateTexts> languages = argc == 4
+            ? TemplateTextFiles::readAll(QString::fromLocal8Bit(argv[3]), templates)
+            : std::vector<TemplateTexts>();
         // The drawings are checked before anything is written too.
         for (const TemplateDescription& t : templates)
             background(t);
         if (!QDir().mkpath(root))
             throw FileError(QStringLiteral("Cannot create the folder \"%1\"").arg(root));
         for (const TemplateDescription& t : templates)
-            writeTemplate(root, t);
+            writeTemplate(root, t, languages);
     } catch (const FileError& error) {
         std::fprintf(stderr, "make_templates: %s\n", qPrintable(error.message()));
         return 1;

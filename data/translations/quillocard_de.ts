@@ -963,6 +963,17 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Keine zuletzt verwendeten Karten</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Die Karte „%1“ ist nicht mehr vorhanden. Sie wurde aus den zuletzt verwendeten Karten entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ und ziehen</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>Meine Vorlagen</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Weitere Vorlagen</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ und ziehen</translation>
     <message>
         <source>Search templates</source>
         <translation>Vorlagen durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>Der Text „%1“ der Karte kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>„%1“ kann nicht aus der Karte entfernt werden.</translation>
     </message>
 </context>
 <context>

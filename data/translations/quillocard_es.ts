@@ -963,6 +963,17 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>No hay tarjetas recientes</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>La tarjeta «%1» ya no existe. Se ha quitado de las tarjetas recientes.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ y arrástrelo</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>Mis plantillas</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Más plantillas</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ y arrástrelo</translation>
     <message>
         <source>Search templates</source>
         <translation>Buscar plantillas</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>No se puede escribir el texto «%1» de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>No se puede eliminar «%1» de la tarjeta.</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,17 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Aucune carte récente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>La carte « %1 » n’existe plus. Elle a été retirée des cartes récentes.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ et faites-le glisser</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>Mes modèles</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Autres modèles</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ et faites-le glisser</translation>
     <message>
         <source>Search templates</source>
         <translation>Rechercher des modèles</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>Impossible d’écrire le texte « %1 » de la carte.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>Impossible de supprimer « %1 » de la carte.</translation>
     </message>
 </context>
 <context>

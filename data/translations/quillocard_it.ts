@@ -963,6 +963,17 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Nessun biglietto recente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Il biglietto «%1» non esiste più. È stato tolto dai biglietti recenti.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ e trascinala</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>I miei modelli</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Altri modelli</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ e trascinala</translation>
     <message>
         <source>Search templates</source>
         <translation>Cerca modelli</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>Impossibile scrivere il testo «%1» del biglietto.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>Impossibile rimuovere «%1» dal biglietto.</translation>
     </message>
 </context>
 <context>

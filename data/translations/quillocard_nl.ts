@@ -963,6 +963,17 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Geen recente kaarten</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>De kaart ‘%1’ bestaat niet meer. Ze is uit de recente kaarten gehaald.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ en sleep het</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>Mijn sjablonen</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Meer sjablonen</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ en sleep het</translation>
     <message>
         <source>Search templates</source>
         <translation>Sjablonen zoeken</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>De tekst ‘%1’ van de kaart kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>‘%1’ kan niet uit de kaart worden verwijderd.</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,17 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Brak ostatnich kartek</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>Kartki „%1” już nie ma. Usunięto ją z ostatnich kartek.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ i przeciągnij</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>Moje szablony</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Więcej szablonów</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ i przeciągnij</translation>
     <message>
         <source>Search templates</source>
         <translation>Szukaj szablonów</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>Nie można zapisać tekstu „%1” kartki.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>Nie można usunąć „%1” z kartki.</translation>
     </message>
 </context>
 <context>

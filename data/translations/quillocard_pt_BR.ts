@@ -963,6 +963,17 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
+    <name>RecentCardsMenu</name>
+    <message>
+        <source>No recent cards</source>
+        <translation>Nenhum cartão recente</translation>
+    </message>
+    <message>
+        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
+        <translation>O cartão &quot;%1&quot; não existe mais. Ele foi retirado dos cartões recentes.</translation>
+    </message>
+</context>
+<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1041,6 +1052,17 @@ e arraste</translation>
     </message>
 </context>
 <context>
+    <name>TemplateCatalogue</name>
+    <message>
+        <source>My templates</source>
+        <translation>Meus modelos</translation>
+    </message>
+    <message>
+        <source>More templates</source>
+        <translation>Mais modelos</translation>
+    </message>
+</context>
+<context>
     <name>TemplateGallery</name>
     <message>
         <source>All occasions</source>
@@ -1049,6 +1071,17 @@ e arraste</translation>
     <message>
         <source>Search templates</source>
         <translation>Pesquisar modelos</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateTranslations</name>
+    <message>
+        <source>Cannot write the text &quot;%1&quot; of the card.</source>
+        <translation>Não foi possível gravar o texto &quot;%1&quot; do cartão.</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the card.</source>
+        <translation>Não foi possível remover &quot;%1&quot; do cartão.</translation>
     </message>
 </context>
 <context>

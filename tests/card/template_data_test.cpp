@@ -1,9 +1,11 @@
 // The template generator run on a data folder of its own: a description with
-// its SVG drawing becomes a template, and a faulty one stops the generator
+// its SVG drawing becomes a template, with the files of each language that
+// translates it, and a faulty description or translation stops the generator
 // with a message naming the file, the line and the key, before it writes
 // anything.
 
 #include "card/card_record.h"
+#include "formats/rtf_reader.h"
 #include "temp_program_folder.h"
 
 #include <QDir>
@@ -11,6 +13,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,8 +78,9 @@ protected:
         writeFile(folder + QStringLiteral("photo.svg"), kPhoto);
     }
 
-    // Runs the generator on the data folder; its exit code, and what it printed.
-    int run(QString* messages = nullptr)
+    // Runs the generator on the data folder, with the translations of a folder
+    // when given; its exit code, and what it printed.
+    int run(QString* messages = nullptr, const QString& translations = QString())
     {
         QProcess process;
         process.setProcessEnvironment([] {
@@ -83,7 +88,10 @@ protected:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             return environment;
         }());
-        process.start(generator(), {data, output});
+        QStringList arguments{data, output};
+        if (!translations.isEmpty())
+            arguments << translations;
+        process.start(generator(), arguments);
         if (!process.waitForFinished(120000))
             return -1;
         if (messages)
@@ -247,4 +255,68 @@ TEST_F(TemplateData, FaultyDescriptionStopsTheGeneratorNamingFileLineAndKey)
     EXPECT_TRUE(messages.contains(QStringLiteral("template.ini"))) << messages.toStdString();
     EXPECT_TRUE(messages.contains(QStringLiteral("Empty"))) << messages.toStdString();
     EXPECT_FALSE(QDir(output).exists());
+}
+
+// Each language's name, occasion and texts go into the template beside the
+// English files; a text keeps the English one's format. A language may leave
+// out what it does not translate.
+TEST_F(TemplateData, TranslationsWriteEachLanguagesFilesBesideTheEnglishOnes)
+{
+    const QString translations = dir.filePath(QStringLiteral("translations")) + QLatin1Char('/');
+    writeFile(translations + QStringLiteral("templates_de.ini"),
+              "# German\n[occasions]\nThank You = Danke\n\n[Thanks Again]\nname = Nochmals danke\ntext 3 = Nochmals "
+              "vielen Dank!\n");
+    writeFile(translations + QStringLiteral("templates_pt_BR.ini"),
+              "[Thanks Again]\ntext 3 = Obrigado mais uma vez!\n");
+    QString messages;
+    ASSERT_EQ(run(&messages, translations), 0) << messages.toStdString();
+    const QString folder = output + QStringLiteral("Thanks Again/");
+
+    EXPECT_EQ(readAll(folder + QStringLiteral("name.de.txt")), QByteArray("Nochmals danke"));
+    EXPECT_EQ(readAll(folder + QStringLiteral("occasion.de.txt")), QByteArray("Danke"));
+    EXPECT_EQ(readAll(folder + QStringLiteral("3.rtf")), kGreeting);
+    QTextDocument english;
+    RtfReader::readFile(folder + QStringLiteral("3.rtf"), &english);
+    for (const char* language : {"de", "pt_BR"}) {
+        QTextDocument translated;
+        RtfReader::readFile(folder + QStringLiteral("3.%1.rtf").arg(QLatin1String(language)), &translated);
+        EXPECT_EQ(translated.toPlainText(),
+                  language == std::string("de") ? QStringLiteral("Nochmals vielen Dank!")
+                                                : QStringLiteral("Obrigado mais uma vez!"));
+        const QTextCharFormat format = translated.begin().begin().fragment().charFormat();
+        EXPECT_EQ(format.font().family(), english.begin().begin().fragment().charFormat().font().family()) << language;
+        EXPECT_EQ(format.font().pointSizeF(), english.begin().begin().fragment().charFormat().font().pointSizeF())
+            << language;
+    }
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.pt_BR.*")}, QDir::Files),
+              QStringList{QStringLiteral("3.pt_BR.rtf")});
+}
+
+TEST_F(TemplateData, FaultyTranslationStopsTheGeneratorNamingFileLineAndKey)
+{
+    struct Case {
+        const char* translation;
+        const char* message; // after "<file>:"
+    };
+    const Case cases[] = {
+        {"[Thanks Again]\ntext 3 = Nochmals | danke\n",
+         "2: [Thanks Again] text 3: runs of one format in the English text: 1, in the translation: 2"},
+        {"[Thanks Again]\ntext 3 = Nochmals |\n",
+         "2: [Thanks Again] text 3: runs of one format in the English text: 1"},
+        {"[Thanks Again]\ntext 2 = Hallo\n", "2: [Thanks Again] text 2: unknown key"},
+        {"[Thanks Again]\nname =\n", "2: [Thanks Again] name: the translation is empty"},
+        {"[Thanks Gain]\nname = Danke\n", "1: [Thanks Gain]: there is no template of this name"},
+        {"[occasions]\nBirthdays = Geburtstage\n", "2: [occasions] Birthdays: no template has this occasion"},
+        {"name = Danke\n", "1: name: a key before the first section"},
+    };
+    const QString translations = dir.filePath(QStringLiteral("translations")) + QLatin1Char('/');
+    const QString file = QDir::toNativeSeparators(translations + QStringLiteral("templates_de.ini"));
+    for (const Case& c : cases) {
+        writeFile(translations + QStringLiteral("templates_de.ini"), c.translation);
+        QString messages;
+        EXPECT_EQ(run(&messages, translations), 1) << c.message;
+        EXPECT_TRUE(messages.contains(file + QLatin1Char(':') + QString::fromUtf8(c.message)))
+            << "expected: " << c.message << "\nprinted: " << messages.toStdString();
+        EXPECT_FALSE(QDir(output).exists()) << c.message;
+    }
 }

@@ -88,7 +88,7 @@ TEST_F(OwnTemplates, SavedCardAppearsAndMakesTheSameCardUntilDeleted)
     const std::vector<TemplateEntry> entries = TemplateCatalogue::read(program.templates(), UserTemplates::folder());
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].name, QStringLiteral("Gran's birthday"));
-    EXPECT_EQ(entries[1].group, TemplateCatalogue::kOwnGroup);
+    EXPECT_EQ(entries[1].group, TemplateCatalogue::ownGroup());
     EXPECT_TRUE(entries[1].own);
     EXPECT_FALSE(entries[0].own);
 

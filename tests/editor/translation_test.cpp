@@ -1,7 +1,12 @@
 // The designer started in another language: its own captions and messages,
 // and the buttons Qt draws, come from the built translations.
 
+#include "card/template_translations.h"
+#include "common/folder_tree.h"
+#include "dialogs/new_card_dialog.h"
+#include "dialogs/template_gallery.h"
 #include "editor/main_window.h"
+#include "formats/rtf_reader.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/qt_prompts.h"
@@ -12,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -124,4 +130,76 @@ TEST(Translation, HelpOpensInTheDesktopsLanguage)
         EXPECT_EQ(prompts.shellTargets(), QStringList{c.opened}) << c.locale;
     }
     QLocale::setDefault(before);
+}
+
+// A German user's gallery shows a shipped template's German name and group,
+// and a new card made from it holds the German texts as its N.rtf; the other
+// languages' files stay out of the card. An English user's card holds the
+// English texts, as before.
+TEST(Translation, GermanUsersNewCardFromATemplateHoldsTheGermanTexts)
+{
+    TempProgramFolder program;
+    const QString shipped = QStringLiteral(QC_PROGRAM_DIR "/Template/Birthday Balloons/");
+    ASSERT_TRUE(copyFolder(shipped, program.templates() + QStringLiteral("Birthday Balloons/")));
+    QStringList cardFiles;
+    for (const QString& name : QDir(shipped).entryList(QDir::Files, QDir::Name)) {
+        if (!TemplateTranslations::isTranslationFile(name))
+            cardFiles << name;
+    }
+    const QString workingFolder = QDir::currentPath();
+    const QLocale before;
+    ScriptedPrompts prompts;
+    const PromptsScope scope(&prompts);
+
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    prompts.answerInput(std::nullopt); // the proposed name
+    NewCardDialog german;
+    EXPECT_EQ(german.gallery->shownNames(), QStringList{QStringLiteral("Geburtstagsballons")});
+    EXPECT_EQ(german.gallery->shownGroups(), QStringList{QStringLiteral("Geburtstage")});
+    german.createCard();
+    ASSERT_TRUE(german.created);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(readAll(german.newCardFolder + QStringLiteral("%1.rtf").arg(slot)),
+                  readAll(shipped + TemplateTranslations::rtfFile(slot, QStringLiteral("de"))))
+            << slot;
+    QTextDocument greeting;
+    RtfReader::readFile(german.newCardFolder + QStringLiteral("0.rtf"), &greeting);
+    EXPECT_EQ(greeting.toPlainText(), QStringLiteral("Alles\nGute!"));
+    EXPECT_EQ(QDir(german.newCardFolder).entryList(QDir::Files, QDir::Name), cardFiles);
+
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    prompts.answerInput(std::nullopt);
+    NewCardDialog english;
+    EXPECT_EQ(english.gallery->shownNames(), QStringList{QStringLiteral("Birthday Balloons")});
+    english.createCard();
+    ASSERT_TRUE(english.created);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(readAll(english.newCardFolder + QStringLiteral("%1.rtf").arg(slot)),
+                  readAll(shipped + QStringLiteral("%1.rtf").arg(slot)))
+            << slot;
+    EXPECT_EQ(QDir(english.newCardFolder).entryList(QDir::Files, QDir::Name), cardFiles);
+
+    QLocale::setDefault(before);
+    QDir::setCurrent(workingFolder);
+}
+
+// Every shipped template has its name, its occasion and each of its texts in
+// every language.
+TEST(Translation, EveryShippedTemplateIsTranslatedIntoEveryLanguage)
+{
+    const QDir templates(QStringLiteral(QC_PROGRAM_DIR "/Template"));
+    const QStringList folders = templates.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GT(folders.size(), 10);
+    for (const QString& folder : folders) {
+        const QDir dir(templates.filePath(folder));
+        const QStringList texts = dir.entryList({QStringLiteral("[0-9].rtf")}, QDir::Files);
+        for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl"}) {
+            const QString l = QLatin1String(language);
+            EXPECT_TRUE(dir.exists(TemplateTranslations::nameFile(l))) << folder.toStdString() << " " << language;
+            EXPECT_TRUE(dir.exists(TemplateTranslations::occasionFile(l))) << folder.toStdString() << " " << language;
+            for (const QString& text : texts)
+                EXPECT_TRUE(dir.exists(TemplateTranslations::rtfFile(text.left(1).toInt(), l)))
+                    << folder.toStdString() << " " << text.toStdString() << " " << language;
+        }
+    }
 }
