@@ -130,13 +130,12 @@ public:
 
     // Rendering of the finished card into a 24-bit BMP file.
     bool renderCard(const QString& FileName, QString* error = nullptr);
-    // The text boxes' documents and rectangles on the card, for the renderer,
-    // and the colours of text that has none of its own.
-    QList<CardText> cardTexts();
+    // The colours of text that has none of its own.
     QPalette textPalette() const;
-    // The open card as the renderer draws it at any resolution, from its
-    // pictures and its text boxes; throws FileError when a picture cannot be read.
-    CardExport::CardDrawing cardDrawing();
+    // The open card as the renderer draws it at any resolution, from the
+    // document's pictures and texts, and its size in card pixels from its
+    // record; throws FileError when a picture cannot be read.
+    CardExport::ScalableCard cardDrawing();
     // Save As PDF: the page Print makes. Save As PNG: at a resolution the user picks.
     // Both return whether the file was written.
     bool saveAsPdf(const QString& FileName);

@@ -1,6 +1,7 @@
 // Save As: the card with its texts exported as a BMP, JPEG, PDF or PNG file.
 #include "editor/main_window.h"
 
+#include "card/card_document.h"
 #include "card/card_export.h"
 #include "card/card_renderer.h"
 #include "editor/card_canvas.h"
@@ -24,8 +25,15 @@ QString saveErrorMessage()
     return QCoreApplication::translate("MainWindow", "Save Error, Please contact technical support or retry later!");
 }
 
+// The card's size in card pixels, as its record gives it: the canvas shows it
+// times the zoom, and the exports and Print never take it from a widget.
+QSize cardSizeOf(const CardDocument& document)
+{
+    return QSize(document.record().CardWidth(), document.record().CardHeight());
+}
+
 // The open card as Save As and Print export it: the canvas's picture with the
-// text boxes' texts, or drawn at any resolution from its pictures and boxes.
+// document's texts, or drawn at any resolution from its pictures and texts.
 class OpenCard : public CardExport::ExportedCard {
 public:
     explicit OpenCard(MainWindow& window)
@@ -33,15 +41,16 @@ public:
     {
     }
 
-    PaperConfig paper() const override { return m_window.canvas->cardRecord().paperConfig(); }
+    PaperConfig paper() const override { return m_window.document().record().paperConfig(); }
 
     QImage pixels(QString&) const override
     {
-        // The canvas's picture when it shows the whole card; white otherwise.
+        // The canvas's composed picture when it is the whole card; white otherwise.
         const CardCanvas* canvas = m_window.canvas;
+        const QSize cardSize = cardSizeOf(m_window.document());
         QImage bitmap = canvas->picture();
-        if (bitmap.size() != canvas->cardSize()) {
-            bitmap = QImage(canvas->cardSize(), QImage::Format_RGB32);
+        if (bitmap.size() != cardSize) {
+            bitmap = QImage(cardSize, QImage::Format_RGB32);
             bitmap.fill(Qt::white);
         }
         if (bitmap.isNull())
@@ -50,12 +59,12 @@ public:
         bitmap.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
         bitmap.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
         // Only the picture and the texts: frame outlines, the picture button
-        // and the selectionHandles's shapes are widgets that are never drawn here.
-        CardRenderer::drawTexts(bitmap, m_window.cardTexts(), m_window.textPalette());
+        // and the selection handles are widgets that are never drawn here.
+        CardRenderer::drawTexts(bitmap, m_window.document().texts(), m_window.textPalette());
         return bitmap;
     }
 
-    CardExport::ScalableCard drawing() const override { return {m_window.canvas->cardSize(), m_window.cardDrawing()}; }
+    CardExport::ScalableCard drawing() const override { return m_window.cardDrawing(); }
 
 private:
     MainWindow& m_window;
@@ -95,14 +104,6 @@ bool exportPicture(MainWindow& window, CardExport::Format format, const QString&
         return false;
     }
 }
-}
-
-QList<CardText> MainWindow::cardTexts()
-{
-    QList<CardText> texts;
-    for (RichTextBox* box : textBoxes())
-        texts << CardText{box->document(), m_placement.rectOf(box)};
-    return texts;
 }
 
 bool MainWindow::renderCard(const QString& FileName, QString* error)
@@ -178,14 +179,16 @@ QPalette MainWindow::textPalette() const
     return boxes.isEmpty() ? QPalette() : boxes.first()->palette();
 }
 
-CardExport::CardDrawing MainWindow::cardDrawing()
+CardExport::ScalableCard MainWindow::cardDrawing()
 {
-    const auto painting = std::make_shared<CardPainting>(canvas->cardRecord(), canvas->picturePath());
-    const QList<CardText> texts = cardTexts();
+    const auto painting = std::make_shared<CardPainting>(m_document->record(), m_document->folder());
+    const QList<CardText> texts = m_document->texts();
     const QPalette palette = textPalette();
     // Text is measured at the resolution of the screen the boxes show on.
     const int textDpi = canvas->logicalDpiX();
-    return [painting, texts, textDpi, palette](QPainter& painter) { painting->paint(painter, texts, textDpi, palette); };
+    return {painting->size(), [painting, texts, textDpi, palette](QPainter& painter) {
+                painting->paint(painter, texts, textDpi, palette);
+            }};
 }
 
 bool MainWindow::saveAsPdf(const QString& FileName)
@@ -204,7 +207,7 @@ bool MainWindow::saveAsPng(const QString& FileName)
     // a card too large for the others says so.
     QList<int> offered;
     for (int dpi : CardExport::pngResolutions()) {
-        if (CardExport::pngSizeAllowed(canvas->cardSize(), dpi))
+        if (CardExport::pngSizeAllowed(cardSizeOf(*m_document), dpi))
             offered << dpi;
     }
     if (offered.isEmpty())

@@ -2,7 +2,7 @@
 #include "editor/main_window.h"
 
 #include "card/paper_choice.h"
-#include "editor/card_canvas.h"
+#include "card/card_document.h"
 #include "printing/print_preview_window.h"
 #include "printing/print_report.h"
 #include "system/user_places.h"
@@ -24,11 +24,11 @@ void MainWindow::print()
     // The card's paper gives the page and the card's size on it; the card is
     // drawn there by the card renderer at the printer's own resolution, the
     // texts as outlines. The preview window is where the user prints.
-    const PaperChoice paper(canvas->cardRecord().paperConfig());
+    const PaperChoice paper(m_document->record().paperConfig());
     ReportPage page = paper.page();
     PrintReport report(page);
     reportingErrors([&] {
-        report.placeCard(paper.cardSize(), cardDrawing());
+        report.placeCard(paper.cardSize(), cardDrawing().draw);
         PrintPreviewWindow preview;
         preview.showReport(report);
     });

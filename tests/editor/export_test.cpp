@@ -410,3 +410,42 @@ TEST_F(SaveAs, PdfOrPngThatCannotBeWrittenIsReportedAndLeavesNothing)
     EXPECT_TRUE(messages.at(1).contains(QStringLiteral("card.png"))) << messages.at(1).toStdString();
     EXPECT_EQ(exported(), QStringList{QStringLiteral("blocker")});
 }
+
+// The card's size comes from its record, never from the canvas, which is the
+// card's size times the zoom: at any zoom every format holds the bytes it has
+// at 100 % (a PDF but for the time it records).
+TEST_F(SaveAs, EveryFormatIsTheSameAtAnyZoom)
+{
+    const auto withoutTime = [](const QByteArray& bytes) {
+        return QString::fromLatin1(bytes)
+            .replace(QRegularExpression(QStringLiteral("/CreationDate \\(D:\\d+Z\\)")), QStringLiteral("/CreationDate ()"))
+            .toLatin1();
+    };
+    const struct {
+        const char* name;
+        int filter;
+    } formats[] = {{"card.bmp", 1}, {"card.jpg", 2}, {"card.png", 4}, {"card.pdf", 3}};
+    const auto saveAll = [&](const QString& folder) {
+        QDir().mkpath(folder);
+        for (const auto& f : formats) {
+            if (f.filter == 4)
+                prompts.answerChoice(QStringLiteral("96"));
+            saveAs(folder + QLatin1String(f.name), f.filter);
+        }
+        EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
+    };
+    saveAll(exportDir + QStringLiteral("100/"));
+    for (const qreal zoom : {2.0, 0.25}) {
+        SCOPED_TRACE(zoom);
+        window->setZoom(zoom);
+        ASSERT_EQ(window->canvas->size(), (QSizeF(793, 559) * zoom).toSize());
+        const QString folder = exportDir + QString::number(zoom) + QLatin1Char('/');
+        saveAll(folder);
+        for (const auto& f : formats) {
+            SCOPED_TRACE(f.name);
+            const QByteArray atFull = withoutTime(readAll(exportDir + QStringLiteral("100/") + QLatin1String(f.name)));
+            ASSERT_FALSE(atFull.isEmpty());
+            EXPECT_TRUE(withoutTime(readAll(folder + QLatin1String(f.name))) == atFull);
+        }
+    }
+}

@@ -283,3 +283,32 @@ TEST_F(PrintCommand, PrintsTextsAsTextAndPicturesLosslessly)
     EXPECT_GT(steps, 20) << "the text is drawn";
     EXPECT_LE(widestStep, 2);
 }
+
+// The card's size on the page comes from its paper, never from the canvas,
+// which is the card's size times the zoom: at any zoom Print writes the page
+// it writes at 100 % (but for the time a PDF records).
+TEST_F(PrintCommand, PrintsTheSamePageAtAnyZoom)
+{
+    PdfPrinterPrompts prompts;
+    openCard(prompts);
+    const auto printInto = [&](const QString& name) {
+        prompts.pdfFile = program.path() + name;
+        EXPECT_TRUE(print([&](PrintPreviewWindow& preview) {
+            preview.printerSetupButton->click();
+            preview.printButton->click();
+        }));
+        const QByteArray bytes = readAll(prompts.pdfFile);
+        EXPECT_FALSE(bytes.isEmpty());
+        return QString::fromLatin1(bytes)
+            .replace(QRegularExpression(QStringLiteral("/CreationDate \\(D:\\d+Z\\)")), QStringLiteral("/CreationDate ()"))
+            .toLatin1();
+    };
+    const QByteArray atFull = printInto(QStringLiteral("100.pdf"));
+    for (const qreal zoom : {2.0, 0.5}) {
+        SCOPED_TRACE(zoom);
+        window->setZoom(zoom);
+        ASSERT_EQ(window->canvas->size(), (QSizeF(793, 559) * zoom).toSize());
+        EXPECT_TRUE(printInto(QString::number(zoom) + QStringLiteral(".pdf")) == atFull);
+    }
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+}
