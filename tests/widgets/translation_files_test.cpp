@@ -135,11 +135,13 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslated)
 
 namespace {
 // What a translated help keeps from the English one: its sections, paragraphs
-// and list items, its anchors and links, and the file and folder names in <code>.
+// and list items, the words in bold of each paragraph (the buttons and keys it
+// names), its anchors and links, and the file and folder names in <code>.
 struct HelpOutline {
     int sections = 0;
     int paragraphs = 0;
     int items = 0;
+    QList<int> boldPerParagraph;
     QStringList anchors;
     QStringList codes;
 };
@@ -153,6 +155,10 @@ HelpOutline helpOutline(const QString& fileName)
     outline.sections = int(html.count(QStringLiteral("<h2")));
     outline.paragraphs = int(html.count(QStringLiteral("<p>")));
     outline.items = int(html.count(QStringLiteral("<li>")));
+    static const QRegularExpression paragraph(QStringLiteral("<p>.*?</p>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    for (const auto& match : paragraph.globalMatch(html))
+        outline.boldPerParagraph << int(match.captured().count(QStringLiteral("<b>")));
     static const QRegularExpression anchor(QStringLiteral("(?:id|href)=\"([^\"]*)\""));
     for (const auto& match : anchor.globalMatch(html))
         outline.anchors << match.captured(1);
@@ -163,8 +169,8 @@ HelpOutline helpOutline(const QString& fileName)
 }
 }
 
-// Someone who adds a paragraph or a section to the English help finds here
-// the languages that still lack it.
+// Someone who adds a paragraph, a section or a key to the English help finds
+// here the languages that still lack it.
 TEST(TranslationFiles, EveryLanguageHasTheHelpWithTheEnglishOutline)
 {
     const HelpOutline english = helpOutline(QStringLiteral(QC_SOURCE_DIR "/data/quillo_card.html"));
@@ -178,6 +184,7 @@ TEST(TranslationFiles, EveryLanguageHasTheHelpWithTheEnglishOutline)
         EXPECT_EQ(translated.sections, english.sections);
         EXPECT_EQ(translated.paragraphs, english.paragraphs);
         EXPECT_EQ(translated.items, english.items);
+        EXPECT_EQ(translated.boldPerParagraph, english.boldPerParagraph);
         EXPECT_EQ(translated.anchors, english.anchors);
         EXPECT_EQ(translated.codes, english.codes);
     }
