@@ -4,6 +4,7 @@
 #include "editor/main_window.h"
 
 #include "card/card_document.h"
+#include "editor/frame_outline.h"
 #include "widgets/selection_handles.h"
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
@@ -40,6 +41,7 @@ RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
     box->setObjectName(QStringLiteral("AEdit%1").arg(slot));
     m_boxes[size_t(slot)] = box;
     connect(box, &RichTextBox::clicked, this, [this, box] { selectTextBox(box); });
+    frameOutline1->takeEdgePressesFrom(box->viewport());
     watchTextBoxKeys(box);
     // A screen reader names the box by its slot and the first words of its text.
     const auto name = [box, slot] { box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText())); };

@@ -118,6 +118,28 @@ TEST_F(CardViewTest, AFrameUnderATextBoxIsDraggedByItsOutlineAndWhereTheBoxCover
     EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{110, 100, 310, 250}));
     EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
     EXPECT_FALSE(box->hasFocus());
+
+    // Not selected, its edge under the box is still its own: the line shows through the box.
+    window->clearSelection();
+    const QPoint edgeUnderBox = at(window->frameOutline1, QPoint(window->frameOutline1->width() - 2, 40));
+    ASSERT_TRUE(box->geometry().contains(box->parentWidget()->mapFrom(window.get(), edgeUnderBox)));
+    drag(edgeUnderBox, QPoint(10, 10));
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{120, 110, 320, 260}));
+    EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    EXPECT_FALSE(box->hasFocus());
+
+    // Away from the edge the box takes the press.
+    window->clearSelection();
+    const QPoint inBox = at(box, QPoint(200, 20));
+    drag(inBox, QPoint(0, 0));
+    EXPECT_EQ(window->selectionHandles()->selected(), box);
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{120, 110, 320, 260}));
+    // The box selected, its text is edited there, the frame's edge too.
+    const QPoint edgeNow = at(window->frameOutline1, QPoint(window->frameOutline1->width() - 2, 40));
+    drag(edgeNow, QPoint(10, 10));
+    EXPECT_EQ(window->selectionHandles()->selected(), box);
+    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{120, 110, 320, 260}));
+    EXPECT_TRUE(box->hasFocus()) << "the press went to the text";
 }
 
 TEST_F(CardViewTest, APressOnAHandleOverATextBoxResizesAndSelectsNoText)
