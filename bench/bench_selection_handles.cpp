@@ -120,7 +120,8 @@ void dragFrameOnALargeCardAtFit(benchmark::State& state)
     }
     window.zoomToFit();
     QCoreApplication::processEvents();
-    const QPoint start = window.frameOutline1->mapTo(&window, QPoint(1, window.frameOutline1->height() / 2));
+    const auto* frame = window.findChild<FrameOutline*>(QStringLiteral("frameOutline1"));
+    const QPoint start = frame->mapTo(&window, QPoint(1, frame->height() / 2));
     sendTo(window, QEvent::MouseButtonPress, start, Qt::LeftButton);
     QCoreApplication::processEvents();
     std::vector<double> moves;

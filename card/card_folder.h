@@ -7,7 +7,7 @@
 
 // The files of a card folder and how they are named: Card.crd (the record),
 // template.bmp (the background), the frame pictures the record names, and the
-// rich text of slot N in N.rtf, shown in a text box named "AEdit" + N.
+// rich text of slot N in N.rtf, shown in the editor's text box of slot N.
 // Folders are given ending in a separator.
 namespace CardFolder {
 

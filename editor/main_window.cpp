@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
@@ -33,15 +34,31 @@
 
 namespace {
 
-QToolButton* commandButton(QWidget* bar, const char* name, QSize designed, const QString& caption,
-                           const QString& hint, CommandIcon icon)
+// A command of the window: its caption, its hint with its keys, its icon.
+// The keys work wherever the focus is in the window, a text box included.
+QAction* commandAction(QWidget* window, const QString& caption, const QString& hint, CommandIcon icon,
+                       const QKeySequence& keys)
+{
+    auto* action = new QAction(commandIcon(icon), caption, window);
+    action->setShortcut(keys);
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(hint, keys.toString(QKeySequence::NativeText)));
+    window->addAction(action);
+    return action;
+}
+
+// The keys that open the Open button's menu of recent cards.
+QKeySequence recentCardsKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+}
+
+// The command bar's button that triggers action.
+QToolButton* commandButton(QWidget* bar, const char* name, QSize designed, QAction* action)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QLatin1String(name));
     button->setMinimumSize(designed);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setIcon(commandIcon(icon));
+    button->setDefaultAction(action);
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
@@ -128,22 +145,41 @@ void MainWindow::createCommandBar()
     commandBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(commandBar);
 
-    newCardButton = commandButton(commandBar, "newCardButton", QSize(62, 57), tr("New"),
-                            tr("Create a new card"), CommandIcon::New);
-    openButton = commandButton(commandBar, "openButton", QSize(75, 57), tr("Open"),
-                            tr("Open existing card"), CommandIcon::Open);
-    saveButton = commandButton(commandBar, "saveButton", QSize(75, 57), tr("Save"),
-                            tr("Save Card"), CommandIcon::Save);
-    saveAsButton = commandButton(commandBar, "saveAsButton", QSize(75, 57), tr("Save As"),
-                            tr("Save as bitmap or jpg"), CommandIcon::SaveAs);
-    paperButton = commandButton(commandBar, "paperButton", QSize(75, 57), tr("Paper Set"),
-                            tr("Paper Set"), CommandIcon::PaperSet);
-    printButton = commandButton(commandBar, "printButton", QSize(75, 57), tr("Print"),
-                            tr("Print"), CommandIcon::Print);
-    exitButton = commandButton(commandBar, "exitButton", QSize(75, 57), tr("Exit"),
-                            tr("Exit"), CommandIcon::Exit);
-    helpButton = commandButton(commandBar, "helpButton", QSize(75, 57), tr("Help"),
-                            tr("Need Help?"), CommandIcon::Help);
+    const auto command = [this](const QString& caption, const QString& hint, CommandIcon icon,
+                                const QKeySequence& keys, void (MainWindow::*slot)()) {
+        QAction* action = commandAction(this, caption, hint, icon, keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_actions.newCard = command(tr("New"), tr("Create a new card"), CommandIcon::New,
+                                QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newCard);
+    m_actions.open = command(tr("Open"), tr("Open existing card"), CommandIcon::Open,
+                             QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open);
+    m_actions.open->setToolTip(m_actions.open->toolTip() + QLatin1Char('\n')
+                               + tr("Recent cards (%1)").arg(recentCardsKeys().toString(QKeySequence::NativeText)));
+    m_actions.save = command(tr("Save"), tr("Save Card"), CommandIcon::Save,
+                             QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save);
+    m_actions.saveAs = command(tr("Save As"), tr("Save as bitmap or jpg"), CommandIcon::SaveAs,
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveAs);
+    m_actions.paperSetup = command(tr("Paper Set"), tr("Paper Set"), CommandIcon::PaperSet,
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::paperSetup);
+    m_actions.print = command(tr("Print"), tr("Print"), CommandIcon::Print,
+                              QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print);
+    m_actions.exit = command(tr("Exit"), tr("Exit"), CommandIcon::Exit,
+                             QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exit);
+    m_actions.showHelp = command(tr("Help"), tr("Need Help?"), CommandIcon::Help,
+                                 QKeySequence(Qt::Key_F1), &MainWindow::showHelp);
+    m_actions.saveAsTemplate = new QAction(tr("Save as Template..."), this);
+    connect(m_actions.saveAsTemplate, &QAction::triggered, this, &MainWindow::saveAsTemplate);
+
+    newCardButton = commandButton(commandBar, "newCardButton", QSize(62, 57), m_actions.newCard);
+    openButton = commandButton(commandBar, "openButton", QSize(75, 57), m_actions.open);
+    saveButton = commandButton(commandBar, "saveButton", QSize(75, 57), m_actions.save);
+    saveAsButton = commandButton(commandBar, "saveAsButton", QSize(75, 57), m_actions.saveAs);
+    paperButton = commandButton(commandBar, "paperButton", QSize(75, 57), m_actions.paperSetup);
+    printButton = commandButton(commandBar, "printButton", QSize(75, 57), m_actions.print);
+    exitButton = commandButton(commandBar, "exitButton", QSize(75, 57), m_actions.exit);
+    helpButton = commandButton(commandBar, "helpButton", QSize(75, 57), m_actions.showHelp);
 
     // The buttons in a row with the designed gaps; a longer caption widens
     // its button and moves the rest along.
@@ -159,22 +195,14 @@ void MainWindow::createCommandBar()
     }
     row->addStretch(1);
 
-    connect(newCardButton, &QToolButton::clicked, this, &MainWindow::newCard);
-    connect(openButton, &QToolButton::clicked, this, &MainWindow::open);
     m_recentCards = new RecentCardsMenu(openButton, [this](const QString& folder) {
         openCardFolder(withTrailingSeparator(folder));
     });
     openButton->setMenu(m_recentCards);
     openButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(saveButton, &QToolButton::clicked, this, &MainWindow::save);
-    connect(saveAsButton, &QToolButton::clicked, this, &MainWindow::saveAs);
     saveAsButton->setMenu(new QMenu(saveAsButton));
-    saveAsButton->menu()->addAction(tr("Save as Template..."), this, &MainWindow::saveAsTemplate);
+    saveAsButton->menu()->addAction(m_actions.saveAsTemplate);
     saveAsButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(paperButton, &QToolButton::clicked, this, &MainWindow::paperSetup);
-    connect(printButton, &QToolButton::clicked, this, &MainWindow::print);
-    connect(exitButton, &QToolButton::clicked, this, &MainWindow::exit);
-    connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
 
     createShortcuts();
 
@@ -185,32 +213,7 @@ void MainWindow::createCommandBar()
 
 void MainWindow::createShortcuts()
 {
-    // Each command's keys, named in its button's hint; they work wherever the
-    // focus is in the window, a text box included.
-    const struct {
-        QToolButton* button;
-        QKeySequence keys;
-        void (MainWindow::*command)();
-    } commands[] = {
-        {newCardButton, QKeySequence(Qt::CTRL | Qt::Key_N), &MainWindow::newCard},
-        {openButton, QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::open},
-        {saveButton, QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::save},
-        {saveAsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveAs},
-        {paperButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &MainWindow::paperSetup},
-        {printButton, QKeySequence(Qt::CTRL | Qt::Key_P), &MainWindow::print},
-        {exitButton, QKeySequence(Qt::CTRL | Qt::Key_Q), &MainWindow::exit},
-        {helpButton, QKeySequence(Qt::Key_F1), &MainWindow::showHelp},
-    };
-    for (const auto& command : commands) {
-        auto* shortcut = new QShortcut(command.keys, this);
-        connect(shortcut, &QShortcut::activated, this, command.command);
-        command.button->setToolTip(QStringLiteral("%1 (%2)").arg(command.button->toolTip(),
-                                                                  command.keys.toString(QKeySequence::NativeText)));
-    }
-    const QKeySequence recentKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
-    connect(new QShortcut(recentKeys, this), &QShortcut::activated, openButton, &QToolButton::showMenu);
-    openButton->setToolTip(openButton->toolTip() + QLatin1Char('\n')
-                           + tr("Recent cards (%1)").arg(recentKeys.toString(QKeySequence::NativeText)));
+    connect(new QShortcut(recentCardsKeys(), this), &QShortcut::activated, openButton, &QToolButton::showMenu);
     // Escape in a selected text box leaves the typing and keeps the box
     // selected, so that the arrow keys move it; otherwise it ends the
     // selection, as a click on the card does.
@@ -249,6 +252,7 @@ void MainWindow::createCardArea()
     QWidget* content = cardScroll->content();
 
     canvas = new CardCanvas(content);
+    canvas->setObjectName(QStringLiteral("cardCanvas"));
     canvas->move(0, 0);
     m_placement = CardPlacement(canvas);
     connect(canvas, &CardCanvas::clicked, this, &MainWindow::clearSelection);

@@ -50,46 +50,54 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, bool recordInstallPath = true);
     ~MainWindow() override;
 
-    // Full path of the open card's template.bmp; empty while no card is open.
-    QString currentCardPath;
-    // The folder last browsed in the picture dialog.
-    QString pictureFolder;
+    // The window's commands with their keys; the command bar's buttons trigger
+    // them (Save as Template from the Save As button's menu), and undo and
+    // redo, which follow the open card's steps, are in the right-click menus too.
+    struct Actions {
+        QAction* newCard = nullptr;
+        QAction* open = nullptr;
+        QAction* save = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* saveAsTemplate = nullptr;
+        QAction* paperSetup = nullptr;
+        QAction* print = nullptr;
+        QAction* exit = nullptr;
+        QAction* showHelp = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+    };
+    const Actions& actions() const { return m_actions; }
 
-    // Controls, named as designed.
-    QWidget* commandBar = nullptr;
-    QWidget* cardArea = nullptr;
-    ScrollBox* cardScroll = nullptr;
-    CardCanvas* canvas = nullptr;
-    QToolButton* newCardButton = nullptr; // New
-    QToolButton* openButton = nullptr; // Open
-    QToolButton* saveButton = nullptr; // Save
-    QToolButton* saveAsButton = nullptr; // Save As
-    QToolButton* paperButton = nullptr; // Paper Set
-    QToolButton* printButton = nullptr; // Print
-    QToolButton* exitButton = nullptr; // Exit
-    QToolButton* helpButton = nullptr; // Help
-    FrameOutline* frameOutline1 = nullptr;
-    FrameOutline* frameOutline2 = nullptr;
-    QToolButton* changePictureButton = nullptr;
-
-    SelectionHandles* selectionHandles() const { return m_handles; }
-
-    // Commands of the command bar.
-    void newCard(); // New
-    void open(); // Open
-    void save(); // Save
-    // Save, telling whether the card was written.
-    bool saveCard();
-    void saveAs(); // Save As
-    void saveAsTemplate(); // Save as Template, in the Save As button's menu
-    void paperSetup(); // Paper Set
+    // The open card: the layout, the texts the boxes show, the pictures and the steps.
+    CardDocument& document() const { return *m_document; }
+    // Opens the card of a Card.crd file or a card folder, as Open does after
+    // its file dialog. Returns whether a card was loaded.
+    bool openCardAt(const QString& path);
+    // Frame 1's picture replaced by a picture file, as the picture dialog's OK
+    // does, as one undoable step. Reports what goes wrong; returns false then.
+    bool replaceFramePicture(const QString& pictureFile);
     // The end of Paper Set: the new paper as one step, the frames and boxes
     // scaled with the card (relayout) or kept at their pixels on it.
     void changePaper(const PaperConfig& paper, bool relayout = true);
-    void print(); // Print
-    void exit(); // Exit
-    void showHelp(); // Help
+    // Rendering of the finished card into a 24-bit BMP file.
+    bool renderCard(const QString& FileName, QString* error = nullptr);
+    // At start: offers to restore each recovery copy a crash left behind,
+    // reports and sets aside damaged ones, offers to delete those whose card
+    // folder is gone. Restores at most one card.
+    void offerRecovery();
+    RecoveryKeeper* recoveryKeeper() const { return m_recovery; }
+
+    // The selection: a text box or frame 1, which the arrow keys move.
+    void selectTextBox(RichTextBox* box);
+    void selectFrame();
     void clearSelection();
+    // Moves the selected text box or frame 1 by step pixels, within the card.
+    void nudgeSelection(QPoint step);
+    // Moves the right and bottom edges of the selected text box or frame 1 by
+    // step pixels, as one step; the box keeps a pixel and stays within the card.
+    void resizeSelection(QSize step);
+    // Where card rectangles lie among the widgets over the canvas.
+    const CardPlacement& placement() const { return m_placement; }
 
     // The card view's zoom, 1 at 100 %: the keys step it (Ctrl+Plus or Ctrl+=,
     // Ctrl+Minus), Ctrl+0 shows 100 %, Ctrl+9 the whole card, Ctrl+wheel
@@ -102,6 +110,31 @@ public:
     void zoomOut();
     void zoomToFit();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The keys of the card view and the text boxes (main_window_keyboard.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The commands the actions trigger.
+    void newCard();
+    void open();
+    void save();
+    // Save, telling whether the card was written.
+    bool saveCard();
+    void saveAs();
+    void saveAsTemplate();
+    void paperSetup();
+    void print();
+    void exit();
+    void showHelp();
+    // The command bar's actions and buttons, and the keys of the card view.
+    void createCommandBar();
+    void createShortcuts();
+
     // Opens the card of currentCardPath. When a step fails, the error is shown
     // and the previous card stays open as it was; returns false then.
     bool loadCurrentCard();
@@ -109,27 +142,13 @@ public:
     // the card is shown without.
     void reportPicturesOutside();
 
-    // Text boxes.
     void removeTextBoxes();
-    void selectTextBox(RichTextBox* box);
     // The text boxes of the open card, in slot order.
     QList<RichTextBox*> textBoxes() const;
-    // Where card rectangles lie among the widgets over the canvas.
-    const CardPlacement& placement() const { return m_placement; }
-
-    // Picture frames.
-    void selectFrame();
     void selectionMoved(QWidget* vControl, bool Moved, QPoint xy);
     void selectionResized(QWidget* vControl);
     void changePicture();
-    // Moves the selected text box or frame 1 by step pixels, within the card.
-    void nudgeSelection(QPoint step);
-    // Moves the right and bottom edges of the selected text box or frame 1 by
-    // step pixels, as one step; the box keeps a pixel and stays within the card.
-    void resizeSelection(QSize step);
 
-    // Rendering of the finished card into a 24-bit BMP file.
-    bool renderCard(const QString& FileName, QString* error = nullptr);
     // The colours of text that has none of its own.
     QPalette textPalette() const;
     // The open card as the renderer draws it at any resolution, from the
@@ -140,49 +159,42 @@ public:
     // Both return whether the file was written.
     bool saveAsPdf(const QString& FileName);
     bool saveAsPng(const QString& FileName);
+    // The open card as Save As and Print export it (main_window_export.cpp).
+    class OpenCard;
 
     // The message of the commands that need an open card.
     static QString noCardMessage();
-
-    // Undo and redo of the open card's steps (the document's undo stack);
-    // their actions carry the keys and appear in the right-click menus.
-    QAction* undoAction() const { return m_undoAction; }
-    QAction* redoAction() const { return m_redoAction; }
     // Whether the open card has changes that Save has not written.
     bool isCardModified() const;
-
-    // The open card: the layout, the texts the boxes show, the pictures and the steps.
-    CardDocument& document() const { return *m_document; }
-    // What Save writes into the card folder, in order: each text box's rich
-    // text, then Card.crd with the boxes' slots.
-    QList<NamedFile> cardFiles();
     // The unsaved state of the open card, for its recovery copy; without a
     // card folder when there is nothing unsaved.
     RecoveryCopy recoveryCopy();
-    RecoveryKeeper* recoveryKeeper() const { return m_recovery; }
-    // At start: offers to restore each recovery copy a crash left behind,
-    // reports and sets aside damaged ones, offers to delete those whose card
-    // folder is gone. Restores at most one card.
-    void offerRecovery();
     // Opens the copy's card and puts its unsaved state back; throws FileError.
     void restoreRecoveryCopy(const RecoveryCopy& copy);
 
-    // Frame 1's picture replaced by a picture file, as the picture dialog's OK
-    // does, as one undoable step. Reports what goes wrong; returns false then.
-    bool replaceFramePicture(const QString& pictureFile);
-    // Opens the card of a Card.crd file or a card folder, as Open does after
-    // its file dialog. Returns whether a card was loaded.
-    bool openCardAt(const QString& path);
+    // Full path of the open card's template.bmp; empty while no card is open.
+    QString currentCardPath;
+    // The folder last browsed in the picture dialog.
+    QString pictureFolder;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    // The keys of the card view and the text boxes (main_window_keyboard.cpp).
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    // The controls; tests find them by their object names.
+    QWidget* commandBar = nullptr;
+    QWidget* cardArea = nullptr;
+    ScrollBox* cardScroll = nullptr;
+    CardCanvas* canvas = nullptr;
+    QToolButton* newCardButton = nullptr;
+    QToolButton* openButton = nullptr;
+    QToolButton* saveButton = nullptr;
+    QToolButton* saveAsButton = nullptr;
+    QToolButton* paperButton = nullptr;
+    QToolButton* printButton = nullptr;
+    QToolButton* exitButton = nullptr;
+    QToolButton* helpButton = nullptr;
+    FrameOutline* frameOutline1 = nullptr;
+    FrameOutline* frameOutline2 = nullptr;
+    QToolButton* changePictureButton = nullptr;
+    Actions m_actions;
 
-private:
     void createHistory();
     void createRecovery();
     // Makes next the open card, freeing the one before (whose text boxes are
@@ -227,8 +239,6 @@ private:
 
     // Holds the open document's undo stack, which the actions follow.
     QUndoGroup* m_undoGroup = nullptr;
-    QAction* m_undoAction = nullptr;
-    QAction* m_redoAction = nullptr;
     RecoveryKeeper* m_recovery = nullptr;
     int m_nudgeRun = 0;
     QByteArray m_rtfBeforeFormatting;
@@ -238,8 +248,6 @@ private:
     CardPlacement m_placement{nullptr};
     bool m_recoveryFailureShown = false;
 
-    void createCommandBar();
-    void createShortcuts();
     // In main_window_zoom.cpp.
     void createZoomControls();
     // In main_window_keyboard.cpp: the walk over the card with Tab, Enter to

@@ -32,9 +32,11 @@ QSize cardSizeOf(const CardDocument& document)
     return QSize(document.record().CardWidth(), document.record().CardHeight());
 }
 
+} // namespace
+
 // The open card as Save As and Print export it: the canvas's picture with the
 // document's texts, or drawn at any resolution from its pictures and texts.
-class OpenCard : public CardExport::ExportedCard {
+class MainWindow::OpenCard : public CardExport::ExportedCard {
 public:
     explicit OpenCard(MainWindow& window)
         : m_window(window)
@@ -70,6 +72,8 @@ private:
     MainWindow& m_window;
 };
 
+namespace {
+
 // The filters of the save dialog, from 1: bitmaps, JPEG, PDF, PNG; any other
 // index is JPEG.
 CardExport::Format formatOfFilter(int filterIndex)
@@ -93,11 +97,11 @@ QString writingLabel(const QString& fileName)
 }
 
 // BMP and JPEG, whose failures Save As and Print report as a save error.
-bool exportPicture(MainWindow& window, CardExport::Format format, const QString& fileName,
+bool exportPicture(const CardExport::ExportedCard& card, CardExport::Format format, const QString& fileName,
                    const CardExport::Options& options, QString* error)
 {
     try {
-        return CardExport::exportCard(OpenCard(window), format, fileName, options, error);
+        return CardExport::exportCard(card, format, fileName, options, error);
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QCoreApplication::translate("MainWindow", "Not enough memory to draw the card.");
@@ -108,7 +112,7 @@ bool exportPicture(MainWindow& window, CardExport::Format format, const QString&
 
 bool MainWindow::renderCard(const QString& FileName, QString* error)
 {
-    return exportPicture(*this, CardExport::Format::Bmp, FileName, {}, error);
+    return exportPicture(OpenCard(*this), CardExport::Format::Bmp, FileName, {}, error);
 }
 
 void MainWindow::saveAs()
@@ -146,7 +150,7 @@ void MainWindow::saveAs()
         CardExport::Options options;
         options.scratchBitmap = UserPlaces::tempBitmapFile();
         const WorkProgressDialog progress(this, writingLabel(name));
-        written = exportPicture(*this, format, name, options, &error);
+        written = exportPicture(OpenCard(*this), format, name, options, &error);
         if (progress.cancelled())
             return;
         break;

@@ -45,29 +45,29 @@ void MainWindow::createHistory()
 
     // The keys work wherever the focus is, except in a text box being typed
     // in: that keeps Ctrl+Z and Ctrl+Shift+Z (and Ctrl+Y) for its own typing.
-    m_undoAction = new QAction(tr("Undo"), this);
-    m_undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_redoAction = new QAction(tr("Redo"), this);
-    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    followStep(m_undoAction, m_undoGroup, true);
-    followStep(m_redoAction, m_undoGroup, false);
-    connect(m_undoAction, &QAction::triggered, this, [this] {
+    m_actions.undo = new QAction(tr("Undo"), this);
+    m_actions.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actions.redo = new QAction(tr("Redo"), this);
+    m_actions.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    followStep(m_actions.undo, m_undoGroup, true);
+    followStep(m_actions.redo, m_undoGroup, false);
+    connect(m_actions.undo, &QAction::triggered, this, [this] {
         endNudgeRun();
         reportingErrors([this] { m_undoGroup->undo(); });
     });
-    connect(m_redoAction, &QAction::triggered, this, [this] {
+    connect(m_actions.redo, &QAction::triggered, this, [this] {
         endNudgeRun();
         reportingErrors([this] { m_undoGroup->redo(); });
     });
-    addAction(m_undoAction);
-    addAction(m_redoAction);
+    addAction(m_actions.undo);
+    addAction(m_actions.redo);
     connect(m_undoGroup, &QUndoGroup::indexChanged, this, [this] { cardChanged(); });
 
     // Right-click on the card or a frame.
     for (QWidget* widget : {static_cast<QWidget*>(canvas), static_cast<QWidget*>(frameOutline1), static_cast<QWidget*>(frameOutline2)}) {
         widget->setContextMenuPolicy(Qt::ActionsContextMenu);
-        widget->addAction(m_undoAction);
-        widget->addAction(m_redoAction);
+        widget->addAction(m_actions.undo);
+        widget->addAction(m_actions.redo);
     }
 }
 
@@ -117,7 +117,7 @@ void MainWindow::cardChanged()
 
 void MainWindow::watchTextBox(RichTextBox* box, int slot)
 {
-    box->setCardActions({m_undoAction, m_redoAction});
+    box->setCardActions({m_actions.undo, m_actions.redo});
     connect(box->document(), &QTextDocument::contentsChanged, this, [this] { cardChanged(); });
     connect(box, &RichTextBox::formattingAboutToChange, this, [this, box] { m_rtfBeforeFormatting = box->rtf(); });
     connect(box, &RichTextBox::formattingChanged, this, [this, box, slot] {

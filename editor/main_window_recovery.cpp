@@ -22,11 +22,6 @@
 #include <QLockFile>
 #include <QTextDocument>
 
-QList<NamedFile> MainWindow::cardFiles()
-{
-    return m_document->cardFiles();
-}
-
 void MainWindow::save()
 {
     saveCard();

@@ -1,5 +1,5 @@
 // The text boxes laid over the card: one rich-text box per used text slot,
-// showing the document's text of that slot, named "AEdit" followed by its
+// showing the document's text of that slot, named "textBox" followed by its
 // slot number.
 #include "editor/main_window.h"
 
@@ -38,7 +38,7 @@ RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
     m_placement.place(rect, box);
     box->show();
     box->raise();
-    box->setObjectName(QStringLiteral("AEdit%1").arg(slot));
+    box->setObjectName(QStringLiteral("textBox%1").arg(slot));
     m_boxes[size_t(slot)] = box;
     connect(box, &RichTextBox::clicked, this, [this, box] { selectTextBox(box); });
     frameOutline1->takeEdgePressesFrom(box->viewport());

@@ -6,6 +6,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "printing/paper_dialog.h"
 #include "printing/print_preview_window.h"
 #include "scripted_prompts.h"
@@ -50,7 +51,7 @@ QString openCardWithTexts(TempProgramFolder& program, ScriptedPrompts& prompts, 
     card.rtf(0, rtfLine("With love from all of us at number twelve"));
     const QString folder = card.writeTo(program.myCard() + QStringLiteral("Named"));
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    window.open();
+    window.actions().open->trigger();
     return folder;
 }
 }
@@ -61,7 +62,7 @@ TEST(AccessibleNames, EveryControlOfEveryWindowAndDialogHasOne)
     ScriptedPrompts prompts;
     MainWindow window(nullptr, false);
     openCardWithTexts(program, prompts, window);
-    ASSERT_EQ(window.textBoxes().size(), 2);
+    ASSERT_EQ(textBoxes(window).size(), 2);
     EXPECT_EQ(namelessControls(&window).join(QStringLiteral(", ")).toStdString(), "");
 
     FramePictureDialog picture;
@@ -78,12 +79,12 @@ TEST(AccessibleNames, BoxesAndFramesSayWhichTheyAreAndFollowTheText)
     ScriptedPrompts prompts;
     MainWindow window(nullptr, false);
     openCardWithTexts(program, prompts, window);
-    const QList<RichTextBox*> boxes = window.textBoxes();
+    const QList<RichTextBox*> boxes = textBoxes(window);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(accessibleName(boxes[0]), QStringLiteral("Text box 1: With love from all of us…"));
     EXPECT_EQ(accessibleName(boxes[1]), QStringLiteral("Text box 2: Happy Birthday!"));
-    EXPECT_EQ(accessibleName(window.frameOutline1), QStringLiteral("Picture frame 1"));
-    EXPECT_EQ(accessibleName(window.canvas), QStringLiteral("Card"));
+    EXPECT_EQ(accessibleName(frameOutline(window, 1)), QStringLiteral("Picture frame 1"));
+    EXPECT_EQ(accessibleName(cardCanvas(window)), QStringLiteral("Card"));
 
     boxes[1]->setPlainText(QStringLiteral("Many happy returns"));
     EXPECT_EQ(accessibleName(boxes[1]), QStringLiteral("Text box 2: Many happy returns"));

@@ -1,5 +1,6 @@
 #include "common/folder_tree.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "jpeg_decode.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
@@ -78,13 +79,12 @@ protected:
     std::pair<QByteArray, QByteArray> saveAsOutput(const QString& cardFolder)
     {
         MainWindow window(nullptr, false);
-        window.currentCardPath = withTrailingSeparator(cardFolder) + QStringLiteral("template.bmp");
-        EXPECT_TRUE(window.loadCurrentCard()) << prompts.texts().join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(window.openCardAt(withTrailingSeparator(cardFolder))) << prompts.texts().join(QLatin1Char('|')).toStdString();
         const QString base = programFolder.path() + QStringLiteral("saved");
         prompts.answerSaveFile(Prompts::SaveChoice{base, 1});
-        window.saveAs();
+        window.actions().saveAs->trigger();
         prompts.answerSaveFile(Prompts::SaveChoice{base, 2});
-        window.saveAs();
+        window.actions().saveAs->trigger();
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
         return {readAll(base + QStringLiteral(".bmp")), readAll(base + QStringLiteral(".jpg"))};
     }
@@ -284,10 +284,9 @@ TEST_F(BatchRender, WritesPngAndPdf)
 
     // Save As PDF of the same card: the same page, the same picture.
     MainWindow window(nullptr, false);
-    window.currentCardPath = card.folder + QStringLiteral("template.bmp");
-    ASSERT_TRUE(window.loadCurrentCard());
+        ASSERT_TRUE(window.openCardAt(card.folder));
     prompts.answerSaveFile(Prompts::SaveChoice{out("saved.pdf"), 3});
-    window.saveAs();
+    window.actions().saveAs->trigger();
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
     QImage pages[2];
     for (int i = 0; i < 2; ++i) {
@@ -322,8 +321,7 @@ TEST_F(BatchRender, SaveAsAndTheRendererWriteTheSameBytes)
 {
     const GreetingCard card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
     MainWindow window(nullptr, false);
-    window.currentCardPath = card.folder + QStringLiteral("template.bmp");
-    ASSERT_TRUE(window.loadCurrentCard());
+        ASSERT_TRUE(window.openCardAt(card.folder));
     const struct {
         const char* name;
         int filter;
@@ -335,7 +333,7 @@ TEST_F(BatchRender, SaveAsAndTheRendererWriteTheSameBytes)
         if (c.resolution)
             prompts.answerChoice(QLatin1String(c.resolution));
         prompts.answerSaveFile(Prompts::SaveChoice{saved, c.filter});
-        window.saveAs();
+        window.actions().saveAs->trigger();
         ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
         QStringList arguments{card.folder, out(c.name)};
         if (c.resolution)

@@ -3,6 +3,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/selection_handles.h"
@@ -40,7 +41,7 @@ protected:
     void open(const QString& folder)
     {
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window->open();
+        window->actions().open->trigger();
     }
     QPoint at(QWidget* w, QPoint local) const { return w->mapTo(window.get(), local); }
     void drag(QPoint start, QPoint delta)
@@ -53,23 +54,23 @@ protected:
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        window->cardScroll->setFocus();
-        QTest::keyClick(window->cardScroll, k, modifiers);
+        cardScroll(*window)->setFocus();
+        QTest::keyClick(cardScroll(*window), k, modifiers);
     }
     // Ctrl and notches of the wheel at a point of the card view's viewport,
     // where the platform's wheel events arrive once the card and the boxes under
     // the pointer have left them.
     void ctrlWheel(QPoint viewportPos, int notches)
     {
-        QWheelEvent event(QPointF(viewportPos), QPointF(window->cardScroll->viewport()->mapToGlobal(viewportPos)), QPoint(),
+        QWheelEvent event(QPointF(viewportPos), QPointF(cardScroll(*window)->viewport()->mapToGlobal(viewportPos)), QPoint(),
                           QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window->cardScroll->viewport(), &event);
+        QCoreApplication::sendEvent(cardScroll(*window)->viewport(), &event);
         EXPECT_TRUE(event.isAccepted());
     }
     // Drags the ring of the selection's frame by delta, on the screen.
     void dragRing(QPoint delta)
     {
-        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
+        QWidget* frame = cardScroll(*window)->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
         ASSERT_NE(frame, nullptr);
         drag(at(frame, QPoint(frame->width() / 4, 3)), delta); // the top of the ring, off the handles
     }
@@ -103,20 +104,20 @@ CardRecord overlappingCard()
 TEST_F(CardViewTest, AFrameUnderATextBoxIsDraggedByItsOutlineAndWhereTheBoxCoversIt)
 {
     open(makeCard(QStringLiteral("Overlap"), overlappingCard()));
-    RichTextBox* box = window->textBoxes().value(0);
+    RichTextBox* box = textBoxes(*window).value(0);
     ASSERT_NE(box, nullptr);
 
     // Pressing on the outline selects the frame and drags it at once.
-    drag(at(window->frameOutline1, QPoint(1, 50)), QPoint(30, 20));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{130, 90, 330, 240}));
-    EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    drag(at(frameOutline(*window, 1), QPoint(1, 50)), QPoint(30, 20));
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{130, 90, 330, 240}));
+    EXPECT_EQ(selectedControl(*window), frameOutline(*window, 1));
 
     // Selected, it is dragged also where the text box lies over it.
-    const QPoint underBox = at(window->frameOutline1, QPoint(180, 40));
+    const QPoint underBox = at(frameOutline(*window, 1), QPoint(180, 40));
     ASSERT_TRUE(box->geometry().contains(box->parentWidget()->mapFrom(window.get(), underBox)));
     drag(underBox, QPoint(-20, 10));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{110, 100, 310, 250}));
-    EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{110, 100, 310, 250}));
+    EXPECT_EQ(selectedControl(*window), frameOutline(*window, 1));
     EXPECT_FALSE(box->hasFocus());
 
     // Not selected, its edge under the box is still its own: the line shows through the box.
@@ -145,16 +146,16 @@ TEST_F(CardViewTest, AFrameUnderATextBoxIsDraggedByItsOutlineAndWhereTheBoxCover
 TEST_F(CardViewTest, APressOnAHandleOverATextBoxResizesAndSelectsNoText)
 {
     open(makeCard(QStringLiteral("Overlap"), overlappingCard()));
-    RichTextBox* box = window->textBoxes().value(0);
+    RichTextBox* box = textBoxes(*window).value(0);
     ASSERT_NE(box, nullptr);
     window->selectFrame();
-    QWidget* handle = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("topRight"));
+    QWidget* handle = cardScroll(*window)->content()->findChild<QWidget*>(QStringLiteral("topRight"));
     ASSERT_NE(handle, nullptr);
     const QPoint start = at(handle, QPoint(1, 1)); // the handle's grab border, over the box's text
     ASSERT_TRUE(box->geometry().contains(box->parentWidget()->mapFrom(window.get(), start)));
     drag(start, QPoint(10, -10));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{100, 60, 310, 220}));
-    EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{100, 60, 310, 220}));
+    EXPECT_EQ(selectedControl(*window), frameOutline(*window, 1));
     EXPECT_FALSE(box->textCursor().hasSelection());
     EXPECT_FALSE(box->hasFocus());
 }
@@ -177,10 +178,10 @@ TEST_F(CardViewTest, TheZoomKeysAndTheWheelZoomTheCardItsFramesAndBoxes)
     const CardRecord record = window->document().record();
     const auto expectShownAt = [&](qreal zoom) {
         EXPECT_DOUBLE_EQ(window->zoom(), zoom);
-        EXPECT_EQ(window->canvas->size(), QSize(qRound(1056 * zoom), qRound(816 * zoom)));
-        EXPECT_EQ(window->frameOutline1->geometry(), onScreen(record.PicRect(1)));
-        EXPECT_EQ(window->textBoxes().at(1)->geometry(), onScreen(record.TextSlotRect(3)));
-        EXPECT_EQ(window->textBoxes().at(1)->sizeOnCard(), QSize(254, 202));
+        EXPECT_EQ(cardCanvas(*window)->size(), QSize(qRound(1056 * zoom), qRound(816 * zoom)));
+        EXPECT_EQ(frameOutline(*window, 1)->geometry(), onScreen(record.PicRect(1)));
+        EXPECT_EQ(textBoxes(*window).at(1)->geometry(), onScreen(record.TextSlotRect(3)));
+        EXPECT_EQ(textBoxes(*window).at(1)->sizeOnCard(), QSize(254, 202));
     };
     expectShownAt(1.0);
     const struct {
@@ -201,9 +202,9 @@ TEST_F(CardViewTest, TheZoomKeysAndTheWheelZoomTheCardItsFramesAndBoxes)
     key(Qt::Key_0, Qt::ControlModifier);
 
     // The wheel zooms about the pointer: the point of the card under it stays there.
-    QWidget* viewport = window->cardScroll->viewport();
+    QWidget* viewport = cardScroll(*window)->viewport();
     const QPoint pointer(300, 200);
-    const auto cardPointUnder = [&] { return QPointF(window->canvas->mapFrom(viewport, pointer)) / window->zoom(); };
+    const auto cardPointUnder = [&] { return QPointF(cardCanvas(*window)->mapFrom(viewport, pointer)) / window->zoom(); };
     const QPointF before = cardPointUnder();
     ctrlWheel(pointer, 1);
     expectShownAt(1.25);
@@ -226,17 +227,17 @@ TEST_F(CardViewTest, FitShowsTheWholeCard)
 {
     folder = makeCard(QStringLiteral("Letter"), letterCard());
     open(folder);
-    QWidget* viewport = window->cardScroll->viewport();
-    ASSERT_TRUE(window->canvas->width() > viewport->width() || window->canvas->height() > viewport->height());
+    QWidget* viewport = cardScroll(*window)->viewport();
+    ASSERT_TRUE(cardCanvas(*window)->width() > viewport->width() || cardCanvas(*window)->height() > viewport->height());
     key(Qt::Key_9, Qt::ControlModifier);
     EXPECT_LT(window->zoom(), 1.0);
-    EXPECT_LE(window->canvas->width(), viewport->width());
-    EXPECT_LE(window->canvas->height(), viewport->height());
-    EXPECT_GE(qMax(window->canvas->width() - viewport->width(), window->canvas->height() - viewport->height()), -2)
+    EXPECT_LE(cardCanvas(*window)->width(), viewport->width());
+    EXPECT_LE(cardCanvas(*window)->height(), viewport->height());
+    EXPECT_GE(qMax(cardCanvas(*window)->width() - viewport->width(), cardCanvas(*window)->height() - viewport->height()), -2)
         << "as large as fits";
-    EXPECT_FALSE(window->cardScroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(window->cardScroll->verticalScrollBar()->isVisible());
-    EXPECT_EQ(window->canvas->mapTo(viewport, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_FALSE(cardScroll(*window)->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(cardScroll(*window)->verticalScrollBar()->isVisible());
+    EXPECT_EQ(cardCanvas(*window)->mapTo(viewport, QPoint(0, 0)), QPoint(0, 0));
 }
 
 // At 50 % and at 200 % a drag moves by the card pixels the pointer covers,
@@ -249,20 +250,20 @@ TEST_F(CardViewTest, DragsAndNudgesMoveByCardPixelsAtEveryZoom)
         SCOPED_TRACE(zoom);
         window->setZoom(zoom);
         const CardRecord start = window->document().record();
-        window->cardScroll->ensureWidgetVisible(window->frameOutline1, 60, 60);
+        cardScroll(*window)->ensureWidgetVisible(frameOutline(*window, 1), 60, 60);
         window->selectFrame();
         dragRing(QPoint(20, 10));
         const CardRect frame = window->document().record().PicRect(1);
         EXPECT_EQ(frame, (CardRect{start.PicRect(1).Left + qRound(20 / zoom), start.PicRect(1).Top + qRound(10 / zoom),
                                    start.PicRect(1).Right + qRound(20 / zoom), start.PicRect(1).Bottom + qRound(10 / zoom)}));
-        EXPECT_EQ(window->frameOutline1->geometry(), onScreen(frame));
+        EXPECT_EQ(frameOutline(*window, 1)->geometry(), onScreen(frame));
         key(Qt::Key_Right);
         EXPECT_EQ(window->document().record().PicRect(1).Left, frame.Left + 1);
 
-        RichTextBox* box = window->textBoxes().at(1);
-        window->cardScroll->ensureWidgetVisible(box, 60, 60);
+        RichTextBox* box = textBoxes(*window).at(1);
+        cardScroll(*window)->ensureWidgetVisible(box, 60, 60);
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_EQ(window->selectionHandles()->selected(), box);
+        ASSERT_EQ(selectedControl(*window), box);
         dragRing(QPoint(-30, 40));
         const CardRect text = window->document().record().TextSlotRect(3);
         EXPECT_EQ(text.Left, start.TextSlotRect(3).Left - qRound(30 / zoom));
@@ -271,7 +272,7 @@ TEST_F(CardViewTest, DragsAndNudgesMoveByCardPixelsAtEveryZoom)
         EXPECT_EQ(text.height(), 202);
         EXPECT_EQ(box->sizeOnCard(), QSize(254, 202));
 
-        window->save();
+        window->actions().save->trigger();
         EXPECT_EQ(savedRecord().PicRect(1), window->document().record().PicRect(1));
         EXPECT_EQ(savedRecord().TextSlotRect(3), text);
         window->clearSelection();
@@ -284,17 +285,17 @@ TEST_F(CardViewTest, AtOneHundredPercentTheViewIsUnchanged)
 {
     folder = makeCard(QStringLiteral("Letter"), letterCard());
     open(folder);
-    window->cardScroll->setHorzPosition(0);
-    window->cardScroll->setVertPosition(0);
-    const QImage before = window->cardScroll->viewport()->grab().toImage();
-    EXPECT_EQ(window->canvas->grab().toImage().convertToFormat(QImage::Format_RGB32),
-              window->canvas->picture().convertToFormat(QImage::Format_RGB32));
+    cardScroll(*window)->setHorzPosition(0);
+    cardScroll(*window)->setVertPosition(0);
+    const QImage before = cardScroll(*window)->viewport()->grab().toImage();
+    EXPECT_EQ(cardCanvas(*window)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              cardCanvas(*window)->picture().convertToFormat(QImage::Format_RGB32));
     window->setZoom(2.0);
     window->setZoom(0.25);
     window->setZoom(1.0);
-    window->cardScroll->setHorzPosition(0);
-    window->cardScroll->setVertPosition(0);
-    EXPECT_EQ(window->cardScroll->viewport()->grab().toImage(), before);
+    cardScroll(*window)->setHorzPosition(0);
+    cardScroll(*window)->setVertPosition(0);
+    EXPECT_EQ(cardScroll(*window)->viewport()->grab().toImage(), before);
 }
 
 // A text that does not fit its box shows the mark on the screen, never in what is exported.
@@ -305,7 +306,7 @@ TEST_F(CardViewTest, TheOverflowMarkIsOnTheScreenOnly)
     card.rtf(0, rtfLine("one\\par two\\par three\\par four\\par five"));
     folder = card.writeTo(program.myCard() + QStringLiteral("Long"));
     open(folder);
-    RichTextBox* box = window->textBoxes().value(0);
+    RichTextBox* box = textBoxes(*window).value(0);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->overflows());
     const QRgb mark = RichTextBox::overflowMarkColor().rgb();
@@ -318,7 +319,7 @@ TEST_F(CardViewTest, TheOverflowMarkIsOnTheScreenOnly)
         }
         return n;
     };
-    EXPECT_GE(markPixels(window->cardScroll->content()->grab().toImage()), 10);
+    EXPECT_GE(markPixels(cardScroll(*window)->content()->grab().toImage()), 10);
 
     const QString exported = program.path() + QStringLiteral("card.bmp");
     ASSERT_TRUE(window->renderCard(exported));

@@ -5,6 +5,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
@@ -31,8 +32,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window.open();
-        ASSERT_FALSE(window.currentCardPath.isEmpty());
+        window.actions().open->trigger();
+        ASSERT_FALSE(window.document().folder().isEmpty());
         prompts.clear();
     }
 
@@ -83,16 +84,16 @@ TEST_F(DropTest, APictureDroppedOnFrameOneReplacesItsPictureAsOneStep)
     const QString photo = program.path() + QStringLiteral("photo.jpg");
     ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solidImage(64, 48, Qt::red)));
 
-    EXPECT_FALSE(drop(photo, window.canvas, QPoint(350, 250))) << "not onto the frame";
+    EXPECT_FALSE(drop(photo, cardCanvas(window), QPoint(350, 250))) << "not onto the frame";
     EXPECT_EQ(readAll(frameFile), original);
 
-    ASSERT_TRUE(drop(photo, window.frameOutline1, QPoint(100, 75)));
+    ASSERT_TRUE(drop(photo, frameOutline(window, 1), QPoint(100, 75)));
     EXPECT_EQ(readAll(frameFile), convertPictureFileToBitmap(photo));
     EXPECT_EQ(QImage(frameFile, "BMP").size(), QSize(64, 48)) << "the photo's own size";
-    EXPECT_GT(qRed(window.canvas->picture().pixel(100, 100)), 240);
-    EXPECT_LT(qBlue(window.canvas->picture().pixel(100, 100)), 20);
+    EXPECT_GT(qRed(cardCanvas(window)->picture().pixel(100, 100)), 240);
+    EXPECT_LT(qBlue(cardCanvas(window)->picture().pixel(100, 100)), 20);
     EXPECT_EQ(window.document().undoStack()->count(), 1);
-    window.undoAction()->trigger();
+    window.actions().undo->trigger();
     EXPECT_EQ(readAll(frameFile), original);
 }
 
@@ -103,7 +104,7 @@ TEST_F(DropTest, AFileThatIsNoReadablePictureChangesNothing)
     for (const QString& name : {QStringLiteral("broken.jpg"), QStringLiteral("notes.txt")}) {
         prompts.clear();
         writeFile(program.path() + name, "this is not a picture");
-        drop(program.path() + name, window.frameOutline1, QPoint(100, 75));
+        drop(program.path() + name, frameOutline(window, 1), QPoint(100, 75));
         EXPECT_EQ(prompts.messages().size(), 1) << name.toStdString();
         EXPECT_EQ(readAll(frameFile), original);
         EXPECT_FALSE(window.document().undoStack()->canUndo());
@@ -117,11 +118,11 @@ TEST_F(DropTest, AFramePictureThatCannotBeWrittenIsReportedAndNoStep)
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("pic1.bmp")));
     const QString photo = program.path() + QStringLiteral("photo.bmp");
     writeBmp(photo, solidImage(30, 20, Qt::red));
-    drop(photo, window.frameOutline1, QPoint(100, 75));
+    drop(photo, frameOutline(window, 1), QPoint(100, 75));
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("error"));
     EXPECT_FALSE(window.document().undoStack()->canUndo());
-    EXPECT_FALSE(window.isCardModified());
+    EXPECT_FALSE(window.document().isModified());
 }
 
 // A Card.crd or a card folder opens that card, after "Save the Card?" when
@@ -129,14 +130,14 @@ TEST_F(DropTest, AFramePictureThatCannotBeWrittenIsReportedAndNoStep)
 TEST_F(DropTest, ACardOrCardFolderDroppedOnTheWindowOpensIt)
 {
     const QString second = makeCard(QStringLiteral("Second"));
-    ASSERT_TRUE(drop(second + QStringLiteral("Card.crd"), window.canvas, QPoint(5, 5)));
-    EXPECT_EQ(window.currentCardPath, second + QStringLiteral("template.bmp"));
+    ASSERT_TRUE(drop(second + QStringLiteral("Card.crd"), cardCanvas(window), QPoint(5, 5)));
+    EXPECT_EQ(window.document().folder(), second);
     EXPECT_TRUE(prompts.shown().empty()) << "nothing unsaved, nothing asked";
 
-    window.textBoxes().first()->insertPlainText(QStringLiteral("changed "));
+    textBoxes(window).first()->insertPlainText(QStringLiteral("changed "));
     prompts.answerQuestion(true);
-    ASSERT_TRUE(drop(folder.chopped(1), window.canvas, QPoint(5, 5)));
-    EXPECT_EQ(window.currentCardPath, folder + QStringLiteral("template.bmp"));
+    ASSERT_TRUE(drop(folder.chopped(1), cardCanvas(window), QPoint(5, 5)));
+    EXPECT_EQ(window.document().folder(), folder);
     ASSERT_EQ(prompts.texts().value(0), QStringLiteral("Save the Card?"));
     EXPECT_TRUE(readAll(second + QStringLiteral("0.rtf")).contains("changed"));
 }

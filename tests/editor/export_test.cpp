@@ -1,6 +1,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "editor/save_locations.h"
 #include "formats/little_endian.h"
 #include "jpeg_decode.h"
@@ -36,9 +37,8 @@ protected:
     {
         card = GreetingCard::make(programFolder, QStringLiteral("Greeting"));
         window = std::make_unique<MainWindow>();
-        window->currentCardPath = card.folder + QStringLiteral("template.bmp");
-        ASSERT_TRUE(window->loadCurrentCard());
-        ASSERT_EQ(window->textBoxes().size(), 2);
+                ASSERT_TRUE(window->openCardAt(card.folder));
+        ASSERT_EQ(textBoxes(*window).size(), 2);
         exportDir = programFolder.path() + QStringLiteral("exports/");
         QDir().mkpath(exportDir);
         prompts.clear();
@@ -48,7 +48,7 @@ protected:
     void saveAs(const QString& typed, int filterIndex)
     {
         prompts.answerSaveFile(Prompts::SaveChoice{typed, filterIndex});
-        window->saveAs();
+        window->actions().saveAs->trigger();
     }
 
     // The known message, then a line naming the file at fault and why.
@@ -64,7 +64,7 @@ protected:
 
     QStringList exported() const { return QDir(exportDir).entryList(QDir::Files, QDir::Name); }
 
-    QImage canvas() const { return window->canvas->picture().convertToFormat(QImage::Format_RGB32); }
+    QImage canvas() const { return cardCanvas(*window)->picture().convertToFormat(QImage::Format_RGB32); }
 
     TempProgramFolder programFolder;
     ScriptedPrompts prompts;
@@ -122,7 +122,7 @@ TEST_F(SaveAs, DialogOffersTheFourFiltersAndRemembersTheLastChoice)
     EXPECT_EQ(prompts.lastSaveFilterIndex(), 2);
     saveAs(exportDir + QStringLiteral("c"), 1);
     prompts.answerSaveFile(std::nullopt); // cancelled: nothing written, no message
-    window->saveAs();
+    window->actions().saveAs->trigger();
     EXPECT_EQ(prompts.lastSaveFilterIndex(), 1);
     EXPECT_EQ(exported(), QStringList({"a.jpg", "b.jpg", "c.bmp"}));
     EXPECT_TRUE(prompts.messages().isEmpty());
@@ -132,9 +132,9 @@ TEST_F(SaveAs, BmpIsTheCanvasPictureWithTheTextsInsideTheirBoxes)
 {
     // Something selected and frame 1's outline and picture button showing:
     // none of it may reach the picture.
-    ASSERT_TRUE(window->frameOutline1->isVisibleTo(window.get()));
-    window->selectTextBox(window->textBoxes().first());
-    ASSERT_EQ(window->selectionHandles()->selected(), window->textBoxes().first());
+    ASSERT_TRUE(frameOutline(*window, 1)->isVisibleTo(window.get()));
+    window->selectTextBox(textBoxes(*window).first());
+    ASSERT_EQ(selectedControl(*window), textBoxes(*window).first());
 
     saveAs(exportDir + QStringLiteral("card"), 1);
     const QByteArray bytes = readAll(exportDir + QStringLiteral("card.bmp"));
@@ -161,7 +161,7 @@ TEST_F(SaveAs, BmpIsTheCanvasPictureWithTheTextsInsideTheirBoxes)
     EXPECT_EQ(countPixels(picture, picture.rect(), isBlueText), 0);
 
     // The same picture with nothing selected.
-    window->selectionHandles()->unselect();
+    selectionHandles(*window)->unselect();
     saveAs(exportDir + QStringLiteral("unselected"), 1);
     EXPECT_EQ(readAll(exportDir + QStringLiteral("unselected.bmp")), bytes);
 }
@@ -204,7 +204,7 @@ TEST_F(SaveAs, ProposesTheCardNameInTheUsersFolderThenTheFolderUsedLast)
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     prompts.answerSaveFile(std::nullopt);
-    window->saveAs();
+    window->actions().saveAs->trigger();
     EXPECT_EQ(prompts.lastDialogFolder(), QDir::toNativeSeparators(pictures + QStringLiteral("/Greeting.bmp")));
     EXPECT_EQ(SaveLocations::proposedFile(3, QStringLiteral("Greeting")),
               QDir::toNativeSeparators(documents + QStringLiteral("/Greeting.pdf")));
@@ -221,16 +221,15 @@ TEST_F(SaveAs, ProposesTheCardNameInTheUsersFolderThenTheFolderUsedLast)
         EXPECT_EQ(window->statusBar()->currentMessage(),
                   QStringLiteral("Saved ") + QDir::toNativeSeparators(exportDir + kind.written));
         prompts.answerSaveFile(std::nullopt);
-        window->saveAs();
+        window->actions().saveAs->trigger();
         EXPECT_EQ(prompts.lastDialogFolder(),
                   QDir::toNativeSeparators(exportDir + QStringLiteral("Greeting") + kind.written.mid(4)));
     }
     // A later window: the folders are the user's settings.
     MainWindow later;
-    later.currentCardPath = card.folder + QStringLiteral("template.bmp");
-    ASSERT_TRUE(later.loadCurrentCard());
+        ASSERT_TRUE(later.openCardAt(card.folder));
     prompts.answerSaveFile(std::nullopt);
-    later.saveAs();
+    later.actions().saveAs->trigger();
     EXPECT_EQ(prompts.lastDialogFolder(), QDir::toNativeSeparators(exportDir + QStringLiteral("Greeting.bmp")));
 }
 
@@ -262,7 +261,7 @@ TEST_F(SaveAs, FailuresShowSaveErrorAndKeepOlderFiles)
 TEST_F(SaveAs, NoCardOpenShowsTheMessageAndNoDialog)
 {
     MainWindow empty;
-    empty.saveAs();
+    empty.actions().saveAs->trigger();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
     EXPECT_FALSE(QFile::exists(programFolder.path() + QStringLiteral("Temp.bmp")));
 }
@@ -272,23 +271,23 @@ TEST_F(SaveAs, RenderCardPutsTheScrollPositionsBack)
     window->resize(420, 320);
     window->show();
     QApplication::processEvents();
-    window->cardScroll->setHorzPosition(120);
-    window->cardScroll->setVertPosition(90);
-    ASSERT_EQ(window->cardScroll->horzPosition(), 120) << "the card must be larger than the view";
-    ASSERT_EQ(window->cardScroll->vertPosition(), 90);
+    cardScroll(*window)->setHorzPosition(120);
+    cardScroll(*window)->setVertPosition(90);
+    ASSERT_EQ(cardScroll(*window)->horzPosition(), 120) << "the card must be larger than the view";
+    ASSERT_EQ(cardScroll(*window)->vertPosition(), 90);
 
     EXPECT_TRUE(window->renderCard(exportDir + QStringLiteral("scrolled.bmp")));
-    EXPECT_EQ(window->cardScroll->horzPosition(), 120);
-    EXPECT_EQ(window->cardScroll->vertPosition(), 90);
+    EXPECT_EQ(cardScroll(*window)->horzPosition(), 120);
+    EXPECT_EQ(cardScroll(*window)->vertPosition(), 90);
 
     writeFile(exportDir + QStringLiteral("blocker"), "x");
     EXPECT_FALSE(window->renderCard(exportDir + QStringLiteral("blocker/x.bmp")));
-    EXPECT_EQ(window->cardScroll->horzPosition(), 120);
-    EXPECT_EQ(window->cardScroll->vertPosition(), 90);
+    EXPECT_EQ(cardScroll(*window)->horzPosition(), 120);
+    EXPECT_EQ(cardScroll(*window)->vertPosition(), 90);
 
     // Scrolled or not, the picture is the same.
-    window->cardScroll->setHorzPosition(0);
-    window->cardScroll->setVertPosition(0);
+    cardScroll(*window)->setHorzPosition(0);
+    cardScroll(*window)->setVertPosition(0);
     EXPECT_TRUE(window->renderCard(exportDir + QStringLiteral("unscrolled.bmp")));
     EXPECT_EQ(readAll(exportDir + QStringLiteral("scrolled.bmp")), readAll(exportDir + QStringLiteral("unscrolled.bmp")));
 }
@@ -297,8 +296,8 @@ TEST_F(SaveAs, TypedGreetingReachesTheJpeg)
 {
     // The whole path a user takes: open the card, type, press Save As.
     prompts.answerOpenFile(card.folder + QStringLiteral("Card.crd"));
-    window->open();
-    RichTextBox* box = window->textBoxes().first();
+    window->actions().open->trigger();
+    RichTextBox* box = textBoxes(*window).first();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     saveAs(exportDir + QStringLiteral("empty"), 2);
@@ -306,13 +305,13 @@ TEST_F(SaveAs, TypedGreetingReachesTheJpeg)
     QTest::keyClicks(box, QStringLiteral("Happy Birthday"));
     ASSERT_TRUE(box->toPlainText().contains(QStringLiteral("Happy Birthday")));
     prompts.answerSaveFile(Prompts::SaveChoice{exportDir + QStringLiteral("card"), 2});
-    QTest::mouseClick(window->saveAsButton, Qt::LeftButton);
+    QTest::mouseClick(commandButton(*window, "saveAsButton"), Qt::LeftButton);
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     const DecodedJpeg typed = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("card.jpg")));
     const DecodedJpeg blank = DecodedJpeg::decode(readAll(exportDir + QStringLiteral("empty.jpg")));
     ASSERT_TRUE(typed.ok && blank.ok);
-    ASSERT_EQ(typed.image.size(), window->canvas->size());
+    ASSERT_EQ(typed.image.size(), cardCanvas(*window)->size());
     EXPECT_LT(compareImages(blank.image.copy(card.box0), canvas().copy(card.box0)).max, 16) << "the emptied box draws nothing";
     EXPECT_GT(compareImages(typed.image.copy(card.box0), canvas().copy(card.box0)).max, 100) << "the greeting is drawn";
     const QRect outside(card.box0.right() + 1, 0, 60, 40);

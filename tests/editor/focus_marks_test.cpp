@@ -5,6 +5,7 @@
 #include "dialogs/frame_picture_dialog.h"
 #include "dialogs/new_card_dialog.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "printing/paper_dialog.h"
 #include "printing/print_preview_window.h"
 #include "scripted_prompts.h"
@@ -62,16 +63,16 @@ TEST_F(FocusMarks, OnTheCommandBarAndTheCard)
     card.picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
     card.rtf(0, rtfLine("Hello"));
     prompts.answerOpenFile(card.writeTo(program.myCard() + QStringLiteral("Card")) + QStringLiteral("Card.crd"));
-    window.open();
-    ASSERT_FALSE(window.currentCardPath.isEmpty());
+    window.actions().open->trigger();
+    ASSERT_FALSE(window.document().folder().isEmpty());
     EXPECT_EQ(unmarkedControls(window).join(QStringLiteral(", ")).toStdString(), "");
 
     // A command-bar button reached with Tab from the one before it.
-    window.newCardButton->setFocus(Qt::TabFocusReason);
-    const QImage unfocused = window.openButton->grab().toImage();
-    QTest::keyClick(window.newCardButton, Qt::Key_Tab);
-    ASSERT_TRUE(window.openButton->hasFocus());
-    EXPECT_NE(window.openButton->grab().toImage(), unfocused);
+    commandButton(window, "newCardButton")->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = commandButton(window, "openButton")->grab().toImage();
+    QTest::keyClick(commandButton(window, "newCardButton"), Qt::Key_Tab);
+    ASSERT_TRUE(commandButton(window, "openButton")->hasFocus());
+    EXPECT_NE(commandButton(window, "openButton")->grab().toImage(), unfocused);
 }
 
 TEST_F(FocusMarks, InEveryDialog)

@@ -6,6 +6,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/selection_handles.h"
@@ -42,19 +43,19 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         open(folder);
-        ASSERT_EQ(window->textBoxes().size(), 2);
+        ASSERT_EQ(textBoxes(*window).size(), 2);
     }
 
     void open(const QString& cardFolder)
     {
         prompts.answerOpenFile(cardFolder + QStringLiteral("Card.crd"));
-        window->open();
+        window->actions().open->trigger();
     }
 
     Screen screen()
     {
-        Screen s{window->canvas->cardRecord().bytes(), {window->frameOutline1->geometry()}};
-        for (RichTextBox* box : window->textBoxes())
+        Screen s{window->document().record().bytes(), {frameOutline(*window, 1)->geometry()}};
+        for (RichTextBox* box : textBoxes(*window))
             s.geometry << box->geometry();
         return s;
     }
@@ -62,13 +63,13 @@ protected:
     // Keys go to the card view, as after a click on the card.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        window->cardScroll->setFocus();
-        QTest::keyClick(window->cardScroll, k, modifiers);
+        cardScroll(*window)->setFocus();
+        QTest::keyClick(cardScroll(*window), k, modifiers);
     }
 
     void dragMoverFrame(QPoint by)
     {
-        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
+        QWidget* frame = cardScroll(*window)->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
         ASSERT_NE(frame, nullptr);
         QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseMove(frame, QPoint(2, 2) + by);
@@ -77,7 +78,7 @@ protected:
 
     void dragHandle(const char* name, QPoint by)
     {
-        QWidget* handle = window->cardScroll->content()->findChild<QWidget*>(QLatin1String(name));
+        QWidget* handle = cardScroll(*window)->content()->findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(handle, nullptr);
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseMove(handle, QPoint(3, 3) + by);
@@ -109,7 +110,7 @@ TEST_F(UndoRedoTest, LayoutStepsUndoAndRedoRecordAndGeometry)
          }},
         {"resizing a text box",
          [&] {
-             window->selectTextBox(window->textBoxes().first());
+             window->selectTextBox(textBoxes(*window).first());
              dragHandle("bottomRight", {25, 12});
          }},
         {"a run of nudges",
@@ -146,7 +147,7 @@ TEST_F(UndoRedoTest, LayoutStepsUndoAndRedoRecordAndGeometry)
     const QByteArray opened = readAll(folder + QStringLiteral("Card.crd"));
     while (stack()->canUndo())
         key(Qt::Key_Z, Qt::ControlModifier);
-    window->save();
+    window->actions().save->trigger();
     EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), opened);
 }
 
@@ -161,31 +162,31 @@ TEST_F(UndoRedoTest, PictureStepRestoresTheFileBytes)
     ASSERT_TRUE(window->replaceFramePicture(photo));
     const QByteArray replaced = readAll(frameFile);
     EXPECT_EQ(replaced, convertPictureFileToBitmap(photo));
-    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(100, 100), qRgb(255, 0, 0));
 
-    window->undoAction()->trigger();
+    window->actions().undo->trigger();
     EXPECT_EQ(readAll(frameFile), original);
-    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(0, 0, 255));
-    window->redoAction()->trigger();
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(100, 100), qRgb(0, 0, 255));
+    window->actions().redo->trigger();
     EXPECT_EQ(readAll(frameFile), replaced);
-    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(100, 100), qRgb(255, 0, 0));
 }
 
 // A formatting command of the right-click menu is one card step; typing in
 // a box keeps the box's own undo while it has the focus.
 TEST_F(UndoRedoTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
 {
-    RichTextBox* box = window->textBoxes().first();
+    RichTextBox* box = textBoxes(*window).first();
     const QByteArray plain = box->rtf();
     box->selectAll();
     box->action(RichTextBox::Command::Bold)->trigger();
     const QByteArray bold = box->rtf();
     ASSERT_NE(bold, plain);
-    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Formatting"));
+    EXPECT_EQ(window->actions().undo->text(), QStringLiteral("Undo Formatting"));
 
     window->selectFrame();
     key(Qt::Key_Right);
-    const CardRect moved = window->canvas->cardRecord().PicRect(1);
+    const CardRect moved = window->document().record().PicRect(1);
 
     // Typing, then Ctrl+Z inside the box: the typing goes, the frame stays.
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -194,11 +195,11 @@ TEST_F(UndoRedoTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
     ASSERT_TRUE(box->toPlainText().contains(QStringLiteral("xyz")));
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(box->toPlainText().contains(QStringLiteral("xyz")));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), moved);
+    EXPECT_EQ(window->document().record().PicRect(1), moved);
 
     // Outside the box, Ctrl+Z undoes the card's steps: the nudge, then the bold.
     key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{40, 30, 240, 180}));
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{40, 30, 240, 180}));
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box->rtf(), plain);
     key(Qt::Key_Y, Qt::ControlModifier);
@@ -209,16 +210,16 @@ TEST_F(UndoRedoTest, MenusOfferUndoAndRedoWithTheirKeys)
 {
     window->selectFrame();
     key(Qt::Key_Left);
-    RichTextBox* box = window->textBoxes().first();
+    RichTextBox* box = textBoxes(*window).first();
     std::unique_ptr<QMenu> menu(box->createFormatMenu());
-    EXPECT_TRUE(menu->actions().contains(window->undoAction()));
-    EXPECT_TRUE(menu->actions().contains(window->redoAction()));
-    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Move"));
-    EXPECT_EQ(window->undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_TRUE(window->redoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
-    for (QWidget* widget : {static_cast<QWidget*>(window->canvas), static_cast<QWidget*>(window->frameOutline1)}) {
+    EXPECT_TRUE(menu->actions().contains(window->actions().undo));
+    EXPECT_TRUE(menu->actions().contains(window->actions().redo));
+    EXPECT_EQ(window->actions().undo->text(), QStringLiteral("Undo Move"));
+    EXPECT_EQ(window->actions().undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(window->actions().redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    for (QWidget* widget : {static_cast<QWidget*>(cardCanvas(*window)), static_cast<QWidget*>(frameOutline(*window, 1))}) {
         EXPECT_EQ(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
-        EXPECT_TRUE(widget->actions().contains(window->undoAction()));
+        EXPECT_TRUE(widget->actions().contains(window->actions().undo));
     }
 }
 
@@ -226,18 +227,18 @@ TEST_F(UndoRedoTest, MenusOfferUndoAndRedoWithTheirKeys)
 // so the arrow keys move it; a second Escape ends the selection.
 TEST_F(UndoRedoTest, EscapeLeavesTypingSoArrowKeysMoveTheBox)
 {
-    RichTextBox* box = window->textBoxes().first();
+    RichTextBox* box = textBoxes(*window).first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(box->hasFocus());
     const CardRect before = window->placement().rectOf(box);
     QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
+    EXPECT_EQ(selectedControl(*window), box);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, box);
     QTest::keyClick(focused, Qt::Key_Up);
     EXPECT_EQ(window->placement().rectOf(box).Top, before.Top - 1);
     QTest::keyClick(focused, Qt::Key_Escape);
-    EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
+    EXPECT_EQ(selectedControl(*window), nullptr);
 }
 
 TEST_F(UndoRedoTest, HistoryIsClearedOnLoadAndBounded)
@@ -253,6 +254,6 @@ TEST_F(UndoRedoTest, HistoryIsClearedOnLoadAndBounded)
     prompts.answerQuestion(false); // "Save the Card?" before another card
     open(folder);
     EXPECT_FALSE(stack()->canUndo());
-    EXPECT_FALSE(window->undoAction()->isEnabled());
-    EXPECT_FALSE(window->isCardModified());
+    EXPECT_FALSE(window->actions().undo->isEnabled());
+    EXPECT_FALSE(window->document().isModified());
 }

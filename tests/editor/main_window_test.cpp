@@ -4,6 +4,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "system/install_registry.h"
 #include "temp_program_folder.h"
@@ -54,13 +55,13 @@ protected:
     void open(const QString& folder, const QString& fileName = QStringLiteral("Card.crd"))
     {
         prompts.answerOpenFile(folder + fileName);
-        window->open();
+        window->actions().open->trigger();
     }
 
     QStringList boxNames() const
     {
         QStringList names;
-        for (RichTextBox* box : window->textBoxes())
+        for (RichTextBox* box : textBoxes(*window))
             names << box->objectName();
         return names;
     }
@@ -83,14 +84,14 @@ TEST_F(MainWindowTest, CreationSetsCaptionCommandBarRegistryAndMover)
         const char* hint;
     };
     const Button buttons[] = {
-        {window->newCardButton, QRect(8, 7, 62, 57), "New", "Create a new card (Ctrl+N)"},
-        {window->openButton, QRect(80, 8, 75, 57), "Open", "Open existing card (Ctrl+O)\nRecent cards (Ctrl+Shift+O)"},
-        {window->saveButton, QRect(168, 8, 75, 57), "Save", "Save Card (Ctrl+S)"},
-        {window->saveAsButton, QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg (Ctrl+Shift+S)"},
-        {window->paperButton, QRect(328, 8, 75, 57), "Paper Set", "Paper Set (Ctrl+Shift+P)"},
-        {window->printButton, QRect(416, 8, 75, 57), "Print", "Print (Ctrl+P)"},
-        {window->exitButton, QRect(504, 8, 75, 57), "Exit", "Exit (Ctrl+Q)"},
-        {window->helpButton, QRect(592, 8, 75, 57), "Help", "Need Help? (F1)"},
+        {commandButton(*window, "newCardButton"), QRect(8, 7, 62, 57), "New", "Create a new card (Ctrl+N)"},
+        {commandButton(*window, "openButton"), QRect(80, 8, 75, 57), "Open", "Open existing card (Ctrl+O)\nRecent cards (Ctrl+Shift+O)"},
+        {commandButton(*window, "saveButton"), QRect(168, 8, 75, 57), "Save", "Save Card (Ctrl+S)"},
+        {commandButton(*window, "saveAsButton"), QRect(248, 8, 75, 57), "Save As", "Save as bitmap or jpg (Ctrl+Shift+S)"},
+        {commandButton(*window, "paperButton"), QRect(328, 8, 75, 57), "Paper Set", "Paper Set (Ctrl+Shift+P)"},
+        {commandButton(*window, "printButton"), QRect(416, 8, 75, 57), "Print", "Print (Ctrl+P)"},
+        {commandButton(*window, "exitButton"), QRect(504, 8, 75, 57), "Exit", "Exit (Ctrl+Q)"},
+        {commandButton(*window, "helpButton"), QRect(592, 8, 75, 57), "Help", "Need Help? (F1)"},
     };
     for (const Button& b : buttons) {
         EXPECT_TRUE(nearDesign(b.button->geometry(), b.geometry)) << b.caption;
@@ -100,8 +101,8 @@ TEST_F(MainWindowTest, CreationSetsCaptionCommandBarRegistryAndMover)
     }
     EXPECT_EQ(InstallRegistry::readInstallPath(), program.path());
     EXPECT_TRUE(QFile::exists(program.systemConfig() + QStringLiteral("/QuilloCard.ini")));
-    EXPECT_NE(window->selectionHandles(), nullptr);
-    EXPECT_TRUE(window->currentCardPath.isEmpty());
+    EXPECT_NE(selectionHandles(*window), nullptr);
+    EXPECT_TRUE(window->document().folder().isEmpty());
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -115,14 +116,14 @@ TEST_F(MainWindowTest, RegistryFailureIsShownOnceAndCreationGoesOn)
     MainWindow failing;
     ASSERT_EQ(own.messages().size(), 1);
     EXPECT_TRUE(own.messages().at(0).contains(QStringLiteral("Install_Path")));
-    ASSERT_NE(failing.selectionHandles(), nullptr);
+    ASSERT_NE(selectionHandles(failing), nullptr);
 
     const QString folder = makeCard(QStringLiteral("A"), cardWith({0}));
     own.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    failing.open();
-    ASSERT_EQ(failing.textBoxes().size(), 1);
-    failing.selectTextBox(failing.textBoxes().at(0));
-    EXPECT_EQ(failing.selectionHandles()->selected(), failing.textBoxes().at(0));
+    failing.actions().open->trigger();
+    ASSERT_EQ(textBoxes(failing).size(), 1);
+    failing.selectTextBox(textBoxes(failing).at(0));
+    EXPECT_EQ(selectedControl(failing), textBoxes(failing).at(0));
 }
 
 TEST_F(MainWindowTest, OpenLoadsTheFolderOfTheChosenCardFile)
@@ -131,12 +132,12 @@ TEST_F(MainWindowTest, OpenLoadsTheFolderOfTheChosenCardFile)
     open(folder, QStringLiteral("other.crd"));
     EXPECT_EQ(prompts.lastDialogFolder(), program.myCard());
     EXPECT_EQ(prompts.lastDialogFilter(), QStringLiteral("Quillo Card (*.crd)"));
-    EXPECT_EQ(window->currentCardPath, folder + QStringLiteral("template.bmp"));
-    EXPECT_EQ(window->canvas->picturePath(), folder);
-    EXPECT_EQ(window->canvas->size(), QSize(400, 300));
-    EXPECT_EQ(window->canvas->picture().pixel(100, 100), qRgb(0, 0, 255));
-    EXPECT_EQ(boxNames(), QStringList({QStringLiteral("AEdit0"), QStringLiteral("AEdit2")}));
-    EXPECT_EQ(window->textBoxes().at(1)->toPlainText(), QStringLiteral("Slot 2"));
+    EXPECT_EQ(window->document().folder(), folder);
+    EXPECT_EQ(cardCanvas(*window)->picturePath(), folder);
+    EXPECT_EQ(cardCanvas(*window)->size(), QSize(400, 300));
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(boxNames(), QStringList({QStringLiteral("textBox0"), QStringLiteral("textBox2")}));
+    EXPECT_EQ(textBoxes(*window).at(1)->toPlainText(), QStringLiteral("Slot 2"));
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -144,9 +145,9 @@ TEST_F(MainWindowTest, OpenIgnoresOtherExtensionsAndRefusesFoldersWithoutBackgro
 {
     const QString first = makeCard(QStringLiteral("First"), cardWith({}));
     open(first, QStringLiteral("Card.CRD"));
-    EXPECT_TRUE(window->currentCardPath.isEmpty());
+    EXPECT_TRUE(window->document().folder().isEmpty());
     prompts.answerOpenFile(QString());
-    window->open();
+    window->actions().open->trigger();
     EXPECT_TRUE(prompts.messages().isEmpty());
 
     open(first);
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, OpenIgnoresOtherExtensionsAndRefusesFoldersWithoutBackgro
     QDir().mkpath(noBackground);
     open(noBackground);
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Sorry, the Card File is error!")});
-    EXPECT_EQ(window->currentCardPath, first + QStringLiteral("template.bmp"));
+    EXPECT_EQ(window->document().folder(), first);
 }
 
 TEST_F(MainWindowTest, OpenCreatesAMissingCardFile)
@@ -164,41 +165,41 @@ TEST_F(MainWindowTest, OpenCreatesAMissingCardFile)
     CardRecord expected = CardRecord::newCard();
     expected.setBackgroundFile(QStringLiteral("template.bmp"));
     EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), expected.bytes());
-    EXPECT_EQ(window->currentCardPath, folder + QStringLiteral("template.bmp"));
+    EXPECT_EQ(window->document().folder(), folder);
 }
 
 TEST_F(MainWindowTest, AFailedLoadKeepsThePreviousCardWhole)
 {
     const QString good = makeCard(QStringLiteral("Good"), cardWith({1, 3}));
     open(good);
-    window->textBoxes().at(0)->setPlainText(QStringLiteral("typed, not saved"));
-    const CardRecord before = window->canvas->cardRecord();
+    textBoxes(*window).at(0)->setPlainText(QStringLiteral("typed, not saved"));
+    const CardRecord before = window->document().record();
 
     const QString bad = makeCard(QStringLiteral("Bad"), cardWith({0, 4}));
     QFile::remove(bad + QStringLiteral("4.rtf"));
     open(bad);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().at(0).contains(QStringLiteral("4.rtf")));
-    EXPECT_EQ(window->currentCardPath, good + QStringLiteral("template.bmp"));
-    EXPECT_EQ(window->canvas->cardRecord(), before);
-    EXPECT_EQ(window->canvas->picturePath(), good);
-    EXPECT_EQ(boxNames(), QStringList({QStringLiteral("AEdit1"), QStringLiteral("AEdit3")}));
-    EXPECT_EQ(window->textBoxes().at(0)->toPlainText(), QStringLiteral("typed, not saved"));
-    EXPECT_FALSE(window->textBoxes().at(0)->isHidden());
+    EXPECT_EQ(window->document().folder(), good);
+    EXPECT_EQ(window->document().record(), before);
+    EXPECT_EQ(cardCanvas(*window)->picturePath(), good);
+    EXPECT_EQ(boxNames(), QStringList({QStringLiteral("textBox1"), QStringLiteral("textBox3")}));
+    EXPECT_EQ(textBoxes(*window).at(0)->toPlainText(), QStringLiteral("typed, not saved"));
+    EXPECT_FALSE(textBoxes(*window).at(0)->isHidden());
 
     // With no card before, a failed load leaves no card open.
     ScriptedPrompts again;
     MainWindow fresh;
     again.answerOpenFile(bad + QStringLiteral("Card.crd"));
-    fresh.open();
-    EXPECT_TRUE(fresh.currentCardPath.isEmpty());
-    EXPECT_TRUE(fresh.textBoxes().isEmpty());
+    fresh.actions().open->trigger();
+    EXPECT_TRUE(fresh.document().folder().isEmpty());
+    EXPECT_TRUE(textBoxes(fresh).isEmpty());
 }
 
 TEST_F(MainWindowTest, SaveWritesTextsSlotsAndCardFile)
 {
-    window->save();
-    EXPECT_EQ(prompts.messages(), QStringList{MainWindow::noCardMessage()});
+    window->actions().save->trigger();
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
     prompts.clear();
 
     CardRecord record = cardWith({1, 3});
@@ -207,10 +208,10 @@ TEST_F(MainWindowTest, SaveWritesTextsSlotsAndCardFile)
     record.setTextSlotRtfFile(3, QStringLiteral("odd name.rtf"));
     const QString folder = makeCard(QStringLiteral("Card"), record);
     open(folder);
-    window->textBoxes().at(1)->setPlainText(QStringLiteral("Happy birthday!"));
+    textBoxes(*window).at(1)->setPlainText(QStringLiteral("Happy birthday!"));
     window->document().setTextRect(1, CardRect{-15, -5, 125, 55}); // partly off the card
-    EXPECT_EQ(window->textBoxes().at(0)->pos(), QPoint(-15, -5)) << "the box follows the document";
-    window->save();
+    EXPECT_EQ(textBoxes(*window).at(0)->pos(), QPoint(-15, -5)) << "the box follows the document";
+    window->actions().save->trigger();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
 
     const CardRecord saved = CardRecord::fromBytes(readAll(folder + QStringLiteral("Card.crd")));
@@ -225,9 +226,9 @@ TEST_F(MainWindowTest, SaveWritesTextsSlotsAndCardFile)
 
     MainWindow reopened;
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    reopened.open();
-    EXPECT_EQ(reopened.textBoxes().at(1)->toPlainText(), QStringLiteral("Happy birthday!"));
-    EXPECT_EQ(reopened.textBoxes().at(0)->pos(), QPoint(-15, -5));
+    reopened.actions().open->trigger();
+    EXPECT_EQ(textBoxes(reopened).at(1)->toPlainText(), QStringLiteral("Happy birthday!"));
+    EXPECT_EQ(textBoxes(reopened).at(0)->pos(), QPoint(-15, -5));
 }
 
 TEST_F(MainWindowTest, SavingWithoutEditsKeepsEveryUninterpretedByte)
@@ -239,7 +240,7 @@ TEST_F(MainWindowTest, SavingWithoutEditsKeepsEveryUninterpretedByte)
     bytes[496 + 2 * 199] = 2; // a used byte other than 1
     const QString folder = makeCard(QStringLiteral("Card"), CardRecord::fromBytes(bytes));
     open(folder);
-    window->save();
+    window->actions().save->trigger();
     ASSERT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
 
     QByteArray expected = bytes;
@@ -253,14 +254,14 @@ TEST_F(MainWindowTest, SavingWhileScrolledGivesTheSameRectangles)
     window->show();
     const QString folder = makeCard(QStringLiteral("Card"), cardWith({2}));
     open(folder);
-    ScrollBox* box = window->cardScroll;
+    ScrollBox* box = cardScroll(*window);
     box->setHorzPosition(60);
     box->setVertPosition(40);
     const int horz = box->horzPosition();
     const int vert = box->vertPosition();
     ASSERT_GT(horz, 0);
     ASSERT_GT(vert, 0);
-    const CardRect rect = window->placement().rectOf(window->textBoxes().at(0));
+    const CardRect rect = window->placement().rectOf(textBoxes(*window).at(0));
     EXPECT_EQ(rect, cardWith({2}).TextSlotRect(2));
     EXPECT_EQ(box->horzPosition(), horz);
     EXPECT_EQ(box->vertPosition(), vert);
@@ -269,14 +270,14 @@ TEST_F(MainWindowTest, SavingWhileScrolledGivesTheSameRectangles)
 TEST_F(MainWindowTest, ASecondCardRemovesEveryBoxAndTheSelection)
 {
     open(makeCard(QStringLiteral("A"), cardWith({0, 1})));
-    RichTextBox* selected = window->textBoxes().at(1);
+    RichTextBox* selected = textBoxes(*window).at(1);
     window->selectTextBox(selected);
-    ASSERT_EQ(window->selectionHandles()->selected(), selected);
+    ASSERT_EQ(selectedControl(*window), selected);
     open(makeCard(QStringLiteral("B"), cardWith({4}, false)));
-    EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
-    EXPECT_EQ(boxNames(), QStringList{QStringLiteral("AEdit4")});
-    EXPECT_TRUE(window->frameOutline1->isHidden());
-    EXPECT_TRUE(window->changePictureButton->isHidden());
+    EXPECT_EQ(selectedControl(*window), nullptr);
+    EXPECT_EQ(boxNames(), QStringList{QStringLiteral("textBox4")});
+    EXPECT_TRUE(frameOutline(*window, 1)->isHidden());
+    EXPECT_TRUE(changePictureButton(*window)->isHidden());
 }
 
 TEST_F(MainWindowTest, FrameOutlinesAndPictureButtonArePlacedFromTheRecord)
@@ -286,16 +287,16 @@ TEST_F(MainWindowTest, FrameOutlinesAndPictureButtonArePlacedFromTheRecord)
     record.setPicRect(2, CardRect{300, 10, 400, 110});
     record.setPicFile(2, QStringLiteral("pic1.bmp"));
     open(makeCard(QStringLiteral("Frames"), record));
-    EXPECT_FALSE(window->frameOutline1->isHidden());
-    EXPECT_EQ(window->frameOutline1->geometry(), QRect(40, 30, 200, 150));
-    EXPECT_EQ(window->changePictureButton->text(), QStringLiteral("Click Here to change  Picture "));
-    EXPECT_EQ(window->changePictureButton->geometry(), QRect(55, 180, 169, 25));
-    EXPECT_LE(window->changePictureButton->sizeHint().width(), 169) << "the caption is cut off";
-    EXPECT_EQ(window->frameOutline2->geometry(), QRect(300, 10, 100, 100));
+    EXPECT_FALSE(frameOutline(*window, 1)->isHidden());
+    EXPECT_EQ(frameOutline(*window, 1)->geometry(), QRect(40, 30, 200, 150));
+    EXPECT_EQ(changePictureButton(*window)->text(), QStringLiteral("Click Here to change  Picture "));
+    EXPECT_EQ(changePictureButton(*window)->geometry(), QRect(55, 180, 169, 25));
+    EXPECT_LE(changePictureButton(*window)->sizeHint().width(), 169) << "the caption is cut off";
+    EXPECT_EQ(frameOutline(*window, 2)->geometry(), QRect(300, 10, 100, 100));
 
     // A narrow outline puts the button's left before the outline's (truncating division).
     window->document().setFrameRect(1, CardRect{100, 30, 200, 130});
-    EXPECT_EQ(window->changePictureButton->x(), 100 - 34);
+    EXPECT_EQ(changePictureButton(*window)->x(), 100 - 34);
 }
 
 TEST_F(MainWindowTest, RectanglesAtTheEndsOfTheirRangeGiveTheWidestBoxes)
@@ -309,8 +310,8 @@ TEST_F(MainWindowTest, RectanglesAtTheEndsOfTheirRangeGiveTheWidestBoxes)
     record.setPicRect(2, huge);
     record.setPicFile(2, QStringLiteral("pic1.bmp"));
     open(makeCard(QStringLiteral("Huge"), record));
-    ASSERT_EQ(window->textBoxes().size(), 1);
-    for (QWidget* control : {static_cast<QWidget*>(window->textBoxes().at(0)), static_cast<QWidget*>(window->frameOutline2)}) {
+    ASSERT_EQ(textBoxes(*window).size(), 1);
+    for (QWidget* control : {static_cast<QWidget*>(textBoxes(*window).at(0)), static_cast<QWidget*>(frameOutline(*window, 2))}) {
         EXPECT_EQ(control->size(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << control->objectName().toStdString();
         EXPECT_EQ(control->pos(), QPoint(-QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX));
     }
@@ -322,24 +323,24 @@ TEST_F(MainWindowTest, DraggingFrameOneMovesItsRectangleAndRecomposes)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     open(makeCard(QStringLiteral("Drag"), cardWith({})));
-    QTest::mousePress(window->frameOutline1, Qt::LeftButton, {}, QPoint(100, 75));
-    QTest::mouseRelease(window->frameOutline1, Qt::LeftButton, {}, QPoint(100, 75));
-    ASSERT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    QTest::mousePress(frameOutline(*window, 1), Qt::LeftButton, {}, QPoint(100, 75));
+    QTest::mouseRelease(frameOutline(*window, 1), Qt::LeftButton, {}, QPoint(100, 75));
+    ASSERT_EQ(selectedControl(*window), frameOutline(*window, 1));
 
-    QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
+    QWidget* frame = cardScroll(*window)->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
     ASSERT_NE(frame, nullptr);
-    const CardRecord before = window->canvas->cardRecord();
+    const CardRecord before = window->document().record();
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(window->canvas->cardRecord(), before);
+    EXPECT_EQ(window->document().record(), before);
 
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseMove(frame, QPoint(17, -8));
     QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(17, -8));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
-    EXPECT_EQ(window->canvas->picture().pixel(45, 100), qRgb(255, 255, 255)); // the window, no longer covered
-    EXPECT_EQ(window->canvas->picture().pixel(60, 100), qRgb(0, 0, 255));
-    EXPECT_EQ(window->changePictureButton->pos(), QPoint(55 + 15, 170));
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(45, 100), qRgb(255, 255, 255)); // the window, no longer covered
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(60, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(changePictureButton(*window)->pos(), QPoint(55 + 15, 170));
 }
 
 TEST_F(MainWindowTest, ClosingAsksToSaveOnlyWithACard)
@@ -350,7 +351,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveOnlyWithACard)
     MainWindow second;
     const QString folder = makeCard(QStringLiteral("Card"), cardWith({0}));
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    second.open();
+    second.actions().open->trigger();
     QFile::remove(folder + QStringLiteral("0.rtf"));
     prompts.answerQuestion(true);
     second.close();
@@ -364,24 +365,24 @@ TEST_F(MainWindowTest, ExitAsksAndNoKeepsTheWindow)
 {
     window->show();
     prompts.answerQuestion(false);
-    window->exit();
+    window->actions().exit->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Are you sure to Exit?")});
     EXPECT_EQ(prompts.shown().at(0).caption, QStringLiteral("Are you sure?"));
 
     prompts.answerQuestion(true);
-    window->exit();
+    window->actions().exit->trigger();
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHelpFileAndCommandsNeedACard)
 {
-    window->showHelp();
+    window->actions().showHelp->trigger();
     EXPECT_EQ(prompts.shellTargets(), QStringList{program.path() + QStringLiteral("quillo_card.html")});
-    for (QToolButton* button : {window->saveButton, window->saveAsButton, window->paperButton, window->printButton}) {
+    for (QToolButton* button : {commandButton(*window, "saveButton"), commandButton(*window, "saveAsButton"), commandButton(*window, "paperButton"), commandButton(*window, "printButton")}) {
         prompts.clear();
         button->click();
-        EXPECT_EQ(prompts.messages(), QStringList{MainWindow::noCardMessage()}) << button->text().toStdString();
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Please Create a new card or open a card first!")}) << button->text().toStdString();
     }
 }
 
@@ -391,15 +392,15 @@ TEST_F(MainWindowTest, ClickingTheCanvasEndsTheSelectionAndFocusesTheCardView)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     open(makeCard(QStringLiteral("Card"), cardWith({0}, false)));
-    QTest::mouseClick(window->canvas, Qt::LeftButton, {}, QPoint(300, 20));
-    EXPECT_TRUE(window->cardScroll->hasFocus());
+    QTest::mouseClick(cardCanvas(*window), Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_TRUE(cardScroll(*window)->hasFocus());
 
-    RichTextBox* box = window->textBoxes().at(0);
+    RichTextBox* box = textBoxes(*window).at(0);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
-    QTest::mouseClick(window->canvas, Qt::LeftButton, {}, QPoint(300, 20));
-    EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
-    EXPECT_TRUE(window->cardScroll->hasFocus());
+    EXPECT_EQ(selectedControl(*window), box);
+    QTest::mouseClick(cardCanvas(*window), Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(selectedControl(*window), nullptr);
+    EXPECT_TRUE(cardScroll(*window)->hasFocus());
 }
 
 // The command keys run their commands wherever the focus is, a text box
@@ -414,10 +415,10 @@ TEST_F(MainWindowTest, KeysRunTheCommands)
         Qt::KeyboardModifiers modifiers;
         QString shown;
     } cases[] = {
-        {Qt::Key_S, Qt::ControlModifier, MainWindow::noCardMessage()},
-        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, MainWindow::noCardMessage()},
-        {Qt::Key_P, Qt::ControlModifier, MainWindow::noCardMessage()},
-        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, MainWindow::noCardMessage()},
+        {Qt::Key_S, Qt::ControlModifier, QStringLiteral("Please Create a new card or open a card first!")},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("Please Create a new card or open a card first!")},
+        {Qt::Key_P, Qt::ControlModifier, QStringLiteral("Please Create a new card or open a card first!")},
+        {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("Please Create a new card or open a card first!")},
         {Qt::Key_F1, Qt::NoModifier, QString()},
     };
     for (const auto& c : cases) {
@@ -437,17 +438,17 @@ TEST_F(MainWindowTest, KeysRunTheCommands)
     const QString folder = makeCard(QStringLiteral("Keys"), cardWith({0}));
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(window->currentCardPath, folder + QStringLiteral("template.bmp"));
-    RichTextBox* box = window->textBoxes().first();
+    ASSERT_EQ(window->document().folder(), folder);
+    RichTextBox* box = textBoxes(*window).first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
+    EXPECT_EQ(selectedControl(*window), box);
     QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!")) << "Ctrl+S saves from a text box";
     // Escape leaves the typing, the box stays selected; a second one ends the selection.
     QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
+    EXPECT_EQ(selectedControl(*window), box);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(window->selectionHandles()->selected(), nullptr);
+    EXPECT_EQ(selectedControl(*window), nullptr);
 }
 
 // The arrow keys move the selected frame or box a pixel, with Shift ten, and
@@ -458,32 +459,32 @@ TEST_F(MainWindowTest, ArrowKeysNudgeTheSelectionWithinTheCard)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     open(makeCard(QStringLiteral("Nudge"), cardWith({0})));
-    ASSERT_FALSE(window->currentCardPath.isEmpty());
+    ASSERT_FALSE(window->document().folder().isEmpty());
 
     window->selectFrame();
-    ASSERT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    ASSERT_EQ(selectedControl(*window), frameOutline(*window, 1));
     QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(focused, Qt::Key_Right);
     QTest::keyClick(focused, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{43, 40, 243, 190}));
-    EXPECT_EQ(window->placement().rectOf(window->frameOutline1), (CardRect{43, 40, 243, 190}));
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{43, 40, 243, 190}));
+    EXPECT_EQ(window->placement().rectOf(frameOutline(*window, 1)), (CardRect{43, 40, 243, 190}));
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(focused, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(focused, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{0, 30, 200, 180})) << "stops at the left edge";
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{0, 30, 200, 180})) << "stops at the left edge";
 
-    RichTextBox* box = window->textBoxes().first();
+    RichTextBox* box = textBoxes(*window).first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_EQ(window->selectionHandles()->selected(), box);
+    ASSERT_EQ(selectedControl(*window), box);
     const CardRect before = window->placement().rectOf(box);
     QTest::keyClick(box, Qt::Key_Right);
     EXPECT_EQ(window->placement().rectOf(box), before) << "the cursor moves, not the box";
-    window->cardScroll->setFocus();
-    QTest::keyClick(window->cardScroll, Qt::Key_Down, Qt::ShiftModifier);
+    cardScroll(*window)->setFocus();
+    QTest::keyClick(cardScroll(*window), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(window->placement().rectOf(box).Top, before.Top + 10);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(window->cardScroll, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(cardScroll(*window), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(window->placement().rectOf(box).Bottom, 300) << "stops at the bottom edge";
 }

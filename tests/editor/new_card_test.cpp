@@ -3,6 +3,7 @@
 #include "dialogs/template_gallery.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "system/install_registry.h"
 #include "temp_program_folder.h"
@@ -47,7 +48,7 @@ void createDefault1(MainWindow& window, ScriptedPrompts& prompts)
 {
     prompts.answerInput(QStringLiteral("Default1"));
     createFromFirstTemplateWhenShown();
-    window.newCard();
+    window.actions().newCard->trigger();
 }
 
 TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
@@ -65,10 +66,10 @@ TEST(NewCommand, CreatesDefault1FromTheTemplateAndOpensIt)
     createDefault1(window, prompts);
 
     const QString card = program.myCard() + QStringLiteral("Default1/");
-    EXPECT_EQ(QDir::cleanPath(window.currentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
-    EXPECT_EQ(window.canvas->picture().pixel(10, 10), qRgb(0, 255, 0));
-    ASSERT_EQ(window.textBoxes().size(), 1);
-    EXPECT_EQ(window.textBoxes().at(0)->toPlainText(), QStringLiteral("Happy Birthday!"));
+    EXPECT_EQ(QDir::cleanPath(window.document().folder()), QDir::cleanPath(card));
+    EXPECT_EQ(cardCanvas(window)->picture().pixel(10, 10), qRgb(0, 255, 0));
+    ASSERT_EQ(textBoxes(window).size(), 1);
+    EXPECT_EQ(textBoxes(window).at(0)->toPlainText(), QStringLiteral("Happy Birthday!"));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
 }
 
@@ -96,18 +97,18 @@ TEST(NewCommand, AReadOnlyProgramFolderKeepsTheCardsInTheUsersDataFolder)
 
     const QString myCard = program.userData() + QStringLiteral("/Quillo Card/MyCard/");
     const QString card = myCard + QStringLiteral("Default1/");
-    EXPECT_EQ(QDir::cleanPath(window.currentCardPath), QDir::cleanPath(card + QStringLiteral("template.bmp")));
-    EXPECT_EQ(window.canvas->picture().pixel(10, 10), qRgb(0, 255, 0));
-    window.save();
+    EXPECT_EQ(QDir::cleanPath(window.document().folder()), QDir::cleanPath(card));
+    EXPECT_EQ(cardCanvas(window)->picture().pixel(10, 10), qRgb(0, 255, 0));
+    window.actions().save->trigger();
     EXPECT_TRUE(QFileInfo::exists(card + QStringLiteral("Card.crd")));
 
     prompts.answerSaveFile(Prompts::SaveChoice{program.userData() + QStringLiteral("/card.jpg"), 2});
-    window.saveAs();
+    window.actions().saveAs->trigger();
     EXPECT_EQ(QImage(program.userCache() + QStringLiteral("/Quillo Card/Temp.bmp")).size(), QSize(793, 559));
     EXPECT_EQ(QImage(program.userData() + QStringLiteral("/card.jpg")).size(), QSize(793, 559));
 
     prompts.answerOpenFile(QString());
-    window.open();
+    window.actions().open->trigger();
     EXPECT_EQ(QDir::cleanPath(prompts.lastDialogFolder()), QDir::cleanPath(myCard));
 
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
@@ -128,7 +129,7 @@ TEST(NewCommand, ATemplateWithoutBackgroundIsRefused)
     ScriptedPrompts prompts;
     MainWindow window;
     createDefault1(window, prompts);
-    EXPECT_TRUE(window.currentCardPath.isEmpty());
+    EXPECT_TRUE(window.document().folder().isEmpty());
     EXPECT_TRUE(prompts.messages().contains(QStringLiteral("Sorry, the Card File is error!")))
         << prompts.messages().join(QLatin1Char('|')).toStdString();
 }

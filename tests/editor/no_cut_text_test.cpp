@@ -8,6 +8,7 @@
 #include "dialogs/new_card_dialog.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "printing/paper_dialog.h"
 #include "printing/print_preview_window.h"
 #include "scripted_prompts.h"
@@ -143,10 +144,10 @@ TEST_P(NoCutText, InTheMainWindowWithACardOpen)
     card.picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
     card.rtf(0, rtfLine("Hello"));
     prompts.answerOpenFile(card.writeTo(program.myCard() + QStringLiteral("Card")) + QStringLiteral("Card.crd"));
-    window.open();
-    ASSERT_FALSE(window.currentCardPath.isEmpty());
+    window.actions().open->trigger();
+    ASSERT_FALSE(window.document().folder().isEmpty());
     EXPECT_EQ(cutIn(window).toStdString(), "");
-    EXPECT_TRUE(window.changePictureButton->isVisible());
+    EXPECT_TRUE(changePictureButton(window)->isVisible());
 }
 
 TEST_P(NoCutText, InEveryDialog)

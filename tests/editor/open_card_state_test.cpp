@@ -2,6 +2,7 @@
 // the title, and a close that does not lose changes a Save could not write.
 #include "card_builder.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
@@ -21,13 +22,13 @@ protected:
         card.textSlot(0, CardRect{10, 10, 200, 60}).rtf(0, rtfLine("Hello"));
         const QString folder = card.writeTo(program.myCard() + name);
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window.open();
+        window.actions().open->trigger();
         return folder;
     }
 
     void type(const QString& text)
     {
-        RichTextBox* box = window.textBoxes().value(0);
+        RichTextBox* box = textBoxes(window).value(0);
         ASSERT_TRUE(box);
         box->setFocus();
         QTest::keyClicks(box, text);
@@ -52,7 +53,7 @@ TEST_F(OpenCardState, TitleNamesTheCardAndMarksUnsavedChanges)
 
     type(QStringLiteral("x"));
     EXPECT_TRUE(window.isWindowModified());
-    window.save();
+    window.actions().save->trigger();
     EXPECT_FALSE(window.isWindowModified());
 
     // Another card: its own name; "No" at "Save the Card?" gives the changes up.
@@ -74,20 +75,20 @@ TEST_F(OpenCardState, AFailedSaveAtCloseKeepsTheWindowAndTheChanges)
     prompts.answerQuestion(true);
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.isCardModified());
+    EXPECT_TRUE(window.document().isModified());
     EXPECT_TRUE(window.isWindowModified());
     ASSERT_EQ(prompts.texts().size(), 3) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(prompts.texts().at(1), QStringLiteral("Save the Card?"));
     EXPECT_EQ(prompts.shown().at(2).kind, QStringLiteral("error"));
-    EXPECT_TRUE(window.textBoxes().value(0)->toPlainText().contains(QStringLiteral("Dear ")));
+    EXPECT_TRUE(textBoxes(window).value(0)->toPlainText().contains(QStringLiteral("Dear ")));
 
     // The same for opening another card: the changes stay open.
     const QString other = TestCard(400, 300).writeTo(program.myCard() + QStringLiteral("Other"));
     prompts.answerOpenFile(other + QStringLiteral("Card.crd"));
     prompts.answerQuestion(true);
-    window.open();
+    window.actions().open->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Grandma[*] - Quillo Card(Ver2.55)"));
-    EXPECT_TRUE(window.isCardModified());
+    EXPECT_TRUE(window.document().isModified());
 
     // Once saved where it can be, the window closes as before.
     ASSERT_TRUE(QDir().mkpath(folder));

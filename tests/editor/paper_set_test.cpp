@@ -2,6 +2,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "printing/paper_dialog.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
@@ -52,9 +53,8 @@ protected:
         window->resize(500, 400);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->currentCardPath = cardFolder + QStringLiteral("template.bmp");
-        ASSERT_TRUE(window->loadCurrentCard());
-        ASSERT_EQ(window->textBoxes().size(), 1);
+                ASSERT_TRUE(window->openCardAt(cardFolder));
+        ASSERT_EQ(textBoxes(*window).size(), 1);
     }
 
     // Runs the command; act works the dialog while it is shown modally.
@@ -70,7 +70,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window->paperSetup();
+        window->actions().paperSetup->trigger();
         EXPECT_TRUE(shown);
     }
 
@@ -81,7 +81,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
-    const CardRecord& record() const { return window->canvas->cardRecord(); }
+    const CardRecord& record() const { return window->document().record(); }
 
     TempProgramFolder folder;
     ScriptedPrompts prompts;
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
 {
-    RichTextBox* box = window->textBoxes().front();
+    RichTextBox* box = textBoxes(*window).front();
     const QRect boxBefore = box->geometry();
     runPaperSet([](PaperDialog& dialog) {
         EXPECT_EQ(dialog.paperList->currentRow(), 0);
@@ -102,8 +102,8 @@ TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
     });
     EXPECT_EQ(record().CardWidth(), 1056);
     EXPECT_EQ(record().CardHeight(), 816);
-    EXPECT_EQ(window->canvas->size(), QSize(1056, 816));
-    EXPECT_EQ(window->canvas->picture().size(), QSize(1056, 816));
+    EXPECT_EQ(cardCanvas(*window)->size(), QSize(1056, 816));
+    EXPECT_EQ(cardCanvas(*window)->picture().size(), QSize(1056, 816));
     EXPECT_EQ(record().PicRect(1), (CardRect{133, 73, 533, 438}));
     // A text slot scales by its position and size, as its box does.
     EXPECT_EQ(record().TextSlotRect(0), (CardRect{133, 73, 532, 438}));
@@ -111,10 +111,10 @@ TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
     const double fx = 1056.0 / 793, fy = 816.0 / 559;
     EXPECT_EQ(box->geometry(), QRect(qRound(boxBefore.x() * fx), qRound(boxBefore.y() * fy),
                                      qRound(boxBefore.width() * fx), qRound(boxBefore.height() * fy)));
-    EXPECT_EQ(window->placement().rectOf(window->frameOutline1).Right, 533) << "the frame outline follows the record";
+    EXPECT_EQ(window->placement().rectOf(frameOutline(*window, 1)).Right, 533) << "the frame outline follows the record";
     EXPECT_TRUE(prompts.shown().empty());
 
-    window->save();
+    window->actions().save->trigger();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Saved OK!")});
     window.reset();
     openCard();
@@ -126,7 +126,7 @@ TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
     EXPECT_EQ(record().CardWidth(), 1056);
     EXPECT_EQ(record().PicRect(1), (CardRect{133, 73, 533, 438}));
     EXPECT_EQ(record().TextSlotRect(0), (CardRect{133, 73, 532, 438}));
-    EXPECT_EQ(window->canvas->size(), QSize(1056, 816));
+    EXPECT_EQ(cardCanvas(*window)->size(), QSize(1056, 816));
 }
 
 // Auto Adjust unticked: the new card size, every frame and box at its pixels,
@@ -134,7 +134,7 @@ TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
 TEST_F(PaperSetCommand, WithoutAutoAdjustTheLayoutKeepsItsPixels)
 {
     const QByteArray before = record().bytes();
-    const QRect boxBefore = window->textBoxes().front()->geometry();
+    const QRect boxBefore = textBoxes(*window).front()->geometry();
     runPaperSet([](PaperDialog& dialog) {
         EXPECT_TRUE(dialog.autoAdjustBox->isChecked());
         dialog.autoAdjustBox->setChecked(false);
@@ -142,47 +142,47 @@ TEST_F(PaperSetCommand, WithoutAutoAdjustTheLayoutKeepsItsPixels)
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     EXPECT_EQ(record().CardWidth(), 1056);
-    EXPECT_EQ(window->canvas->size(), QSize(1056, 816));
+    EXPECT_EQ(cardCanvas(*window)->size(), QSize(1056, 816));
     EXPECT_EQ(record().PicRect(1), (CardRect{100, 50, 400, 300}));
     EXPECT_EQ(record().TextSlotRect(0), (CardRect{100, 50, 400, 300}));
-    EXPECT_EQ(window->textBoxes().front()->geometry(), boxBefore);
-    EXPECT_EQ(window->undoAction()->text(), QStringLiteral("Undo Paper Change"));
+    EXPECT_EQ(textBoxes(*window).front()->geometry(), boxBefore);
+    EXPECT_EQ(window->actions().undo->text(), QStringLiteral("Undo Paper Change"));
 
-    window->undoAction()->trigger();
+    window->actions().undo->trigger();
     EXPECT_EQ(record().bytes(), before);
-    EXPECT_EQ(window->canvas->size(), QSize(793, 559));
-    EXPECT_FALSE(window->undoAction()->isEnabled());
+    EXPECT_EQ(cardCanvas(*window)->size(), QSize(793, 559));
+    EXPECT_FALSE(window->actions().undo->isEnabled());
 }
 
 TEST_F(PaperSetCommand, CancelLeavesTheRecordByteForByte)
 {
     const QByteArray before = record().bytes();
-    const QRect boxBefore = window->textBoxes().front()->geometry();
+    const QRect boxBefore = textBoxes(*window).front()->geometry();
     runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 2);
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     });
     EXPECT_EQ(record().bytes(), before);
-    EXPECT_EQ(window->textBoxes().front()->geometry(), boxBefore);
+    EXPECT_EQ(textBoxes(*window).front()->geometry(), boxBefore);
     EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(PaperSetCommand, SameCardSizeStoresThePaperAndScalesNothing)
 {
-    RichTextBox* box = window->textBoxes().front();
-    ASSERT_TRUE(window->selectionHandles()->select(box));
+    RichTextBox* box = textBoxes(*window).front();
+    ASSERT_TRUE(selectionHandles(*window)->select(box));
     const QRect boxBefore = box->geometry();
-    const QImage pictureBefore = window->canvas->picture();
+    const QImage pictureBefore = cardCanvas(*window)->picture();
     runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 4); // A5 as row 0, same orientation
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
     EXPECT_EQ(record().paperConfig().PaperIndex(), 4);
     EXPECT_EQ(record().CardWidth(), 793);
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
+    EXPECT_EQ(selectedControl(*window), box);
     EXPECT_EQ(box->geometry(), boxBefore);
     EXPECT_EQ(record().PicRect(1), (CardRect{100, 50, 400, 300}));
-    EXPECT_EQ(window->canvas->picture().cacheKey(), pictureBefore.cacheKey()) << "not composed again";
+    EXPECT_EQ(cardCanvas(*window)->picture().cacheKey(), pictureBefore.cacheKey()) << "not composed again";
 }
 
 TEST_F(PaperSetCommand, UnreadableWidthOnOkLeavesTheCard)
@@ -213,8 +213,8 @@ TEST(PaperSetNoCard, ShowsTheMessage)
 {
     ScriptedPrompts prompts;
     MainWindow window(nullptr, false);
-    window.paperSetup();
-    EXPECT_EQ(prompts.texts(), QStringList{MainWindow::noCardMessage()});
+    window.actions().paperSetup->trigger();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/selection_handles.h"
@@ -70,8 +71,8 @@ protected:
     void openCard(MainWindow& w)
     {
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        w.open();
-        ASSERT_FALSE(w.changePictureButton->isHidden());
+        w.actions().open->trigger();
+        ASSERT_FALSE(changePictureButton(w)->isHidden());
     }
 
     // Presses the picture button and runs steps on the modal picture dialog.
@@ -86,14 +87,14 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        QTest::mouseClick(window->changePictureButton, Qt::LeftButton);
+        QTest::mouseClick(changePictureButton(*window), Qt::LeftButton);
         EXPECT_TRUE(ran);
     }
 
     // Drags the mover's frame about the selected control by delta.
     void dragFrame(QPoint local, QPoint delta)
     {
-        QWidget* frame = window->cardScroll->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
+        QWidget* frame = cardScroll(*window)->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
         ASSERT_NE(frame, nullptr);
         QWindow* handle = window->windowHandle();
         const QPoint start = frame->mapTo(window.get(), local);
@@ -105,9 +106,9 @@ protected:
 
     void selectFrameOne()
     {
-        QTest::mousePress(window->frameOutline1, Qt::LeftButton, {}, QPoint(3, 3));
-        QTest::mouseRelease(window->frameOutline1, Qt::LeftButton, {}, QPoint(3, 3));
-        ASSERT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+        QTest::mousePress(frameOutline(*window, 1), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(frameOutline(*window, 1), Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_EQ(selectedControl(*window), frameOutline(*window, 1));
     }
 
     TempProgramFolder program;
@@ -137,64 +138,66 @@ TEST_F(PictureButton, ACroppedPhotoFillsTheFrameFollowsItAndSurvivesSaving)
         prompts.answerQuestion(true);
         dialog.okButton->click();
     });
-    EXPECT_EQ(window->pictureFolder, photos);
-    EXPECT_EQ(window->canvas->cardRecord().PicFile(1), QStringLiteral("pic1.bmp"));
+    // The dialog opens in the photo's folder next time.
+    runPictureDialog([&](FramePictureDialog& dialog) { EXPECT_EQ(dialog.pictureFolder, photos); });
+    EXPECT_EQ(window->document().record().PicFile(1), QStringLiteral("pic1.bmp"));
     QImageReader reader(folder + QStringLiteral("pic1.bmp"), "BMP");
     const QImage written = reader.read();
     ASSERT_EQ(written.size(), QSize(200, 150));
     EXPECT_TRUE(near(written.pixel(100, 75), qRgb(0, 255, 0)));
     // The canvas composed again: the frame shows the green crop.
     for (const QPoint& p : {QPoint(45, 35), QPoint(140, 105), QPoint(235, 175)})
-        EXPECT_TRUE(near(window->canvas->picture().pixel(p), qRgb(0, 255, 0))) << p.x() << "," << p.y();
+        EXPECT_TRUE(near(cardCanvas(*window)->picture().pixel(p), qRgb(0, 255, 0))) << p.x() << "," << p.y();
 
     // The photo follows the outline.
     selectFrameOne();
     dragFrame(QPoint(2, 2), QPoint(15, -10));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
-    EXPECT_EQ(window->canvas->picture().pixel(45, 100), qRgb(255, 255, 255));
-    EXPECT_TRUE(near(window->canvas->picture().pixel(60, 100), qRgb(0, 255, 0)));
-    const QImage shown = window->canvas->picture();
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(45, 100), qRgb(255, 255, 255));
+    EXPECT_TRUE(near(cardCanvas(*window)->picture().pixel(60, 100), qRgb(0, 255, 0)));
+    const QImage shown = cardCanvas(*window)->picture();
 
     prompts.clear();
-    window->save();
+    window->actions().save->trigger();
     EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
     MainWindow reopened;
     openCard(reopened);
-    EXPECT_EQ(reopened.canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
-    EXPECT_EQ(reopened.canvas->picture(), shown);
+    EXPECT_EQ(reopened.document().record().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(cardCanvas(reopened)->picture(), shown);
 }
 
 TEST_F(PictureButton, CancellingTheDialogChangesNothing)
 {
-    window->pictureFolder = QStringLiteral("/remembered/");
+    QString remembered;
+    runPictureDialog([&](FramePictureDialog& dialog) { remembered = dialog.pictureFolder; });
+    ASSERT_NE(remembered, program.path());
     const QByteArray before = readAll(folder + QStringLiteral("pic1.bmp"));
-    const QImage shown = window->canvas->picture();
+    const QImage shown = cardCanvas(*window)->picture();
     writeBmp(program.path() + QStringLiteral("other.bmp"), solidImage(300, 200, Qt::red));
     runPictureDialog([&](FramePictureDialog& dialog) {
-        EXPECT_EQ(dialog.pictureFolder, QStringLiteral("/remembered/"));
         prompts.answerOpenFile(program.path() + QStringLiteral("other.bmp"));
         dialog.ownPictureButton->click();
         dialog.cropButton->click();
         dialog.applyCropButton->click();
         dialog.cancelButton->click();
     });
-    EXPECT_EQ(window->pictureFolder, QStringLiteral("/remembered/"));
+    runPictureDialog([&](FramePictureDialog& dialog) { EXPECT_EQ(dialog.pictureFolder, remembered); });
     EXPECT_EQ(readAll(folder + QStringLiteral("pic1.bmp")), before);
-    EXPECT_EQ(window->canvas->picture(), shown);
+    EXPECT_EQ(cardCanvas(*window)->picture(), shown);
 }
 
 TEST_F(PictureButton, MovingFrameOneWhileScrolledStoresTheSameRectangle)
 {
     window->resize(300, 260);
     QApplication::processEvents();
-    ScrollBox* box = window->cardScroll;
+    ScrollBox* box = cardScroll(*window);
     box->setHorzPosition(30);
     box->setVertPosition(20);
     ASSERT_EQ(box->horzPosition(), 30);
     ASSERT_EQ(box->vertPosition(), 20);
     selectFrameOne();
     dragFrame(QPoint(20, 20), QPoint(15, -10));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{55, 20, 255, 170}));
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{55, 20, 255, 170}));
 }
 
 TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
@@ -221,7 +224,7 @@ TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
             }
         });
         prompts.clear();
-        QTest::mouseClick(window->changePictureButton, Qt::LeftButton);
+        QTest::mouseClick(changePictureButton(*window), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_FALSE(dialogShown);
         ASSERT_EQ(prompts.shown().size(), 1u);
@@ -235,19 +238,19 @@ TEST_F(PictureButton, AFramePictureOutsideTheCardFolderIsNotOffered)
 TEST_F(PictureButton, ACardNamingAPictureOutsideItsFolderOpensWithoutIt)
 {
     writeBmp(program.myCard() + QStringLiteral("outside.bmp"), solidImage(20, 20, Qt::red));
-    CardRecord record = window->canvas->cardRecord();
+    CardRecord record = window->document().record();
     record.setPicFile(1, QStringLiteral("../outside.bmp"));
     writeFile(folder + QStringLiteral("Card.crd"), record.bytes());
 
     MainWindow reopened;
     prompts.clear();
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    reopened.open();
-    EXPECT_EQ(reopened.currentCardPath, folder + QStringLiteral("template.bmp"));
+    reopened.actions().open->trigger();
+    EXPECT_EQ(reopened.document().folder(), folder);
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("\"../outside.bmp\"")))
         << prompts.messages().first().toStdString();
-    EXPECT_NE(reopened.canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_NE(cardCanvas(reopened)->picture().pixel(100, 100), qRgb(255, 0, 0));
 }
 
 // A replaced picture is part of the unsaved changes: No at "Save the Card?"
@@ -266,6 +269,6 @@ TEST_F(PictureButton, NoAtSaveTheCardPutsBackThePictureOfTheLastSave)
 
     MainWindow reopened;
     openCard(reopened);
-    EXPECT_FALSE(reopened.isCardModified());
-    EXPECT_EQ(reopened.canvas->picture().pixel(100, 100), qRgb(0, 0, 255));
+    EXPECT_FALSE(reopened.document().isModified());
+    EXPECT_EQ(cardCanvas(reopened)->picture().pixel(100, 100), qRgb(0, 0, 255));
 }

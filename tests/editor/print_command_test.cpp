@@ -1,6 +1,7 @@
 #include "card_builder.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "printing/paper_dialog.h"
 #include "printing/print_preview_window.h"
 #include "card/report_page.h"
@@ -79,8 +80,8 @@ protected:
                                    .rtf(0, rtfLine("\\b WWWWWW", 36))
                                    .writeTo(program.myCard() + QStringLiteral("Card1"));
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window->open();
-        ASSERT_FALSE(window->currentCardPath.isEmpty());
+        window->actions().open->trigger();
+        ASSERT_FALSE(window->document().folder().isEmpty());
         cardFile = folder + QStringLiteral("Card.crd");
     }
 
@@ -101,7 +102,7 @@ protected:
             preview->closeButton->click();
         };
         QTimer::singleShot(0, watch);
-        window->print();
+        window->actions().print->trigger();
         // Let a watcher that found nothing stop looking.
         watch = [] {};
         QCoreApplication::processEvents();
@@ -180,7 +181,7 @@ TEST_F(PrintCommand, WithoutACardShowsTheMessageAndLeavesTempBmp)
         const QByteArray before = readAll(temp);
         prompts.clear();
         EXPECT_FALSE(print([](PrintPreviewWindow&) {}));
-        EXPECT_EQ(prompts.messages(), QStringList{MainWindow::noCardMessage()});
+        EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
         EXPECT_EQ(QFile::exists(temp), existing);
         EXPECT_EQ(readAll(temp), before);
     }
@@ -215,7 +216,7 @@ TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
 {
     ScriptedPrompts prompts;
     openCard(prompts);
-    const QByteArray record = window->canvas->cardRecord().bytes();
+    const QByteArray record = window->document().record().bytes();
     const QByteArray file = readAll(cardFile);
     prompts.clear();
     EXPECT_TRUE(print([](PrintPreviewWindow& preview) {
@@ -225,9 +226,9 @@ TEST_F(PrintCommand, ClosingThePreviewPrintsNothingAndKeepsTheCard)
             EXPECT_EQ(qobject_cast<PaperDialog*>(widget), nullptr);
     }));
     EXPECT_TRUE(prompts.shown().empty());
-    EXPECT_EQ(window->canvas->cardRecord().bytes(), record);
+    EXPECT_EQ(window->document().record().bytes(), record);
     EXPECT_EQ(readAll(cardFile), file);
-    EXPECT_EQ(window->currentCardPath, QFileInfo(cardFile).path() + QStringLiteral("/template.bmp"));
+    EXPECT_EQ(window->document().folder(), QFileInfo(cardFile).path() + QLatin1Char('/'));
     EXPECT_TRUE(QDir(program.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "card_builder.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "editor/recent_cards.h"
 #include "editor/recent_cards_menu.h"
 #include "scripted_prompts.h"
@@ -91,7 +92,7 @@ protected:
         return card.writeTo(program.myCard() + name);
     }
 
-    QMenu* menu() const { return window->openButton->menu(); }
+    QMenu* menu() const { return commandButton(*window, "openButton")->menu(); }
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
@@ -100,7 +101,7 @@ protected:
 
 TEST_F(RecentCardsMenuTest, CardsOpenedCreatedAndSavedComeFirstAndOpenFromTheMenu)
 {
-    EXPECT_EQ(window->openButton->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(commandButton(*window, "openButton")->popupMode(), QToolButton::MenuButtonPopup);
     ASSERT_NE(qobject_cast<RecentCardsMenu*>(menu()), nullptr);
     EXPECT_EQ(menuTexts(menu()), QStringList{RecentCardsMenu::emptyText()});
     EXPECT_FALSE(menuItem(menu(), 0)->isEnabled());
@@ -114,16 +115,18 @@ TEST_F(RecentCardsMenuTest, CardsOpenedCreatedAndSavedComeFirstAndOpenFromTheMen
 
     // Picking Grandma opens it.
     menuItem(menu(), 1)->trigger();
-    EXPECT_EQ(window->currentCardPath, grandma + QStringLiteral("template.bmp"));
+    EXPECT_EQ(window->document().folder(), grandma);
     EXPECT_EQ(menuTexts(menu()).first(), QStringLiteral("&1 Grandma"));
 
     // A save puts the card first too (here after another designer used Tom's card).
     RecentCards::add(tom);
-    ASSERT_TRUE(window->saveCard());
+    window->actions().save->trigger();
+    ASSERT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!"));
     EXPECT_EQ(RecentCards::folders().first(), native(grandma));
     ASSERT_TRUE(window->openCardAt(tom));
     RecentCards::add(grandma);
-    ASSERT_TRUE(window->saveCard());
+    window->actions().save->trigger();
+    ASSERT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!"));
     EXPECT_EQ(RecentCards::folders().first(), native(tom));
 
     // And so does a card created by New.
@@ -147,7 +150,7 @@ TEST_F(RecentCardsMenuTest, AMissingCardIsDroppedWithAMessageWhenPicked)
               QStringList{QStringLiteral("The card \"%1\" is no longer there. It has been taken off the recent cards.")
                               .arg(native(gone))});
     EXPECT_EQ(RecentCards::folders(), QStringList{native(kept)});
-    EXPECT_EQ(window->currentCardPath, gone + QStringLiteral("template.bmp")) << "the card on screen stays";
+    EXPECT_EQ(window->document().folder(), gone) << "the card on screen stays";
 }
 
 TEST_F(RecentCardsMenuTest, CtrlShiftOShowsTheMenuAndTheHintAndHelpNameIt)
@@ -156,7 +159,7 @@ TEST_F(RecentCardsMenuTest, CtrlShiftOShowsTheMenuAndTheHintAndHelpNameIt)
     const QString second = makeCard(QStringLiteral("Second"));
     ASSERT_TRUE(window->openCardAt(first));
     ASSERT_TRUE(window->openCardAt(second));
-    EXPECT_EQ(window->openButton->toolTip(), QStringLiteral("Open existing card (Ctrl+O)\nRecent cards (Ctrl+Shift+O)"));
+    EXPECT_EQ(commandButton(*window, "openButton")->toolTip(), QStringLiteral("Open existing card (Ctrl+O)\nRecent cards (Ctrl+Shift+O)"));
     EXPECT_TRUE(readAll(QStringLiteral(QC_SOURCE_DIR "/data/quillo_card.html")).contains("<b>Ctrl+Shift+O</b>"));
 
     window->show();
@@ -175,5 +178,5 @@ TEST_F(RecentCardsMenuTest, CtrlShiftOShowsTheMenuAndTheHintAndHelpNameIt)
     });
     QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(window->currentCardPath, first + QStringLiteral("template.bmp"));
+    EXPECT_EQ(window->document().folder(), first);
 }

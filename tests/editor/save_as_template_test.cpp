@@ -3,6 +3,7 @@
 
 #include "card/user_templates.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "formats/rtf_reader.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
@@ -19,7 +20,7 @@ namespace {
 
 QAction* saveAsTemplateAction(const MainWindow& window)
 {
-    const QMenu* menu = window.saveAsButton->menu();
+    const QMenu* menu = commandButton(window, "saveAsButton")->menu();
     if (!menu)
         return nullptr;
     for (QAction* action : menu->actions()) {
@@ -43,22 +44,21 @@ TEST(SaveAsTemplate, KeepsTheOpenCardSavingItsChangesFirst)
     QAction* action = saveAsTemplateAction(window);
     ASSERT_NE(action, nullptr);
     action->trigger();
-    EXPECT_EQ(prompts.messages(), QStringList{MainWindow::noCardMessage()});
+    EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Please Create a new card or open a card first!")});
 
-    window.currentCardPath = card.folder + QStringLiteral("template.bmp");
-    ASSERT_TRUE(window.loadCurrentCard());
-    RichTextBox* box = window.textBoxes().first();
+        ASSERT_TRUE(window.openCardAt(card.folder));
+    RichTextBox* box = textBoxes(window).first();
     window.selectTextBox(box);
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("Hi "));
-    ASSERT_TRUE(window.isCardModified());
+    ASSERT_TRUE(window.document().isModified());
 
     prompts.clear();
     prompts.answerInput(QStringLiteral("Greeting for Ann"));
     action->trigger();
     EXPECT_EQ(prompts.messages(), (QStringList{QStringLiteral("Saved OK!"),
                                                QStringLiteral("The card is kept as the template \"Greeting for Ann\" under My templates.")}));
-    EXPECT_FALSE(window.isCardModified());
+    EXPECT_FALSE(window.document().isModified());
     const QString saved = UserTemplates::folder() + QStringLiteral("Greeting for Ann/");
     for (const QString& file : {QStringLiteral("Card.crd"), QStringLiteral("template.bmp"), QStringLiteral("0.rtf")})
         EXPECT_EQ(readAll(saved + file), readAll(card.folder + file)) << file.toStdString();

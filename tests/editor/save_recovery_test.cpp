@@ -5,6 +5,7 @@
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "editor/recovery_keeper.h"
 #include "scripted_prompts.h"
 #include "system/file_set_writer.h"
@@ -32,16 +33,16 @@ QString makeGreeting(const TempProgramFolder& program, const QString& name)
 void openCard(MainWindow& window, ScriptedPrompts& prompts, const QString& folder)
 {
     prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-    window.open();
+    window.actions().open->trigger();
 }
 
 // Some edits of every kind Save writes: a text, a box's place, frame 1's place.
 void edit(MainWindow& window, const QString& text)
 {
-    RichTextBox* box = window.textBoxes().first();
+    RichTextBox* box = textBoxes(window).first();
     box->moveCursor(QTextCursor::End);
     box->insertPlainText(text);
-    window.selectTextBox(window.textBoxes().last());
+    window.selectTextBox(textBoxes(window).last());
     window.nudgeSelection({0, -7});
     window.selectFrame();
     window.nudgeSelection({5, 0});
@@ -86,15 +87,15 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
             MainWindow window;
             openCard(window, prompts, folder);
             edit(window, QStringLiteral(" and many more"));
-            CardRecord record = window.canvas->cardRecord();
-            newFiles = asMap(window.cardFiles());
+            CardRecord record = window.document().record();
+            newFiles = asMap(window.document().cardFiles());
             setFileSetStepHook([crashAt](int step) {
                 if (step == crashAt)
                     throw Crash{};
             });
             bool crashed = false;
             try {
-                window.save();
+                window.actions().save->trigger();
             } catch (const Crash&) {
                 crashed = true;
             }
@@ -106,7 +107,7 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
 
         MainWindow reopened;
         openCard(reopened, prompts, folder);
-        ASSERT_EQ(reopened.currentCardPath, folder + QStringLiteral("template.bmp"));
+        ASSERT_EQ(reopened.document().folder(), folder);
         const QMap<QString, QByteArray> found = savedFiles(folder);
         // Once the list of new files is written (step 3) the new card stands.
         EXPECT_EQ(found, crashAt > 3 ? newFiles : oldFiles);
@@ -135,12 +136,12 @@ TEST_F(RecoveryTest, ACopyIsKeptWhileUnsavedAndDroppedBySaveAndByNo)
     edit(*window, QStringLiteral(" to you"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copyFile); }, 5000));
     const RecoveryCopy copy = CardRecovery::read(copyFile);
-    CardRecord record = window->canvas->cardRecord();
-    QMap<QString, QByteArray> onScreen = asMap(window->cardFiles());
+    CardRecord record = window->document().record();
+    QMap<QString, QByteArray> onScreen = asMap(window->document().cardFiles());
     EXPECT_EQ(asMap(copy.files), onScreen);
     EXPECT_EQ(QDir(copy.cardFolder).absolutePath(), QDir(folder).absolutePath());
 
-    window->save();
+    window->actions().save->trigger();
     EXPECT_FALSE(QFile::exists(copyFile));
 
     edit(*window, QStringLiteral("!"));
@@ -165,8 +166,8 @@ TEST_F(RecoveryTest, RestoringBringsTheCardBackAsItWasAtTheCopy)
         writeBmp(photo, solidImage(30, 20, Qt::red));
         ASSERT_TRUE(crashed.replaceFramePicture(photo));
         crashed.recoveryKeeper()->writeNow();
-        CardRecord record = crashed.canvas->cardRecord();
-        onScreen = asMap(crashed.cardFiles());
+        CardRecord record = crashed.document().record();
+        onScreen = asMap(crashed.document().cardFiles());
         onScreen.insert(QStringLiteral("pic1.bmp"), readAll(folder + QStringLiteral("pic1.bmp")));
         // Gone without closeEvent, as in a crash; the frame picture is put
         // back to show that restoring writes it.
@@ -181,13 +182,13 @@ TEST_F(RecoveryTest, RestoringBringsTheCardBackAsItWasAtTheCopy)
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].byDefault, Prompts::Answer::Yes);
     EXPECT_TRUE(prompts.shown()[0].text.contains(QDir::toNativeSeparators(QDir(folder).absolutePath())));
-    ASSERT_EQ(restarted.currentCardPath, folder + QStringLiteral("template.bmp"));
-    CardRecord record = restarted.canvas->cardRecord();
-    QMap<QString, QByteArray> restored = asMap(restarted.cardFiles());
+    ASSERT_EQ(restarted.document().folder(), folder);
+    CardRecord record = restarted.document().record();
+    QMap<QString, QByteArray> restored = asMap(restarted.document().cardFiles());
     restored.insert(QStringLiteral("pic1.bmp"), readAll(folder + QStringLiteral("pic1.bmp")));
     EXPECT_EQ(restored, onScreen);
-    EXPECT_EQ(restarted.canvas->picture().pixel(100, 100), qRgb(255, 0, 0));
-    EXPECT_TRUE(restarted.isCardModified());
+    EXPECT_EQ(cardCanvas(restarted)->picture().pixel(100, 100), qRgb(255, 0, 0));
+    EXPECT_TRUE(restarted.document().isModified());
     EXPECT_TRUE(QFile::exists(CardRecovery::copyFileOf(folder))) << "kept until saved";
 }
 
@@ -215,7 +216,7 @@ TEST_F(RecoveryTest, DamagedCopiesAndCopiesOfMissingFoldersAreNeverLoaded)
     }
     EXPECT_TRUE(reported);
     EXPECT_TRUE(offeredForDeletion);
-    EXPECT_TRUE(window.currentCardPath.isEmpty());
+    EXPECT_TRUE(window.document().folder().isEmpty());
     EXPECT_TRUE(CardRecovery::copyFiles().isEmpty());
     EXPECT_TRUE(QFile::exists(CardRecovery::copyFileOf(folder) + QStringLiteral(".damaged")));
 }
@@ -235,18 +236,18 @@ TEST(RecoveryChild, DISABLED_EditAndWaitToBeKilled)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     openCard(window, prompts, folder);
-    RichTextBox* box = window.textBoxes().first();
+    RichTextBox* box = textBoxes(window).first();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::keyClicks(box, "Typed before the crash ");
     window.selectFrame();
-    window.cardScroll->setFocus();
-    QTest::keyClick(window.cardScroll, Qt::Key_Right, Qt::ShiftModifier);
+    cardScroll(window)->setFocus();
+    QTest::keyClick(cardScroll(window), Qt::Key_Right, Qt::ShiftModifier);
     QSignalSpy written(window.recoveryKeeper(), &RecoveryKeeper::written);
     ASSERT_TRUE(written.wait(10000));
-    CardRecord record = window.canvas->cardRecord();
+    CardRecord record = window.document().record();
     QByteArray state;
     QDataStream stream(&state, QIODevice::WriteOnly);
-    stream << asMap(window.cardFiles());
+    stream << asMap(window.document().cardFiles());
     writeFile(folder + QStringLiteral("on-screen.bin"), state);
     std::fputs("READY\n", stdout);
     std::fflush(stdout);
@@ -285,8 +286,8 @@ TEST_F(RecoveryTest, ADesignerKilledAfterEditsOffersItsChangesAtTheNextStart)
     MainWindow restarted;
     prompts.answerQuestion(true);
     restarted.offerRecovery();
-    ASSERT_EQ(restarted.currentCardPath, folder + QStringLiteral("template.bmp"));
-    CardRecord record = restarted.canvas->cardRecord();
-    EXPECT_EQ(asMap(restarted.cardFiles()), onScreen);
-    EXPECT_EQ(restarted.canvas->cardRecord().PicRect(1), (CardRect{50, 30, 250, 180}));
+    ASSERT_EQ(restarted.document().folder(), folder);
+    CardRecord record = restarted.document().record();
+    EXPECT_EQ(asMap(restarted.document().cardFiles()), onScreen);
+    EXPECT_EQ(restarted.document().record().PicRect(1), (CardRect{50, 30, 250, 180}));
 }

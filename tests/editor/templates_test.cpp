@@ -5,6 +5,7 @@
 #include "common/folder_tree.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "formats/rtf_reader.h"
 #include "printing/paper_dialog.h"
 #include "scripted_prompts.h"
@@ -121,10 +122,9 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         EXPECT_EQ(preview.width() * 280, preview.height() * 400);
         EXPECT_GT(distinctColors(preview), 50);
 
-        window.currentCardPath = folder + QStringLiteral("template.bmp");
-        ASSERT_TRUE(window.loadCurrentCard()) << prompts.messages().join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(window.canvas->cardRecord(), record);
-        const QImage composed = window.canvas->picture();
+                ASSERT_TRUE(window.openCardAt(folder)) << prompts.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(window.document().record(), record);
+        const QImage composed = cardCanvas(window)->picture();
         ASSERT_EQ(composed.size(), card.size());
         EXPECT_GT(distinctColors(composed), 50);
 
@@ -174,7 +174,7 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
             if (!record.TextSlotUsed(slot))
                 continue;
-            expectedBoxes << QStringLiteral("AEdit%1").arg(slot);
+            expectedBoxes << QStringLiteral("textBox%1").arg(slot);
             const QRect rect = toQRect(record.TextSlotRect(slot));
             EXPECT_TRUE(card.contains(rect)) << "slot " << slot;
             QTextDocument doc;
@@ -187,7 +187,7 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         EXPECT_FALSE(expectedBoxes.isEmpty());
         QStringList boxes;
         QStringList boxTexts;
-        for (RichTextBox* box : window.textBoxes()) {
+        for (RichTextBox* box : textBoxes(window)) {
             boxes << box->objectName();
             boxTexts << box->toPlainText();
         }
@@ -197,7 +197,7 @@ TEST(ShippedTemplates, EachOpensComposesAndSaves)
         // Save without an edit: the card file comes back byte for byte and the
         // texts read back the same.
         prompts.clear();
-        window.save();
+        window.actions().save->trigger();
         EXPECT_EQ(prompts.messages(), QStringList{QStringLiteral("Saved OK!")});
         EXPECT_EQ(readAll(folder + QStringLiteral("Card.crd")), originalCard);
         QStringList savedTexts;

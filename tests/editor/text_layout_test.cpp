@@ -1,4 +1,5 @@
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
@@ -68,12 +69,11 @@ TEST(TextLayout, TimesNewRomanBreaksAlikeInTheBoxThePdfAndTheBatchRenderer)
     const QString folder = files.writeTo(programFolder.myCard() + QStringLiteral("Greeting"));
 
     MainWindow window(nullptr, false);
-    window.currentCardPath = folder + QStringLiteral("template.bmp");
-    ASSERT_TRUE(window.loadCurrentCard());
+        ASSERT_TRUE(window.openCardAt(folder));
     window.show();
     QApplication::processEvents();
-    ASSERT_FALSE(window.textBoxes().isEmpty());
-    const QTextDocument& shown = *window.textBoxes().first()->document();
+    ASSERT_FALSE(textBoxes(window).isEmpty());
+    const QTextDocument& shown = *textBoxes(window).first()->document();
     const QStringList designer = linesOf(shown);
     ASSERT_GE(designer.size(), 3) << designer.join(QLatin1Char('|')).toStdString();
     const QTextBlock first = shown.begin();
@@ -83,7 +83,7 @@ TEST(TextLayout, TimesNewRomanBreaksAlikeInTheBoxThePdfAndTheBatchRenderer)
     const QString exports = programFolder.path() + QStringLiteral("exports/");
     QDir().mkpath(exports);
     prompts.answerSaveFile(Prompts::SaveChoice{exports + QStringLiteral("card"), 3});
-    window.saveAs();
+    window.actions().saveAs->trigger();
     ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(linesOfPdf(exports + QStringLiteral("card.pdf")), designer);
 

@@ -7,6 +7,7 @@
 #include "dialogs/template_gallery.h"
 #include "editor/main_window.h"
 #include "formats/rtf_reader.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/qt_prompts.h"
@@ -66,20 +67,20 @@ TEST(Translation, GermanStartShowsGermanCaptionsMessagesAndQtButtons)
     ASSERT_TRUE(german.qtTextsLoaded());
     MainWindow window(nullptr, false);
 
-    EXPECT_EQ(window.newCardButton->text(), QStringLiteral("Neu"));
-    EXPECT_EQ(window.openButton->text(), QStringLiteral("Öffnen"));
-    EXPECT_EQ(window.printButton->text(), QStringLiteral("Drucken"));
-    EXPECT_EQ(window.newCardButton->toolTip(), QStringLiteral("Neue Karte erstellen (Strg+N)"));
+    EXPECT_EQ(commandButton(window, "newCardButton")->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(commandButton(window, "openButton")->text(), QStringLiteral("Öffnen"));
+    EXPECT_EQ(commandButton(window, "printButton")->text(), QStringLiteral("Drucken"));
+    EXPECT_EQ(commandButton(window, "newCardButton")->toolTip(), QStringLiteral("Neue Karte erstellen (Strg+N)"));
 
     QtPrompts dialogs;
     const PromptsScope scope(&dialogs);
-    const ShownBox exitQuestion = answerBox([&] { window.exit(); });
+    const ShownBox exitQuestion = answerBox([&] { window.actions().exit->trigger(); });
     EXPECT_EQ(exitQuestion.text, QStringLiteral("Möchten Sie das Programm wirklich beenden?"));
     EXPECT_EQ(exitQuestion.title, QStringLiteral("Sind Sie sicher?"));
     EXPECT_TRUE(exitQuestion.buttons.contains(QStringLiteral("&Ja"))) << exitQuestion.buttons.join(u'|').toStdString();
     EXPECT_TRUE(exitQuestion.buttons.contains(QStringLiteral("&Nein"))) << exitQuestion.buttons.join(u'|').toStdString();
 
-    const ShownBox noCard = answerBox([&] { window.save(); });
+    const ShownBox noCard = answerBox([&] { window.actions().save->trigger(); });
     EXPECT_EQ(noCard.text, QStringLiteral("Bitte erstellen Sie zuerst eine neue Karte oder öffnen Sie eine Karte!"));
 }
 
@@ -126,7 +127,7 @@ TEST(Translation, HelpOpensInTheDesktopsLanguage)
         MainWindow window(nullptr, false);
         ScriptedPrompts prompts;
         const PromptsScope scope(&prompts);
-        window.showHelp();
+        window.actions().showHelp->trigger();
         EXPECT_EQ(prompts.shellTargets(), QStringList{c.opened}) << c.locale;
     }
     QLocale::setDefault(before);

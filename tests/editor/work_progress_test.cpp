@@ -4,6 +4,7 @@
 #include "card_builder.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "system/user_places.h"
 #include "temp_program_folder.h"
@@ -104,15 +105,15 @@ TEST_F(WorkProgressTest, CancelledOpeningKeepsTheOpenCardAndTouchesNoFile)
     bool opened = true;
     EXPECT_EQ(cancelling([&] { opened = window->openCardAt(large); }), QStringLiteral("Opening the card…"));
     EXPECT_FALSE(opened);
-    EXPECT_EQ(window->currentCardPath, small + QStringLiteral("template.bmp"));
-    EXPECT_EQ(window->canvas->picture().size(), QSize(200, 150));
+    EXPECT_EQ(window->document().folder(), small);
+    EXPECT_EQ(cardCanvas(*window)->picture().size(), QSize(200, 150));
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(filesBelow(program.myCard()) == before);
 
     // Shown but not cancelled, the progress changes nothing of the work.
     ASSERT_TRUE(window->openCardAt(large));
-    EXPECT_EQ(window->canvas->picture().size(), QSize(6000, 4000));
-    EXPECT_EQ(window->canvas->picture().pixel(5000, 3000), qRgb(255, 255, 0));
+    EXPECT_EQ(cardCanvas(*window)->picture().size(), QSize(6000, 4000));
+    EXPECT_EQ(cardCanvas(*window)->picture().pixel(5000, 3000), qRgb(255, 255, 0));
 }
 
 TEST_F(WorkProgressTest, CancelledExportsAndPrintLeaveNoFile)
@@ -133,7 +134,7 @@ TEST_F(WorkProgressTest, CancelledExportsAndPrintLeaveNoFile)
         prompts.answerSaveFile(Prompts::SaveChoice{file, kind.filterIndex});
         if (kind.filterIndex == 4)
             prompts.answerChoice(QStringLiteral("96"));
-        EXPECT_EQ(cancelling([&] { window->saveAs(); }),
+        EXPECT_EQ(cancelling([&] { window->actions().saveAs->trigger(); }),
                   QStringLiteral("Writing \"%1\"…").arg(QDir::toNativeSeparators(file)));
         EXPECT_TRUE(QDir(exports).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             << kind.file;
@@ -141,16 +142,16 @@ TEST_F(WorkProgressTest, CancelledExportsAndPrintLeaveNoFile)
     }
     EXPECT_FALSE(QFileInfo::exists(UserPlaces::tempBitmapFile())) << "the JPEG's BMP is not left either";
 
-    EXPECT_EQ(cancelling([&] { window->print(); }), QStringLiteral("Preparing the card for printing…"));
+    EXPECT_EQ(cancelling([&] { window->actions().print->trigger(); }), QStringLiteral("Preparing the card for printing…"));
     EXPECT_FALSE(QFileInfo::exists(UserPlaces::tempBitmapFile()));
 
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(filesBelow(card) == cardFiles);
-    EXPECT_FALSE(window->isCardModified());
+    EXPECT_FALSE(window->document().isModified());
 
     // Not cancelled, the export is written.
     prompts.answerSaveFile(Prompts::SaveChoice{exports + QStringLiteral("Large.bmp"), 1});
-    window->saveAs();
+    window->actions().saveAs->trigger();
     EXPECT_EQ(QImage(exports + QStringLiteral("Large.bmp")).size(), QSize(6000, 4000));
 }
 
@@ -163,7 +164,7 @@ TEST_F(WorkProgressTest, ALargeCardIsOfferedOnlyThePngResolutionsItFits)
     prompts.clear();
     prompts.answerSaveFile(Prompts::SaveChoice{program.path() + QStringLiteral("poster.png"), 4});
     prompts.answerChoice(std::nullopt);
-    window->saveAs();
+    window->actions().saveAs->trigger();
     ASSERT_EQ(prompts.texts().size(), 2);
     EXPECT_EQ(prompts.texts().at(1),
               QStringLiteral("The card \"Poster\" is too large for a PNG picture of more than 300 pixels per inch.\n"
