@@ -437,7 +437,7 @@ TEST_F(SaveAs, EveryFormatIsTheSameAtAnyZoom)
     for (const qreal zoom : {2.0, 0.25}) {
         SCOPED_TRACE(zoom);
         window->setZoom(zoom);
-        ASSERT_EQ(window->canvas->size(), (QSizeF(793, 559) * zoom).toSize());
+        ASSERT_EQ(cardCanvas(*window)->size(), (QSizeF(793, 559) * zoom).toSize());
         const QString folder = exportDir + QString::number(zoom) + QLatin1Char('/');
         saveAll(folder);
         for (const auto& f : formats) {

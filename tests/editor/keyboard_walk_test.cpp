@@ -7,6 +7,7 @@
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
+#include "main_window_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/rich_text_box.h"
@@ -38,8 +39,8 @@ protected:
         card.rtf(2, rtfLine("Love"));
         folder = card.writeTo(program.myCard() + QStringLiteral("Walk"));
         prompts.answerOpenFile(folder + QStringLiteral("Card.crd"));
-        window.open();
-        ASSERT_EQ(window.textBoxes().size(), 2);
+        window.actions().open->trigger();
+        ASSERT_EQ(textBoxes(window).size(), 2);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -53,8 +54,8 @@ protected:
         QTest::keyClick(focused, key, modifiers);
     }
 
-    QWidget* selected() const { return window.selectionHandles()->selected(); }
-    QWidget* cardView() const { return window.cardArea->findChild<QWidget*>(QStringLiteral("cardScroll")); }
+    QWidget* selected() const { return selectedControl(window); }
+    QWidget* cardView() const { return cardScroll(window); }
 
     TempProgramFolder program;
     ScriptedPrompts prompts;
@@ -66,11 +67,11 @@ protected:
 
 TEST_F(KeyboardWalk, SelectMoveResizeTypeLeaveAndSave)
 {
-    RichTextBox* first = window.textBoxes().at(0);
-    RichTextBox* second = window.textBoxes().at(1);
+    RichTextBox* first = textBoxes(window).at(0);
+    RichTextBox* second = textBoxes(window).at(1);
 
     // From the command bar's first button, Tab reaches the card after the last.
-    window.newCardButton->setFocus(Qt::TabFocusReason);
+    commandButton(window, "newCardButton")->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 8; ++i)
         press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), cardView());
@@ -78,7 +79,7 @@ TEST_F(KeyboardWalk, SelectMoveResizeTypeLeaveAndSave)
 
     // Tab and Shift+Tab select; the card view keeps the focus, nothing is typed.
     press(Qt::Key_Tab);
-    EXPECT_EQ(selected(), window.frameOutline1);
+    EXPECT_EQ(selected(), frameOutline(window, 1));
     press(Qt::Key_Tab);
     EXPECT_EQ(selected(), first);
     press(Qt::Key_Tab);
@@ -100,12 +101,12 @@ TEST_F(KeyboardWalk, SelectMoveResizeTypeLeaveAndSave)
     EXPECT_EQ(window.placement().rectOf(first), (CardRect{12, 190, 154, 260}));
 
     // Each resize is a step of its own, undone as a drag is.
-    window.undoAction()->trigger();
+    window.actions().undo->trigger();
     EXPECT_EQ(window.document().record().TextSlotRect(0), (CardRect{12, 190, 154, 250}));
-    window.undoAction()->trigger();
+    window.actions().undo->trigger();
     EXPECT_EQ(window.document().record().TextSlotRect(0), (CardRect{12, 190, 155, 250}));
-    window.redoAction()->trigger();
-    window.redoAction()->trigger();
+    window.actions().redo->trigger();
+    window.actions().redo->trigger();
     EXPECT_EQ(window.document().record().TextSlotRect(0), (CardRect{12, 190, 154, 260}));
 
     // Enter types in the selected box; Tab there leaves the typing for the
@@ -137,18 +138,18 @@ TEST_F(KeyboardWalk, SelectMoveResizeTypeLeaveAndSave)
     // Shift+Tab from there comes back to the last element.
     press(Qt::Key_Tab);
     EXPECT_EQ(selected(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), window.newCardButton);
+    EXPECT_EQ(QApplication::focusWidget(), commandButton(window, "newCardButton"));
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), cardView());
     EXPECT_EQ(selected(), second);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(selected(), window.frameOutline1);
+    EXPECT_EQ(selected(), frameOutline(window, 1));
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(selected(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), cardView());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window.helpButton);
+    EXPECT_EQ(QApplication::focusWidget(), commandButton(window, "helpButton"));
 
     // What was done without the mouse is what Save writes.
     press(Qt::Key_S, Qt::ControlModifier);
@@ -167,7 +168,7 @@ TEST_F(KeyboardWalk, ResizeKeepsTheBoxOnTheCardAndEnterChangesTheFramePicture)
 {
     cardView()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
-    ASSERT_EQ(selected(), window.frameOutline1);
+    ASSERT_EQ(selected(), frameOutline(window, 1));
     for (int i = 0; i < 20; ++i)
         press(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(window.document().record().PicRect(1), (CardRect{40, 30, 400, 180})) << "the card is 400 wide";
@@ -184,5 +185,5 @@ TEST_F(KeyboardWalk, ResizeKeepsTheBoxOnTheCardAndEnterChangesTheFramePicture)
     });
     press(Qt::Key_Return);
     EXPECT_TRUE(dialogShown);
-    EXPECT_EQ(selected(), window.frameOutline1);
+    EXPECT_EQ(selected(), frameOutline(window, 1));
 }

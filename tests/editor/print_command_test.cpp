@@ -308,7 +308,7 @@ TEST_F(PrintCommand, PrintsTheSamePageAtAnyZoom)
     for (const qreal zoom : {2.0, 0.5}) {
         SCOPED_TRACE(zoom);
         window->setZoom(zoom);
-        ASSERT_EQ(window->canvas->size(), (QSizeF(793, 559) * zoom).toSize());
+        ASSERT_EQ(cardCanvas(*window)->size(), (QSizeF(793, 559) * zoom).toSize());
         EXPECT_TRUE(printInto(QString::number(zoom) + QStringLiteral(".pdf")) == atFull);
     }
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
