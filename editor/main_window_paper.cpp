@@ -12,7 +12,6 @@ void MainWindow::paperSetup()
     if (!requireCard())
         return;
     PaperDialog dialog(this);
-    dialog.setReportTabVisible(false);
     dialog.loadPaperConfig(m_document->record().paperConfig());
     dialog.exec();
     if (!dialog.wasAccepted())

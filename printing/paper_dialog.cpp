@@ -138,9 +138,6 @@ void PaperDialog::createControls()
     paperTab = new QWidget;
     paperTab->setObjectName(QStringLiteral("paperTab"));
     tabs->addTab(paperTab, tr(" Paper Set"));
-    reportTab = new QWidget;
-    reportTab->setObjectName(QStringLiteral("reportTab"));
-    tabs->addTab(reportTab, tr("Report"));
 
     paperSizeGroup = new QGroupBox(tr("Paper size"), paperTab);
     paperSizeGroup->setObjectName(QStringLiteral("paperSizeGroup"));
@@ -283,11 +280,6 @@ void PaperDialog::setUp()
     paperRowChosen();
     m_accepted = false;
     m_busy = false;
-}
-
-void PaperDialog::setReportTabVisible(bool visible)
-{
-    tabs->setTabVisible(tabs->indexOf(reportTab), visible);
 }
 
 int PaperDialog::selectedRow() const

@@ -65,8 +65,6 @@ public:
     // "Auto Adjust to fit the new Paper Size": ticked, the card's frames and
     // boxes scale with a new card size; unticked, they keep their pixels.
     bool autoAdjust() const;
-    // Hides or shows the tab page "Report".
-    void setReportTabVisible(bool visible);
 
     // The page the fields make.
     ReportPage& reportPage() { return m_page; }
@@ -97,7 +95,6 @@ public:
     // Controls, named as designed.
     QTabWidget* tabs = nullptr;
     QWidget* paperTab = nullptr;
-    QWidget* reportTab = nullptr;
     QGroupBox* paperSizeGroup = nullptr;
     PaperList* paperList = nullptr;
     QLabel* widthLabel = nullptr; // "Width"

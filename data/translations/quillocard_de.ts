@@ -743,10 +743,6 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <translation> Papier</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Bericht</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Papierformat</translation>
     </message>

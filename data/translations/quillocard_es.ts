@@ -743,10 +743,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <translation> Papel</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Informe</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Tamaño del papel</translation>
     </message>

@@ -743,10 +743,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <translation> Papier</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Format du papier</translation>
     </message>

@@ -743,10 +743,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <translation> Carta</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Report</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Formato carta</translation>
     </message>

@@ -743,10 +743,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <translation> Papier</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Rapport</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Papierformaat</translation>
     </message>

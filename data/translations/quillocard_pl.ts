@@ -743,10 +743,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <translation> Papier</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Raport</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Rozmiar papieru</translation>
     </message>

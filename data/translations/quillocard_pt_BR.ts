@@ -743,10 +743,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <translation> Papel</translation>
     </message>
     <message>
-        <source>Report</source>
-        <translation>Relatório</translation>
-    </message>
-    <message>
         <source>Paper size</source>
         <translation>Tamanho do papel</translation>
     </message>

@@ -158,8 +158,6 @@ TEST_P(NoCutText, InEveryDialog)
     EXPECT_EQ(cutIn(picture).toStdString(), "");
     PaperDialog paper;
     EXPECT_EQ(cutIn(paper).toStdString(), "");
-    paper.tabs->setCurrentWidget(paper.reportTab);
-    EXPECT_EQ(cutIn(paper).toStdString(), "");
     PrintPreviewWindow preview;
     EXPECT_EQ(cutIn(preview).toStdString(), "");
 }

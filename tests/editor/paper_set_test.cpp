@@ -65,7 +65,7 @@ protected:
             auto* dialog = qobject_cast<PaperDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             shown = true;
-            EXPECT_FALSE(dialog->tabs->isTabVisible(1)) << "the Report tab is hidden";
+            EXPECT_EQ(dialog->tabs->count(), 1) << "the one page is Paper Set";
             act(*dialog);
             if (dialog->isVisible())
                 dialog->reject();

@@ -88,8 +88,8 @@ TEST_F(PaperDialogTest, OpensOnA5PortraitInMillimetres)
     PaperDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Paper Set"));
     EXPECT_EQ(dialog.size(), QSize(440, 382));
+    ASSERT_EQ(dialog.tabs->count(), 1);
     EXPECT_EQ(dialog.tabs->tabText(0), QStringLiteral(" Paper Set"));
-    EXPECT_EQ(dialog.tabs->tabText(1), QStringLiteral("Report"));
     EXPECT_EQ(dialog.paperList->currentRow(), 0);
     EXPECT_EQ(dialog.widthField->text(), QStringLiteral("148.00"));
     EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("210.00"));
@@ -102,8 +102,6 @@ TEST_F(PaperDialogTest, OpensOnA5PortraitInMillimetres)
 
     showActive(dialog);
     EXPECT_FALSE(dialog.marginsGroup->isVisible());
-    dialog.setReportTabVisible(false);
-    EXPECT_FALSE(dialog.tabs->isTabVisible(1));
 
     const QStringList texts = PaperDialog::paperListTexts();
     ASSERT_EQ(dialog.paperList->count(), 11);
