@@ -122,24 +122,24 @@ TEST_F(CardViewTest, AFrameUnderATextBoxIsDraggedByItsOutlineAndWhereTheBoxCover
 
     // Not selected, its edge under the box is still its own: the line shows through the box.
     window->clearSelection();
-    const QPoint edgeUnderBox = at(window->frameOutline1, QPoint(window->frameOutline1->width() - 2, 40));
+    const QPoint edgeUnderBox = at(frameOutline(*window, 1), QPoint(frameOutline(*window, 1)->width() - 2, 40));
     ASSERT_TRUE(box->geometry().contains(box->parentWidget()->mapFrom(window.get(), edgeUnderBox)));
     drag(edgeUnderBox, QPoint(10, 10));
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{120, 110, 320, 260}));
-    EXPECT_EQ(window->selectionHandles()->selected(), window->frameOutline1);
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{120, 110, 320, 260}));
+    EXPECT_EQ(selectedControl(*window), frameOutline(*window, 1));
     EXPECT_FALSE(box->hasFocus());
 
     // Away from the edge the box takes the press.
     window->clearSelection();
     const QPoint inBox = at(box, QPoint(200, 20));
     drag(inBox, QPoint(0, 0));
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{120, 110, 320, 260}));
+    EXPECT_EQ(selectedControl(*window), box);
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{120, 110, 320, 260}));
     // The box selected, its text is edited there, the frame's edge too.
-    const QPoint edgeNow = at(window->frameOutline1, QPoint(window->frameOutline1->width() - 2, 40));
+    const QPoint edgeNow = at(frameOutline(*window, 1), QPoint(frameOutline(*window, 1)->width() - 2, 40));
     drag(edgeNow, QPoint(10, 10));
-    EXPECT_EQ(window->selectionHandles()->selected(), box);
-    EXPECT_EQ(window->canvas->cardRecord().PicRect(1), (CardRect{120, 110, 320, 260}));
+    EXPECT_EQ(selectedControl(*window), box);
+    EXPECT_EQ(window->document().record().PicRect(1), (CardRect{120, 110, 320, 260}));
     EXPECT_TRUE(box->hasFocus()) << "the press went to the text";
 }
 
