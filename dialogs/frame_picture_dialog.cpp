@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -34,13 +35,17 @@ QString filterOfPictureKinds()
 {
     QStringList filters;
     for (const PictureFileType& type : pictureFileTypes())
-        filters << QStringLiteral("%1 (%2)").arg(type.description, type.patterns.join(QLatin1Char(' ')));
+        filters << QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("PictureReader", type.description),
+                                                 type.patterns.join(QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
 }
 
 } // namespace
 
-const QString FramePictureDialog::pictureFilter = filterOfPictureKinds();
+QString FramePictureDialog::pictureFilter()
+{
+    return filterOfPictureKinds();
+}
 // The picture area: a big photo fitted to it shows sharp, and opens in a
 // fraction of the time a full decode takes (bench_photo_open measures it).
 const QSize FramePictureDialog::previewSize(578, 589);
@@ -399,7 +404,7 @@ QImage FramePictureDialog::readPicture(const QString& FileName)
 
 void FramePictureDialog::openPicture()
 {
-    const QString fileName = prompts().openFile(tr("Open"), m_dialogFolder, pictureFilter);
+    const QString fileName = prompts().openFile(tr("Open"), m_dialogFolder, pictureFilter());
     if (fileName.isEmpty())
         return;
     m_openedFileName = fileName;

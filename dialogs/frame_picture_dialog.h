@@ -122,7 +122,8 @@ public:
     // The file name the open-picture dialog holds: the last one chosen in it.
     QString OpenedFileName() const { return m_openedFileName; }
 
-    static const QString pictureFilter;
+    // The open-picture dialog's filter: "All pictures (...)", then each kind, in the user's language.
+    static QString pictureFilter();
 
 public slots:
     void chooseOwnPicture(); // "Select My Own Image"

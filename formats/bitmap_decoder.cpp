@@ -2,6 +2,7 @@
 
 #include "formats/little_endian.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -19,7 +20,10 @@ constexpr qint64 kLargestOs2HeaderSize = 64;
 
 [[noreturn]] void fail(const QString& why) { throw BitmapError(why); }
 
-[[noreturn]] void truncated() { fail(QStringLiteral("The bitmap is truncated.")); }
+[[noreturn]] void truncated()
+{
+    fail(QCoreApplication::translate("BitmapDecoder", "The bitmap is truncated."));
+}
 
 // Little-endian fields of a block of bytes; reading past its end is an error.
 class Fields {
@@ -111,7 +115,7 @@ DibInfo readDibInfo(const Fields& dib, qint64 pixelStart, bool alphaByte)
     const bool core = h == kCoreHeaderSize;
     const bool os2 = isOs2Version2(h);
     if (!core && !os2 && h != kInfoHeaderSize && h != 52 && h != 56 && h != 108 && h != kLargestHeaderSize)
-        fail(QStringLiteral("The bitmap has an unknown header size (%1 bytes).").arg(h));
+        fail(QCoreApplication::translate("BitmapDecoder", "The bitmap has an unknown header size (%1 bytes).").arg(h));
     dib.at(0, h);
     qint64 height;
     if (core) {
@@ -129,21 +133,27 @@ DibInfo readDibInfo(const Fields& dib, qint64 pixelStart, bool alphaByte)
     info.topDown = height < 0;
     info.height = std::abs(height);
     if (info.width <= 0 || info.height == 0)
-        fail(QStringLiteral("The bitmap has no pixels (%1 x %2).").arg(info.width).arg(height));
+        fail(QCoreApplication::translate("BitmapDecoder", "The bitmap has no pixels (%1 x %2).")
+                 .arg(info.width)
+                 .arg(height));
 
     const quint32 c = info.compression;
     if (os2 && (c == BitFields || c == Jpeg))
-        fail(QStringLiteral("The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here."));
+        fail(QCoreApplication::translate("BitmapDecoder",
+                                         "The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here."));
     if (c == Jpeg || c == Png)
-        fail(QStringLiteral("The bitmap holds a JPEG or PNG picture, which is not read here."));
+        fail(QCoreApplication::translate("BitmapDecoder",
+                                         "The bitmap holds a JPEG or PNG picture, which is not read here."));
     const int bits = info.bitCount;
     const bool validDepth = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const bool validCompression = c == Rgb || (c == Rle8 && bits == 8) || (c == Rle4 && bits == 4)
         || ((c == BitFields || c == AlphaBitFields) && (bits == 16 || bits == 32));
     if (!validDepth)
-        fail(QStringLiteral("The bitmap has an unsupported depth of %1 bits.").arg(bits));
+        fail(QCoreApplication::translate("BitmapDecoder", "The bitmap has an unsupported depth of %1 bits.").arg(bits));
     if (!validCompression)
-        fail(QStringLiteral("The bitmap has an unsupported compression (%1) for %2 bits.").arg(c).arg(bits));
+        fail(QCoreApplication::translate("BitmapDecoder", "The bitmap has an unsupported compression (%1) for %2 bits.")
+                 .arg(c)
+                 .arg(bits));
 
     // Masks: in the header from 52 bytes on, else after the 40-byte header.
     qint64 tableStart = h;
@@ -178,7 +188,7 @@ DibInfo readDibInfo(const Fields& dib, qint64 pixelStart, bool alphaByte)
         const qint64 room = (pixelStart > 0 ? pixelStart : dib.size()) - tableStart;
         count = std::min(count, std::max<qint64>(room, 0) / entrySize);
         if (count == 0)
-            fail(QStringLiteral("The bitmap has no colour table."));
+            fail(QCoreApplication::translate("BitmapDecoder", "The bitmap has no colour table."));
         const uchar* table = dib.at(tableStart, count * entrySize);
         info.palette.reserve(int(count));
         for (qint64 i = 0; i < count; ++i) {
@@ -207,10 +217,14 @@ QImage allocate(const DibInfo& info)
 {
     const QImage::Format format = formatOf(info);
     if (!pictureSizeAllowed(info.width, info.height))
-        fail(QStringLiteral("The bitmap is too large (%1 x %2 pixels).").arg(info.width).arg(info.height));
+        fail(QCoreApplication::translate("BitmapDecoder", "The bitmap is too large (%1 x %2 pixels).")
+                 .arg(info.width)
+                 .arg(info.height));
     QImage image(int(info.width), int(info.height), format);
     if (image.isNull())
-        fail(QStringLiteral("There is not enough memory for the bitmap (%1 x %2 pixels).").arg(info.width).arg(info.height));
+        fail(QCoreApplication::translate("BitmapDecoder", "There is not enough memory for the bitmap (%1 x %2 pixels).")
+                 .arg(info.width)
+                 .arg(info.height));
     if (format == QImage::Format_Mono || format == QImage::Format_Indexed8)
         image.setColorTable(info.palette);
     return image;
@@ -340,7 +354,8 @@ QImage decodePixels(const DibInfo& info, const Fields& pixels)
     constexpr qint64 kMostPixelsPerRun = 255;
     if (rle && pictureSizeAllowed(info.width, info.height)
         && info.width * info.height > pixels.size() / 2 * kMostPixelsPerRun)
-        fail(QStringLiteral("The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.")
+        fail(QCoreApplication::translate(
+                 "BitmapDecoder", "The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.")
                  .arg(info.width)
                  .arg(info.height)
                  .arg(pixels.size()));
@@ -367,7 +382,7 @@ QImage decodeIconDib(const Fields& stated, const Fields& rest, int& bitCount)
     DibInfo info = readDibInfo(rest, 0, true);
     bitCount = info.bitCount;
     if (info.compression == Rle8 || info.compression == Rle4)
-        fail(QStringLiteral("The icon image is compressed, which icons cannot be."));
+        fail(QCoreApplication::translate("BitmapDecoder", "The icon image is compressed, which icons cannot be."));
     info.height = std::max<qint64>(info.height / 2, 1);
     const Fields& dib = stated.has(0, info.tableEnd + rowStride(info) * info.height) ? stated : rest;
     const QImage colours = decodePixels(info, tail(dib, info.tableEnd));
@@ -403,7 +418,7 @@ QImage decodeBmp(const QByteArray& file)
 {
     const Fields all(file.constData(), file.size());
     if (!all.has(0, kFileHeaderSize + 4) || file.at(0) != 'B' || file.at(1) != 'M')
-        fail(QStringLiteral("This is not a BMP file."));
+        fail(QCoreApplication::translate("BitmapDecoder", "This is not a BMP file."));
     const Fields dib = tail(all, kFileHeaderSize);
     // The pixels begin at the file's own offset, when that lies past the header.
     const qint64 offset = all.u32(10);
@@ -423,10 +438,10 @@ QList<IconImage> decodeIco(const QByteArray& file)
 {
     const Fields all(file.constData(), file.size());
     if (!all.has(0, 6) || all.u16(0) != 0 || (all.u16(2) != 1 && all.u16(2) != 2) || all.u16(4) == 0)
-        fail(QStringLiteral("This is not an icon file."));
+        fail(QCoreApplication::translate("BitmapDecoder", "This is not an icon file."));
     const int count = all.u16(4);
     if (!all.has(6, 16 * qint64(count)))
-        fail(QStringLiteral("The icon directory is truncated."));
+        fail(QCoreApplication::translate("BitmapDecoder", "The icon directory is truncated."));
     QList<IconImage> images;
     qint64 imagePixels = 0;
     QString firstError;
@@ -438,7 +453,7 @@ QList<IconImage> decodeIco(const QByteArray& file)
         IconImage icon;
         try {
             if (offset < 6 + 16 * qint64(count) || offset >= file.size())
-                fail(QStringLiteral("An icon image lies outside the file."));
+                fail(QCoreApplication::translate("BitmapDecoder", "An icon image lies outside the file."));
             const QByteArray bytes = QByteArray::fromRawData(file.constData() + offset, qsizetype(size));
             // The file's bytes from the image on, for a length too short for the picture.
             const QByteArray rest = QByteArray::fromRawData(file.constData() + offset, file.size() - offset);
@@ -448,7 +463,7 @@ QList<IconImage> decodeIco(const QByteArray& file)
                     icon.image = QImage::fromData(rest, "PNG");
                 icon.image = icon.image.convertToFormat(QImage::Format_ARGB32);
                 if (icon.image.isNull())
-                    fail(QStringLiteral("An icon image is a damaged PNG picture."));
+                    fail(QCoreApplication::translate("BitmapDecoder", "An icon image is a damaged PNG picture."));
             } else {
                 icon.image = decodeIconDib(Fields(bytes.constData(), bytes.size()), Fields(rest.constData(), rest.size()),
                                            icon.bitCount);
@@ -460,7 +475,7 @@ QList<IconImage> decodeIco(const QByteArray& file)
         }
         imagePixels += qint64(icon.image.width()) * icon.image.height();
         if (imagePixels > kMaxPicturePixels)
-            fail(QStringLiteral("The icon's images are too large together."));
+            fail(QCoreApplication::translate("BitmapDecoder", "The icon's images are too large together."));
         images << icon;
     }
     if (images.isEmpty())

@@ -4,6 +4,7 @@
 #include "system/atomic_file.h"
 #include "system/work_progress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QSaveFile>
@@ -19,7 +20,8 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
         return false;
     };
     if (image.isNull())
-        return fail(QStringLiteral("Nothing to write to \"%1\": the picture is empty").arg(name));
+        return fail(
+            QCoreApplication::translate("BmpWriter", "Nothing to write to \"%1\": the picture is empty").arg(name));
 
     const qint64 width = image.width();
     const qint64 height = image.height();
@@ -27,7 +29,8 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
     const qint64 pixelBytes = stride * height;
     constexpr qint64 kHeaderBytes = 14 + 40;
     if (kHeaderBytes + pixelBytes > qint64(0xFFFFFFFFu))
-        return fail(QStringLiteral("The picture is too large for the BMP file \"%1\"").arg(name));
+        return fail(
+            QCoreApplication::translate("BmpWriter", "The picture is too large for the BMP file \"%1\"").arg(name));
 
     // Rows are read as 32-bit pixels; other formats are converted once.
     const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
@@ -50,7 +53,8 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot create BMP file \"%1\": %2").arg(name, file.errorString()));
+        return fail(QCoreApplication::translate("BmpWriter", "Cannot create BMP file \"%1\": %2")
+                        .arg(name, file.errorString()));
     bool ok = file.write(reinterpret_cast<const char*>(header), kHeaderBytes) == kHeaderBytes;
 
     std::vector<unsigned char> row(size_t(stride), 0);
@@ -73,6 +77,6 @@ bool WriteBmp24(const QImage& image, const QString& fileName, QString* errorMess
         file.commit();
     }
     if (!ok || !commitToDisk(file, &reason))
-        return fail(QStringLiteral("Cannot write BMP file \"%1\": %2").arg(name, reason));
+        return fail(QCoreApplication::translate("BmpWriter", "Cannot write BMP file \"%1\": %2").arg(name, reason));
     return true;
 }

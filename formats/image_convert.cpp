@@ -5,6 +5,7 @@
 #include "system/atomic_file.h"
 #include "system/work_progress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -58,13 +59,14 @@ public:
     {
         const QString name = nativeName(m_file.fileName());
         if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            error = QStringLiteral("Cannot open BMP file \"%1\": %2").arg(name, m_file.errorString());
+            error = QCoreApplication::translate("ImageConvert", "Cannot open BMP file \"%1\": %2")
+                        .arg(name, m_file.errorString());
             return false;
         }
         unsigned char header[14 + 40];
         if (m_file.read(reinterpret_cast<char*>(header), sizeof header) != qint64(sizeof header)
             || header[0] != 'B' || header[1] != 'M') {
-            error = QStringLiteral("\"%1\" is not a BMP file").arg(name);
+            error = QCoreApplication::translate("ImageConvert", "\"%1\" is not a BMP file").arg(name);
             return false;
         }
         const quint32 pixelOffset = LittleEndian::read32(header + 10);
@@ -79,13 +81,14 @@ public:
         const bool knownHeader = headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108
             || headerSize == 124;
         if (!knownHeader || planes != 1 || bitCount != 24 || compression != 0) {
-            error = QStringLiteral("\"%1\" is not an uncompressed 24-bit BMP file").arg(name);
+            error = QCoreApplication::translate("ImageConvert", "\"%1\" is not an uncompressed 24-bit BMP file")
+                        .arg(name);
             return false;
         }
         // JPEG frames are limited to 65500 pixels each way.
         const qint64 rows = height < 0 ? -qint64(height) : qint64(height);
         if (width <= 0 || width > JPEG_MAX_DIMENSION || rows == 0 || rows > JPEG_MAX_DIMENSION) {
-            error = QStringLiteral("BMP file \"%1\" has an unsupported size %2 x %3")
+            error = QCoreApplication::translate("ImageConvert", "BMP file \"%1\" has an unsupported size %2 x %3")
                         .arg(name)
                         .arg(width)
                         .arg(height);
@@ -100,7 +103,7 @@ public:
         // The last row of the file may lack its padding.
         const qint64 needed = qint64(pixelOffset) + m_stride * (m_height - 1) + m_rowBytes;
         if (pixelOffset < 14 + headerSize || m_file.size() < needed) {
-            error = QStringLiteral("BMP file \"%1\" is truncated").arg(name);
+            error = QCoreApplication::translate("ImageConvert", "BMP file \"%1\" is truncated").arg(name);
             return false;
         }
         m_blockRows = int(qBound<qint64>(1, kMaxBlockBytes / m_stride, qint64(kMaxBlockRows)));
@@ -135,7 +138,8 @@ public:
 
     QString readError() const
     {
-        return QStringLiteral("Cannot read BMP file \"%1\": %2").arg(nativeName(m_file.fileName()), m_file.errorString());
+        return QCoreApplication::translate("ImageConvert", "Cannot read BMP file \"%1\": %2")
+            .arg(nativeName(m_file.fileName()), m_file.errorString());
     }
 
 private:
@@ -309,7 +313,8 @@ bool writeJpeg(RowSource& source, const QString& JpegFile, int Quality, const st
     };
     QSaveFile output(JpegFile);
     if (!output.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Cannot create JPEG file \"%1\": %2").arg(nativeName(JpegFile), output.errorString()));
+        return fail(QCoreApplication::translate("ImageConvert", "Cannot create JPEG file \"%1\": %2")
+                        .arg(nativeName(JpegFile), output.errorString()));
 
     std::vector<JOCTET> buffer(64 * 1024);
     DeviceDestination destination{};
@@ -324,24 +329,29 @@ bool writeJpeg(RowSource& source, const QString& JpegFile, int Quality, const st
         return fail(readError());
     case EncodeResult::Cancelled:
         output.cancelWriting();
-        return fail(QStringLiteral("The writing of JPEG file \"%1\" was cancelled").arg(nativeName(JpegFile)));
+        return fail(QCoreApplication::translate("ImageConvert", "The writing of JPEG file \"%1\" was cancelled")
+                        .arg(nativeName(JpegFile)));
     case EncodeResult::EncodeFailed:
         output.cancelWriting();
-        return fail(QStringLiteral("Cannot write JPEG file \"%1\": %2")
-                        .arg(nativeName(JpegFile),
-                             output.error() != QFileDevice::NoError ? output.errorString() : QString::fromLocal8Bit(message)));
+        return fail(
+            QCoreApplication::translate("ImageConvert", "Cannot write JPEG file \"%1\": %2")
+                .arg(nativeName(JpegFile),
+                     output.error() != QFileDevice::NoError ? output.errorString() : QString::fromLocal8Bit(message)));
     case EncodeResult::Ok:
         break;
     }
     QString reason;
     if (!commitToDisk(output, &reason))
-        return fail(QStringLiteral("Cannot write JPEG file \"%1\": %2").arg(nativeName(JpegFile), reason));
+        return fail(QCoreApplication::translate("ImageConvert", "Cannot write JPEG file \"%1\": %2")
+                        .arg(nativeName(JpegFile), reason));
     return true;
 }
 
 QString qualityError(int Quality)
 {
-    return QStringLiteral("JPEG quality level %1 is out of range 0 to %2").arg(Quality).arg(kFinestJpegQuality);
+    return QCoreApplication::translate("ImageConvert", "JPEG quality level %1 is out of range 0 to %2")
+        .arg(Quality)
+        .arg(kFinestJpegQuality);
 }
 
 } // namespace
@@ -365,7 +375,8 @@ bool WriteJpeg(const QImage& image, const QString& JpegFile, int Quality, QStrin
     if (Quality < 0 || Quality > kFinestJpegQuality)
         error = qualityError(Quality);
     else if (image.isNull() || image.width() > JPEG_MAX_DIMENSION || image.height() > JPEG_MAX_DIMENSION)
-        error = QStringLiteral("The picture for JPEG file \"%1\" is empty or larger than a JPEG can be")
+        error = QCoreApplication::translate("ImageConvert",
+                                            "The picture for JPEG file \"%1\" is empty or larger than a JPEG can be")
                     .arg(nativeName(JpegFile));
     if (!error.isEmpty()) {
         if (errorMessage)

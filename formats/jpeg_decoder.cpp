@@ -4,6 +4,7 @@
 #include "formats/jpeg_error_manager.h"
 #include "formats/picture_limits.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -145,17 +146,22 @@ JpegDecoder::JpegDecoder(QByteArray file)
     Header header;
     char message[JMSG_LENGTH_MAX] = {};
     if (!readHeader(m_file, &header, message))
-        throw PictureError(QStringLiteral("This is not a JPEG picture, or it is damaged (%1).").arg(QString::fromLocal8Bit(message)));
+        throw PictureError(
+            QCoreApplication::translate("JpegDecoder", "This is not a JPEG picture, or it is damaged (%1).")
+                .arg(QString::fromLocal8Bit(message)));
     if (!pictureSizeAllowed(header.width, header.height))
-        throw PictureError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(header.width).arg(header.height));
+        throw PictureError(QCoreApplication::translate("JpegDecoder", "The picture is too large (%1 x %2 pixels).")
+                               .arg(header.width)
+                               .arg(header.height));
     // Huffman coding spends at least one bit on each 8 x 8 block of a
     // component: more pixels than that cannot come from the file.
     constexpr qint64 kMostPixelsPerByte = 8 * 64;
     if (!header.arithmetic && qint64(header.width) * header.height > m_file.size() * kMostPixelsPerByte)
-        throw PictureError(QStringLiteral("The picture claims %1 x %2 pixels, too many for its %3 bytes.")
-                               .arg(header.width)
-                               .arg(header.height)
-                               .arg(m_file.size()));
+        throw PictureError(
+            QCoreApplication::translate("JpegDecoder", "The picture claims %1 x %2 pixels, too many for its %3 bytes.")
+                .arg(header.width)
+                .arg(header.height)
+                .arg(m_file.size()));
     m_stored = QSize(header.width, header.height);
     m_orientation = header.orientation;
     m_components = header.components;
@@ -188,7 +194,8 @@ QImage JpegDecoder::decodeRegion(QRect region, QSize atLeast) const
 {
     const QRect upright = region & QRect(QPoint(0, 0), size());
     if (upright.isEmpty())
-        throw PictureError(QStringLiteral("The part of the picture asked for lies outside it."));
+        throw PictureError(
+            QCoreApplication::translate("JpegDecoder", "The part of the picture asked for lies outside it."));
     const QRect stored = ExifOrientation::storedRect(upright, m_stored, m_orientation) & QRect(QPoint(0, 0), m_stored);
     const QSize storedWanted = ExifOrientation::swapsSides(m_orientation) ? atLeast.transposed() : atLeast;
     const int eighths = scaleEighths(stored.size(), storedWanted);
@@ -200,13 +207,15 @@ QImage JpegDecoder::decodeRegion(QRect region, QSize atLeast) const
     const bool grey = m_components == 1;
     QImage image(right - left, bottom - top, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
-        throw PictureError(QStringLiteral("There is not enough memory for the picture (%1 x %2 pixels).")
-                               .arg(image.width())
-                               .arg(image.height()));
+        throw PictureError(
+            QCoreApplication::translate("JpegDecoder", "There is not enough memory for the picture (%1 x %2 pixels).")
+                .arg(image.width())
+                .arg(image.height()));
     const DecodeJob job{ &m_file, eighths, left, top, image.width(), image.height(),
                          grey, m_cmyk, m_inverted, image.bits(), image.bytesPerLine() };
     char message[JMSG_LENGTH_MAX] = {};
     if (!decodeInto(job, message))
-        throw PictureError(QStringLiteral("The JPEG picture is damaged (%1).").arg(QString::fromLocal8Bit(message)));
+        throw PictureError(QCoreApplication::translate("JpegDecoder", "The JPEG picture is damaged (%1).")
+                               .arg(QString::fromLocal8Bit(message)));
     return ExifOrientation::upright(image, m_orientation);
 }

@@ -3,6 +3,7 @@
 #include "formats/metafile_formats.h"
 #include "system/file_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPicture>
@@ -30,7 +31,7 @@ constexpr double kMaxBoundsRecords = 20000;
 
 QString damaged(const QString& why)
 {
-    return QStringLiteral("The metafile is damaged: %1.").arg(why);
+    return QCoreApplication::translate("MetafilePlayer", "The metafile is damaged: %1.").arg(why);
 }
 
 // Logical units per millimetre of the metric mapping modes, 0 for the others.
@@ -84,7 +85,8 @@ MetafilePlayer::MetafilePlayer(const QByteArray& data)
         m_format = Format::Wmf;
         parseWmf();
     } else {
-        throw MetafileError(QStringLiteral("The file is not a Windows metafile or enhanced metafile."));
+        throw MetafileError(
+            QCoreApplication::translate("MetafilePlayer", "The file is not a Windows metafile or enhanced metafile."));
     }
 }
 
@@ -93,14 +95,18 @@ MetafilePlayer MetafilePlayer::fromFile(const QString& fileName)
     const QString& shown = fileName;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(shown, file.errorString()));
+        throw FileError(QCoreApplication::translate("MetafilePlayer", "Cannot open the picture \"%1\": %2")
+                            .arg(shown, file.errorString()));
     if (file.size() > kMaxFileBytes)
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": the file is too large.").arg(shown));
+        throw FileError(
+            QCoreApplication::translate("MetafilePlayer", "Cannot read the picture \"%1\": the file is too large.")
+                .arg(shown));
     const QByteArray data = file.readAll();
     try {
         return MetafilePlayer(data);
     } catch (const MetafileError& e) {
-        throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(shown, e.message()));
+        throw FileError(QCoreApplication::translate("MetafilePlayer", "Cannot read the picture \"%1\": %2")
+                            .arg(shown, e.message()));
     }
 }
 
@@ -145,7 +151,7 @@ void MetafilePlayer::parseWmf()
     double inch = 1440;
     if (r.u32(0) == kPlaceableKey) {
         if (!r.has(0, 22))
-            throw MetafileError(damaged(QStringLiteral("its header is cut short")));
+            throw MetafileError(damaged(QCoreApplication::translate("MetafilePlayer", "its header is cut short")));
         placeable = true;
         box = QRectF(QPointF(r.i16(6), r.i16(8)), QPointF(r.i16(10), r.i16(12)));
         if (r.u16(14) != 0)
@@ -153,10 +159,11 @@ void MetafilePlayer::parseWmf()
         pos = 22;
     }
     if (!r.has(pos, 18))
-        throw MetafileError(damaged(QStringLiteral("its header is cut short")));
+        throw MetafileError(damaged(QCoreApplication::translate("MetafilePlayer", "its header is cut short")));
     const quint16 type = r.u16(pos), headerWords = r.u16(pos + 2);
     if ((type != 1 && type != 2) || headerWords != 9)
-        throw MetafileError(QStringLiteral("The file is not a Windows metafile or enhanced metafile."));
+        throw MetafileError(
+            QCoreApplication::translate("MetafilePlayer", "The file is not a Windows metafile or enhanced metafile."));
     m_wmfObjects = r.u16(pos + 10);
     pos += 18;
 
@@ -220,7 +227,7 @@ void MetafilePlayer::parseEmf()
     RecordReader r(m_data.constData(), m_data.size());
     const quint32 headerSize = r.u32(4);
     if (headerSize < 88 || !r.has(0, 88))
-        throw MetafileError(damaged(QStringLiteral("its header is cut short")));
+        throw MetafileError(damaged(QCoreApplication::translate("MetafilePlayer", "its header is cut short")));
     readRecords(0);
 
     m_emfHandles = r.u16(56);
@@ -268,7 +275,7 @@ void MetafilePlayer::parseEmf()
         m_deviceFrame = bounds;
         fitSize(bounds.width() / m_pixelsPerMm.width() * 96 / 25.4, bounds.height() / m_pixelsPerMm.height() * 96 / 25.4);
     } else {
-        throw MetafileError(damaged(QStringLiteral("its header gives no picture size")));
+        throw MetafileError(damaged(QCoreApplication::translate("MetafilePlayer", "its header gives no picture size")));
     }
 }
 
@@ -323,9 +330,10 @@ QImage MetafilePlayer::toImage() const
 {
     QImage image(m_size, QImage::Format_RGB32);
     if (image.isNull())
-        throw MetafileError(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
-                                .arg(m_size.width())
-                                .arg(m_size.height()));
+        throw MetafileError(
+            QCoreApplication::translate("MetafilePlayer", "There is not enough memory for a picture of %1 x %2 pixels.")
+                .arg(m_size.width())
+                .arg(m_size.height()));
     image.fill(Qt::white);
     QPainter painter(&image);
     draw(painter, QRectF(QPointF(0, 0), QSizeF(m_size)));

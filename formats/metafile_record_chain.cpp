@@ -1,5 +1,7 @@
 #include "formats/metafile_formats.h"
 
+#include <QCoreApplication>
+
 namespace metafile {
 
 RecordChain readRecordChain(const QByteArray& data, qint64 first, MetafilePlayer::Format format)
@@ -12,7 +14,7 @@ RecordChain readRecordChain(const QByteArray& data, qint64 first, MetafilePlayer
     RecordChain chain;
     for (qint64 pos = first; pos < data.size();) {
         if (!r.has(pos, headBytes)) {
-            chain.damage = QStringLiteral("its last record is cut short");
+            chain.damage = QCoreApplication::translate("MetafilePlayer", "its last record is cut short");
             break;
         }
         const qint64 size = emf ? qint64(r.u32(pos + 4)) : qint64(r.u32(pos)) * 2;
@@ -21,17 +23,17 @@ RecordChain readRecordChain(const QByteArray& data, qint64 first, MetafilePlayer
         if (endOfFile && !emf)
             break;
         if (size < headBytes || (emf && size % 4 != 0)) {
-            chain.damage = QStringLiteral("a record has an impossible size");
+            chain.damage = QCoreApplication::translate("MetafilePlayer", "a record has an impossible size");
             break;
         }
         if (!r.has(pos, size)) {
-            chain.damage = QStringLiteral("a record runs past the end of the file");
+            chain.damage = QCoreApplication::translate("MetafilePlayer", "a record runs past the end of the file");
             break;
         }
         if (endOfFile)
             break;
         if (emf && pos > first && EmfRecord(r.u32(pos)) == EmfRecord::Header) {
-            chain.damage = QStringLiteral("it holds a second header");
+            chain.damage = QCoreApplication::translate("MetafilePlayer", "it holds a second header");
             break;
         }
         chain.records.push_back({ pos, size });

@@ -25,19 +25,22 @@ QString shown(const QString& fileName)
 
 [[noreturn]] void cannotRead(const QString& fileName, const QString& why)
 {
-    throw FileError(QStringLiteral("Cannot read the picture \"%1\": %2").arg(shown(fileName), why));
+    throw FileError(
+        QCoreApplication::translate("PictureReader", "Cannot read the picture \"%1\": %2").arg(shown(fileName), why));
 }
 
 QByteArray readBytes(const QString& fileName)
 {
     const QFileInfo info(fileName);
     if (!info.exists() || info.isDir())
-        throw FileError(QStringLiteral("The picture \"%1\" does not exist.").arg(shown(fileName)));
+        throw FileError(
+            QCoreApplication::translate("PictureReader", "The picture \"%1\" does not exist.").arg(shown(fileName)));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open the picture \"%1\": %2").arg(shown(fileName), file.errorString()));
+        throw FileError(QCoreApplication::translate("PictureReader", "Cannot open the picture \"%1\": %2")
+                            .arg(shown(fileName), file.errorString()));
     if (file.size() > kMaxPictureFileBytes)
-        cannotRead(fileName, QStringLiteral("the file is too large."));
+        cannotRead(fileName, QCoreApplication::translate("PictureReader", "the file is too large."));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         cannotRead(fileName, file.errorString());
@@ -83,10 +86,13 @@ QImage readWithQt(const QByteArray& bytes, PictureKind kind)
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead())
-        throw PictureError(QStringLiteral("This is not a %1 picture, or it is damaged.").arg(QString::fromLatin1(format).toUpper()));
+        throw PictureError(QCoreApplication::translate("PictureReader", "This is not a %1 picture, or it is damaged.")
+                               .arg(QString::fromLatin1(format).toUpper()));
     const QSize size = reader.size();
     if (size.isValid() && !pictureSizeAllowed(size.width(), size.height()))
-        throw PictureError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(size.width()).arg(size.height()));
+        throw PictureError(QCoreApplication::translate("PictureReader", "The picture is too large (%1 x %2 pixels).")
+                               .arg(size.width())
+                               .arg(size.height()));
     // Up to eight bytes a pixel (16 bits a channel) within the pixel limit.
     reader.setAllocationLimit(int(kMaxPicturePixels * 8 / (1024 * 1024)));
     // Qt's TIFF plugin turns a picture by its orientation tag; WebP's EXIF is read here.
@@ -95,7 +101,9 @@ QImage readWithQt(const QByteArray& bytes, PictureKind kind)
     if (image.isNull())
         throw PictureError(reader.errorString() + QLatin1Char('.'));
     if (!pictureSizeAllowed(image.width(), image.height()))
-        throw PictureError(QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(image.width()).arg(image.height()));
+        throw PictureError(QCoreApplication::translate("PictureReader", "The picture is too large (%1 x %2 pixels).")
+                               .arg(image.width())
+                               .arg(image.height()));
     if (kind == PictureKind::Webp)
         image = ExifOrientation::upright(image, ExifOrientation::fromWebp(bytes));
     return onWhite(image);
@@ -135,7 +143,7 @@ QImage decodeFile(const QString& fileName, const QByteArray& bytes, Decode decod
     try {
         QImage image = decode(bytes);
         if (image.isNull())
-            cannotRead(fileName, QStringLiteral("there is not enough memory for it."));
+            cannotRead(fileName, QCoreApplication::translate("PictureReader", "there is not enough memory for it."));
         return image;
     } catch (const PictureError& e) {
         cannotRead(fileName, e.message());
@@ -146,8 +154,10 @@ PictureKind requireKind(const QString& fileName)
 {
     const PictureKind kind = pictureKindOf(fileName);
     if (kind == PictureKind::None)
-        cannotRead(fileName, QStringLiteral("it is none of the picture kinds that can be opened (%1).")
-                                 .arg(pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
+        cannotRead(fileName,
+                   QCoreApplication::translate("PictureReader",
+                                               "it is none of the picture kinds that can be opened (%1).")
+                       .arg(pictureFileTypes().constFirst().patterns.join(QLatin1Char(' '))));
     return kind;
 }
 
@@ -177,17 +187,29 @@ const QList<PictureFileType>& pictureFileTypes()
 {
     static const QList<PictureFileType> types = [] {
         QList<PictureFileType> kinds = {
-            { PictureKind::Jpeg, QStringLiteral("JPEG pictures"), { QStringLiteral("*.jpg"), QStringLiteral("*.jpeg") } },
-            { PictureKind::Heif, QStringLiteral("HEIF pictures"), { QStringLiteral("*.heic"), QStringLiteral("*.heif") } },
-            { PictureKind::Png, QStringLiteral("PNG pictures"), { QStringLiteral("*.png") } },
-            { PictureKind::Webp, QStringLiteral("WebP pictures"), { QStringLiteral("*.webp") } },
-            { PictureKind::Gif, QStringLiteral("GIF pictures"), { QStringLiteral("*.gif") } },
-            { PictureKind::Tiff, QStringLiteral("TIFF pictures"), { QStringLiteral("*.tif"), QStringLiteral("*.tiff") } },
-            { PictureKind::Bitmap, QStringLiteral("Bitmaps"), { QStringLiteral("*.bmp"), QStringLiteral("*.dib") } },
-            { PictureKind::Icon, QStringLiteral("Icons and cursors"), { QStringLiteral("*.ico"), QStringLiteral("*.cur") } },
-            { PictureKind::Metafile, QStringLiteral("Metafiles"), { QStringLiteral("*.emf"), QStringLiteral("*.wmf") } },
+            {PictureKind::Jpeg,
+             QT_TRANSLATE_NOOP("PictureReader", "JPEG pictures"),
+             {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}},
+            {PictureKind::Heif,
+             QT_TRANSLATE_NOOP("PictureReader", "HEIF pictures"),
+             {QStringLiteral("*.heic"), QStringLiteral("*.heif")}},
+            {PictureKind::Png, QT_TRANSLATE_NOOP("PictureReader", "PNG pictures"), {QStringLiteral("*.png")}},
+            {PictureKind::Webp, QT_TRANSLATE_NOOP("PictureReader", "WebP pictures"), {QStringLiteral("*.webp")}},
+            {PictureKind::Gif, QT_TRANSLATE_NOOP("PictureReader", "GIF pictures"), {QStringLiteral("*.gif")}},
+            {PictureKind::Tiff,
+             QT_TRANSLATE_NOOP("PictureReader", "TIFF pictures"),
+             {QStringLiteral("*.tif"), QStringLiteral("*.tiff")}},
+            {PictureKind::Bitmap,
+             QT_TRANSLATE_NOOP("PictureReader", "Bitmaps"),
+             {QStringLiteral("*.bmp"), QStringLiteral("*.dib")}},
+            {PictureKind::Icon,
+             QT_TRANSLATE_NOOP("PictureReader", "Icons and cursors"),
+             {QStringLiteral("*.ico"), QStringLiteral("*.cur")}},
+            {PictureKind::Metafile,
+             QT_TRANSLATE_NOOP("PictureReader", "Metafiles"),
+             {QStringLiteral("*.emf"), QStringLiteral("*.wmf")}},
         };
-        PictureFileType all{ PictureKind::None, QStringLiteral("All pictures"), {} };
+        PictureFileType all{PictureKind::None, QT_TRANSLATE_NOOP("PictureReader", "All pictures"), {}};
         for (const PictureFileType& type : kinds)
             all.patterns += type.patterns;
         kinds.prepend(all);
@@ -251,7 +273,8 @@ QImage ReadPictureRegion(const QString& fileName, const QRect& region, QSize atL
         const QImage whole = decodeKind(fileName, kind, b);
         const QRect part = region & whole.rect();
         if (part.isEmpty())
-            throw PictureError(QStringLiteral("The part of the picture asked for lies outside it."));
+            throw PictureError(
+                QCoreApplication::translate("PictureReader", "The part of the picture asked for lies outside it."));
         return part == whole.rect() ? whole : whole.copy(part);
     });
 }
@@ -262,7 +285,7 @@ QImage ReadCardPicture(const QString& fileName)
     const PictureKind kind = kindOfContent(bytes);
     return decodeFile(fileName, bytes, [&](const QByteArray& b) {
         if (kind == PictureKind::None)
-            throw PictureError(QStringLiteral("This is not a bitmap."));
+            throw PictureError(QCoreApplication::translate("PictureReader", "This is not a bitmap."));
         return decodeKind(fileName, kind, b);
     });
 }

@@ -36,7 +36,8 @@ enum class PictureKind { None, Bitmap, Jpeg, Icon, Metafile, Png, Gif, Tiff, Web
 // A kind of picture file as an open-file dialog lists it.
 struct PictureFileType {
     PictureKind kind;
-    QString description; // "PNG pictures"
+    const char*
+        description;      // "PNG pictures", in English: shown through QCoreApplication::translate("PictureReader", ...)
     QStringList patterns; // "*.png"
 };
 

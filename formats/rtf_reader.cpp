@@ -6,6 +6,7 @@
 #include "system/file_error.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1260,8 +1261,14 @@ QTextBlockFormat Parser::makeBlockFormat(const ParaState& s) const
     return f;
 }
 
-QString notRtf(const QString& what) { return QStringLiteral("%1 is not rich text (RTF).").arg(what); }
-QString tooLarge(const QString& what) { return QStringLiteral("%1 holds more text than a text box can take.").arg(what); }
+QString notRtf(const QString& what)
+{
+    return QCoreApplication::translate("RtfReader", "%1 is not rich text (RTF).").arg(what);
+}
+QString tooLarge(const QString& what)
+{
+    return QCoreApplication::translate("RtfReader", "%1 holds more text than a text box can take.").arg(what);
+}
 
 // Returns whether text or paragraphs beyond `kept` characters were left out.
 bool parseInto(const QByteArray& rtf, QTextDocument* document, const QString& what,
@@ -1293,7 +1300,7 @@ bool parseInto(const QByteArray& rtf, QTextDocument* document, const QString& wh
 
 QString inFile(const QString& fileName)
 {
-    return QStringLiteral("File \"%1\"").arg(QDir::toNativeSeparators(fileName));
+    return QCoreApplication::translate("RtfReader", "File \"%1\"").arg(QDir::toNativeSeparators(fileName));
 }
 
 QByteArray fileData(const QString& fileName, QTextDocument* document)
@@ -1302,7 +1309,8 @@ QByteArray fileData(const QString& fileName, QTextDocument* document)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         document->clear();
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown, file.errorString()));
+        throw FileError(
+            QCoreApplication::translate("RtfReader", "Cannot open file \"%1\". %2").arg(shown, file.errorString()));
     }
     if (file.size() > RtfReader::MaxFileSize) {
         document->clear();
@@ -1311,7 +1319,8 @@ QByteArray fileData(const QString& fileName, QTextDocument* document)
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         document->clear();
-        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(shown, file.errorString()));
+        throw FileError(
+            QCoreApplication::translate("RtfReader", "Cannot read file \"%1\". %2").arg(shown, file.errorString()));
     }
     return data;
 }
@@ -1320,7 +1329,7 @@ QByteArray fileData(const QString& fileName, QTextDocument* document)
 
 void RtfReader::read(const QByteArray& rtf, QTextDocument* document)
 {
-    parseInto(rtf, document, QStringLiteral("The text"));
+    parseInto(rtf, document, QCoreApplication::translate("RtfReader", "The text"));
 }
 
 void RtfReader::readFile(const QString& fileName, QTextDocument* document)
@@ -1330,7 +1339,7 @@ void RtfReader::readFile(const QString& fileName, QTextDocument* document)
 
 bool RtfReader::readStart(const QByteArray& rtf, QTextDocument* document, qint64 characters)
 {
-    return parseInto(rtf, document, QStringLiteral("The text"), characters);
+    return parseInto(rtf, document, QCoreApplication::translate("RtfReader", "The text"), characters);
 }
 
 bool RtfReader::readStartOfFile(const QString& fileName, QTextDocument* document, qint64 characters, QByteArray* rtf)

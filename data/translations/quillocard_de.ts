@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>Die Bitmap ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>Die Bitmap hat eine unbekannte Kopfgröße (%1 Bytes).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>Die Bitmap hat keine Pixel (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>Die Bitmap verwendet OS/2-Huffman- oder RLE24-Komprimierung, die hier nicht gelesen wird.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>Die Bitmap enthält ein JPEG- oder PNG-Bild, das hier nicht gelesen wird.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>Die Bitmap hat eine nicht unterstützte Farbtiefe von %1 Bit.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>Die Bitmap hat eine nicht unterstützte Komprimierung (%1) für %2 Bit.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>Die Bitmap hat keine Farbtabelle.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>Die Bitmap ist zu groß (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>Nicht genügend Arbeitsspeicher für die Bitmap (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>Die Bitmap gibt %1 x %2 Pixel an, zu viele für ihre %3 Bytes komprimierter Pixel.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>Das Symbolbild ist komprimiert, was bei Symbolen nicht möglich ist.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>Dies ist keine BMP-Datei.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>Dies ist keine Symboldatei.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>Das Symbolverzeichnis ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Ein Symbolbild liegt außerhalb der Datei.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Ein Symbolbild ist ein beschädigtes PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>Die Bilder des Symbols sind zusammen zu groß.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>Das Bild kann nicht als Bitmap geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Nichts in „%1“ zu schreiben: Das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>Das Bild ist zu groß für die BMP-Datei „%1“</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>Die BMP-Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>Die BMP-Datei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>Nicht genügend Arbeitsspeicher für das Bild.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>Dies ist kein HEIF-Bild, oder es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>Die HEIF-Datei enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Das Bild ist zu groß (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>Das HEIF-Bild ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>Das HEIF-Bild ist beschädigt (keine Pixel).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Nicht genügend Arbeitsspeicher für das Bild (%1 x %2 Pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>Die BMP-Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>„%1“ ist keine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>„%1“ ist keine unkomprimierte 24-Bit-BMP-Datei</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>Die BMP-Datei „%1“ hat eine nicht unterstützte Größe von %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>Die BMP-Datei „%1“ ist unvollständig</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>Die BMP-Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>Die JPEG-Datei „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>Das Schreiben der JPEG-Datei „%1“ wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>Die JPEG-Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>Die JPEG-Qualitätsstufe %1 liegt außerhalb des Bereichs 0 bis %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>Das Bild für die JPEG-Datei „%1“ ist leer oder größer, als ein JPEG sein kann</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>%1 kann nicht in %2 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>Dies ist kein JPEG-Bild, oder es ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Das Bild ist zu groß (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>Das Bild gibt %1 x %2 Pixel an, zu viele für seine %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>Der gewünschte Teil des Bildes liegt außerhalb davon.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Nicht genügend Arbeitsspeicher für das Bild (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>Das JPEG-Bild ist beschädigt (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>Die Karte „%1“ ist zu groß für ein PNG-Bild mit mehr als %2 Pixeln pro Zoll.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>Die Metadatei ist beschädigt: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>Die Datei ist keine Windows-Metadatei und keine erweiterte Metadatei.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>der Kopf ist unvollständig</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>der Kopf nennt keine Bildgröße</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Nicht genügend Arbeitsspeicher für ein Bild von %1 x %2 Pixeln.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>der letzte Datensatz ist unvollständig</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>ein Datensatz hat eine unmögliche Größe</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>ein Datensatz reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>sie enthält einen zweiten Kopf</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>„%1“ ist kein verwendbares Bild: Verwenden Sie eines von %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>Das Bild „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>Dies ist kein %1-Bild, oder es ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Das Bild ist zu groß (%1 x %2 Pixel).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>dafür reicht der Arbeitsspeicher nicht.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>es gehört zu keiner der Bildarten, die geöffnet werden können (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>HEIF-Bilder</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>WebP-Bilder</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>TIFF-Bilder</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Symbole und Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metadateien</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>Der gewünschte Teil des Bildes liegt außerhalb davon.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>Dies ist keine Bitmap.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Keine zuletzt verwendeten Karten</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>Die Karte „%1“ ist nicht mehr vorhanden. Sie wurde aus den zuletzt verwendeten Karten entfernt.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Blocksatz</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 ist kein Rich Text (RTF).</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 enthält mehr Text, als ein Textfeld aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>Die Datei „%1“</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Der Text</translation>
     </message>
 </context>
 <context>

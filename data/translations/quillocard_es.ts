@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>El mapa de bits está truncado.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>El mapa de bits tiene un tamaño de cabecera desconocido (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>El mapa de bits no tiene píxeles (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>El mapa de bits usa compresión Huffman de OS/2 o RLE24, que aquí no se lee.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>El mapa de bits contiene una imagen JPEG o PNG, que aquí no se lee.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>El mapa de bits tiene una profundidad de %1 bits no admitida.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>El mapa de bits tiene una compresión no admitida (%1) para %2 bits.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>El mapa de bits no tiene tabla de colores.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>El mapa de bits es demasiado grande (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>No hay memoria suficiente para el mapa de bits (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>El mapa de bits declara %1 x %2 píxeles, demasiados para sus %3 bytes de píxeles comprimidos.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>La imagen del icono está comprimida, y los iconos no pueden estarlo.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>No es un archivo BMP.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>No es un archivo de icono.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>El directorio del icono está truncado.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Una imagen del icono está fuera del archivo.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Una imagen del icono es una imagen PNG dañada.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>Las imágenes del icono son demasiado grandes en conjunto.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>No se puede guardar la imagen como mapa de bits.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Nada que escribir en «%1»: la imagen está vacía</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>La imagen es demasiado grande para el archivo BMP «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo BMP «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo BMP «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>No hay memoria suficiente para la imagen.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>No es una imagen HEIF, o está dañada</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>El archivo HEIF no contiene ninguna imagen</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>La imagen es demasiado grande (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>La imagen HEIF está dañada</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>La imagen HEIF está dañada (sin píxeles).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>No hay memoria suficiente para la imagen (%1 x %2 píxeles).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo BMP «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>«%1» no es un archivo BMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>«%1» no es un archivo BMP de 24 bits sin comprimir</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>El archivo BMP «%1» tiene un tamaño no admitido de %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>El archivo BMP «%1» está truncado</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo BMP «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>No se puede crear el archivo JPEG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>Se canceló la escritura del archivo JPEG «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo JPEG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>El nivel de calidad JPEG %1 está fuera del intervalo de 0 a %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>La imagen para el archivo JPEG «%1» está vacía o es más grande de lo que puede ser un JPEG</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>No se puede escribir %1 en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>No es una imagen JPEG, o está dañada (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>La imagen es demasiado grande (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>La imagen declara %1 x %2 píxeles, demasiados para sus %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>La parte de la imagen pedida está fuera de ella.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>No hay memoria suficiente para la imagen (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>La imagen JPEG está dañada (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>La tarjeta «%1» es demasiado grande para una imagen PNG de más de %2 píxeles por pulgada.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>El metarchivo está dañado: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>El archivo no es un metarchivo de Windows ni un metarchivo mejorado.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>No se puede leer la imagen «%1»: el archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>su cabecera está truncada</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>su cabecera no indica el tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>su último registro está truncado</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>un registro tiene un tamaño imposible</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>un registro va más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>contiene una segunda cabecera</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>«%1» no es una imagen que se pueda usar: use uno de %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>La imagen «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir la imagen «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>el archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>No es una imagen %1, o está dañada.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>La imagen es demasiado grande (%1 x %2 píxeles).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>no es de ninguno de los tipos de imagen que se pueden abrir (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Imágenes JPEG</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>Imágenes HEIF</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Imágenes PNG</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>Imágenes WebP</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>Imágenes GIF</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>Imágenes TIFF</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Mapas de bits</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Iconos y cursores</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metarchivos</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>La parte de la imagen pedida está fuera de ella.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>No es un mapa de bits.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>No hay tarjetas recientes</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>La tarjeta «%1» ya no existe. Se ha quitado de las tarjetas recientes.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Justificar</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 no es texto enriquecido (RTF).</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 contiene más texto del que cabe en un cuadro de texto.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>El archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>El texto</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>Le bitmap est tronqué.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>Le bitmap a une taille d’en-tête inconnue (%1 octets).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>Le bitmap n’a aucun pixel (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>Le bitmap utilise la compression Huffman OS/2 ou RLE24, qui n’est pas lue ici.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>Le bitmap contient une image JPEG ou PNG, qui n’est pas lue ici.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>Le bitmap a une profondeur de %1 bits non prise en charge.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>Le bitmap a une compression non prise en charge (%1) pour %2 bits.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>Le bitmap n’a pas de table des couleurs.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>Le bitmap est trop grand (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>Mémoire insuffisante pour le bitmap (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>Le bitmap annonce %1 x %2 pixels, trop pour ses %3 octets de pixels compressés.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>L’image de l’icône est compressée, ce qu’une icône ne peut pas être.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>Ce n’est pas un fichier BMP.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>Ce n’est pas un fichier d’icône.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>Le répertoire de l’icône est tronqué.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Une image de l’icône se trouve hors du fichier.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Une image de l’icône est une image PNG endommagée.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>Les images de l’icône sont trop grandes ensemble.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>Impossible d’enregistrer l’image au format bitmap.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Rien à écrire dans « %1 » : l’image est vide</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>L’image est trop grande pour le fichier BMP « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier BMP « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier BMP « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>Mémoire insuffisante pour l’image.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>Ce n’est pas une image HEIF, ou elle est endommagée</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>Le fichier HEIF ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L’image est trop grande (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>L’image HEIF est endommagée</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>L’image HEIF est endommagée (aucun pixel).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Mémoire insuffisante pour l’image (%1 x %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier BMP « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>« %1 » n’est pas un fichier BMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>« %1 » n’est pas un fichier BMP 24 bits non compressé</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>Le fichier BMP « %1 » a une taille non prise en charge de %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>Le fichier BMP « %1 » est tronqué</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier BMP « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le fichier JPEG « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>L’écriture du fichier JPEG « %1 » a été annulée</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier JPEG « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>Le niveau de qualité JPEG %1 est hors de la plage 0 à %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>L’image du fichier JPEG « %1 » est vide ou plus grande qu’un JPEG ne peut l’être</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>Impossible d’écrire %1 dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>Ce n’est pas une image JPEG, ou elle est endommagée (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L’image est trop grande (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>L’image annonce %1 x %2 pixels, trop pour ses %3 octets.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>La partie de l’image demandée se trouve en dehors de celle-ci.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Mémoire insuffisante pour l’image (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>L’image JPEG est endommagée (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>La carte « %1 » est trop grande pour une image PNG de plus de %2 pixels par pouce.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>Le métafichier est endommagé : %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>Le fichier n’est ni un métafichier Windows ni un métafichier amélioré.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir l’image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>Impossible de lire l’image « %1 » : le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire l’image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>son en-tête est tronqué</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>son en-tête n’indique aucune taille d’image</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Mémoire insuffisante pour une image de %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>son dernier enregistrement est tronqué</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>un enregistrement a une taille impossible</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>un enregistrement dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>il contient un second en-tête</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>« %1 » n’est pas une image utilisable : utilisez l’un de ces formats : %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire l’image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>L’image « %1 » n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir l’image « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>Ce n’est pas une image %1, ou elle est endommagée.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L’image est trop grande (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>la mémoire est insuffisante.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>ce n’est aucun des types d’image pouvant être ouverts (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Images JPEG</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>Images HEIF</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Images PNG</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>Images WebP</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>Images GIF</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>Images TIFF</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Images bitmap</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Icônes et curseurs</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Métafichiers</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>La partie de l’image demandée se trouve en dehors de celle-ci.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>Ce n’est pas un bitmap.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Aucune carte récente</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>La carte « %1 » n’existe plus. Elle a été retirée des cartes récentes.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Justifier</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 n’est pas du texte enrichi (RTF).</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 contient plus de texte qu’une zone de texte ne peut en recevoir.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>Le fichier « %1 »</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Le texte</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>La bitmap è troncata.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>La bitmap ha una dimensione dell’intestazione sconosciuta (%1 byte).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>La bitmap non ha pixel (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>La bitmap usa la compressione Huffman OS/2 o RLE24, che qui non viene letta.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>La bitmap contiene un’immagine JPEG o PNG, che qui non viene letta.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>La bitmap ha una profondità di %1 bit non supportata.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>La bitmap ha una compressione non supportata (%1) per %2 bit.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>La bitmap non ha una tabella dei colori.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>La bitmap è troppo grande (%1 x %2 pixel).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>Memoria insufficiente per la bitmap (%1 x %2 pixel).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>La bitmap dichiara %1 x %2 pixel, troppi per i suoi %3 byte di pixel compressi.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>L’immagine dell’icona è compressa, cosa che le icone non possono essere.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>Non è un file BMP.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>Non è un file di icona.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>La directory dell’icona è troncata.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Un’immagine dell’icona si trova fuori dal file.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Un’immagine dell’icona è un’immagine PNG danneggiata.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>Le immagini dell’icona sono troppo grandi nel loro insieme.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>Impossibile scrivere l’immagine come bitmap.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Niente da scrivere in «%1»: l’immagine è vuota</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>L’immagine è troppo grande per il file BMP «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file BMP «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file BMP «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>Memoria insufficiente per l’immagine.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>Non è un’immagine HEIF, oppure è danneggiata</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>Il file HEIF non contiene alcuna immagine</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L’immagine è troppo grande (%1 x %2 pixel).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>L’immagine HEIF è danneggiata</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>L’immagine HEIF è danneggiata (nessun pixel).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Memoria insufficiente per l’immagine (%1 x %2 pixel).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire il file BMP «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>«%1» non è un file BMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>«%1» non è un file BMP a 24 bit non compresso</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>Il file BMP «%1» ha una dimensione non supportata di %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>Il file BMP «%1» è troncato</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere il file BMP «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare il file JPEG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>La scrittura del file JPEG «%1» è stata annullata</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file JPEG «%1»: %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>Il livello di qualità JPEG %1 è fuori dall’intervallo da 0 a %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>L’immagine per il file JPEG «%1» è vuota o più grande di quanto possa essere un JPEG</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>Impossibile scrivere %1 in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>Non è un’immagine JPEG, oppure è danneggiata (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L’immagine è troppo grande (%1 x %2 pixel).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>L’immagine dichiara %1 x %2 pixel, troppi per i suoi %3 byte.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>La parte dell’immagine richiesta si trova al di fuori di essa.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Memoria insufficiente per l’immagine (%1 x %2 pixel).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>L’immagine JPEG è danneggiata (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>Il biglietto «%1» è troppo grande per un’immagine PNG di più di %2 pixel per pollice.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>Il metafile è danneggiato: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>Il file non è un metafile di Windows né un metafile avanzato.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>Impossibile leggere l’immagine «%1»: il file è troppo grande.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>l’intestazione è troncata</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>l’intestazione non indica la dimensione dell’immagine</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Memoria insufficiente per un’immagine di %1 x %2 pixel.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>l’ultimo record è troncato</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>un record ha una dimensione impossibile</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>un record va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>contiene una seconda intestazione</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>«%1» non è un’immagine utilizzabile: usa uno di questi formati: %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>L’immagine «%1» non esiste.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>il file è troppo grande.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>Non è un’immagine %1, oppure è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>L’immagine è troppo grande (%1 x %2 pixel).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>la memoria non è sufficiente.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>non è di nessuno dei tipi di immagine che si possono aprire (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Immagini JPEG</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>Immagini HEIF</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Immagini PNG</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>Immagini WebP</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>Immagini GIF</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>Immagini TIFF</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Icone e cursori</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>La parte dell’immagine richiesta si trova al di fuori di essa.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>Non è una bitmap.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Nessun biglietto recente</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>Il biglietto «%1» non esiste più. È stato tolto dai biglietti recenti.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Giustifica</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 non è testo RTF.</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 contiene più testo di quanto una casella di testo possa contenere.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>Il file «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossibile leggere il file «%1». %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Il testo</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>De bitmap is afgebroken.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>De bitmap heeft een onbekende koptekstgrootte (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>De bitmap heeft geen pixels (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>De bitmap gebruikt OS/2-Huffman- of RLE24-compressie, die hier niet wordt gelezen.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>De bitmap bevat een JPEG- of PNG-afbeelding, die hier niet wordt gelezen.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>De bitmap heeft een niet-ondersteunde kleurdiepte van %1 bits.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>De bitmap heeft een niet-ondersteunde compressie (%1) voor %2 bits.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>De bitmap heeft geen kleurentabel.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>De bitmap is te groot (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>Onvoldoende geheugen voor de bitmap (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>De bitmap geeft %1 x %2 pixels op, te veel voor zijn %3 bytes gecomprimeerde pixels.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>De pictogramafbeelding is gecomprimeerd, wat bij pictogrammen niet kan.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>Dit is geen BMP-bestand.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>Dit is geen pictogrambestand.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>De pictogrammap is afgebroken.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Een pictogramafbeelding ligt buiten het bestand.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Een pictogramafbeelding is een beschadigde PNG-afbeelding.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>De afbeeldingen van het pictogram zijn samen te groot.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>De afbeelding kan niet als bitmap worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Niets om naar ‘%1’ te schrijven: de afbeelding is leeg</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>De afbeelding is te groot voor het BMP-bestand ‘%1’</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>Het BMP-bestand ‘%1’ kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>Het BMP-bestand ‘%1’ kan niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>Onvoldoende geheugen voor de afbeelding.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>Dit is geen HEIF-afbeelding, of ze is beschadigd</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>Het HEIF-bestand bevat geen afbeelding</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>De afbeelding is te groot (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>De HEIF-afbeelding is beschadigd</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>De HEIF-afbeelding is beschadigd (geen pixels).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Onvoldoende geheugen voor de afbeelding (%1 x %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>Het BMP-bestand ‘%1’ kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>‘%1’ is geen BMP-bestand</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>‘%1’ is geen ongecomprimeerd 24-bits BMP-bestand</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>Het BMP-bestand ‘%1’ heeft een niet-ondersteunde grootte van %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>Het BMP-bestand ‘%1’ is afgebroken</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>Het BMP-bestand ‘%1’ kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>Het JPEG-bestand ‘%1’ kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>Het schrijven van het JPEG-bestand ‘%1’ is geannuleerd</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>Het JPEG-bestand ‘%1’ kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>JPEG-kwaliteitsniveau %1 ligt buiten het bereik 0 tot %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>De afbeelding voor het JPEG-bestand ‘%1’ is leeg of groter dan een JPEG kan zijn</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>%1 kan niet in %2 worden geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>Dit is geen JPEG-afbeelding, of ze is beschadigd (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>De afbeelding is te groot (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>De afbeelding geeft %1 x %2 pixels op, te veel voor haar %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>Het gevraagde deel van de afbeelding ligt erbuiten.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Onvoldoende geheugen voor de afbeelding (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>De JPEG-afbeelding is beschadigd (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>De kaart ‘%1’ is te groot voor een PNG-afbeelding van meer dan %2 pixels per inch.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>Het metabestand is beschadigd: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>Het bestand is geen Windows-metabestand of uitgebreid metabestand.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>De afbeelding ‘%1’ kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>De afbeelding ‘%1’ kan niet worden gelezen: het bestand is te groot.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>De afbeelding ‘%1’ kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>de koptekst is afgebroken</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>de koptekst geeft geen afbeeldingsgrootte</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Onvoldoende geheugen voor een afbeelding van %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>de laatste record is afgebroken</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>een record heeft een onmogelijke grootte</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>een record loopt door na het einde van het bestand</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>het bevat een tweede koptekst</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>‘%1’ is geen bruikbare afbeelding: gebruik een van %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>De afbeelding ‘%1’ kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>De afbeelding ‘%1’ bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>De afbeelding ‘%1’ kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>het bestand is te groot.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>Dit is geen %1-afbeelding, of ze is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>De afbeelding is te groot (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>er is niet genoeg geheugen voor.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>het is geen van de soorten afbeeldingen die kunnen worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>JPEG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>HEIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>PNG-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>WebP-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>GIF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>TIFF-afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Pictogrammen en cursors</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metabestanden</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Alle afbeeldingen</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>Het gevraagde deel van de afbeelding ligt erbuiten.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>Dit is geen bitmap.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Geen recente kaarten</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>De kaart ‘%1’ bestaat niet meer. Ze is uit de recente kaarten gehaald.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Uitvullen</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 is geen opgemaakte tekst (RTF).</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 bevat meer tekst dan een tekstvak kan bevatten.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>Het bestand ‘%1’</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden geopend. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Het bestand ‘%1’ kan niet worden gelezen. %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>De tekst</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>Mapa bitowa jest ucięta.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>Mapa bitowa ma nieznany rozmiar nagłówka (%1 bajtów).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>Mapa bitowa nie ma pikseli (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>Mapa bitowa używa kompresji Huffmana OS/2 lub RLE24, której tu się nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>Mapa bitowa zawiera obraz JPEG lub PNG, którego tu się nie odczytuje.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>Mapa bitowa ma nieobsługiwaną głębię %1 bitów.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>Mapa bitowa ma nieobsługiwaną kompresję (%1) dla %2 bitów.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>Mapa bitowa nie ma tablicy kolorów.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>Mapa bitowa jest za duża (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>Za mało pamięci na mapę bitową (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>Mapa bitowa deklaruje %1 x %2 pikseli, za dużo na jej %3 bajtów skompresowanych pikseli.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>Obraz ikony jest skompresowany, a ikony nie mogą być skompresowane.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>To nie jest plik BMP.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>To nie jest plik ikony.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>Katalog ikony jest ucięty.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Obraz ikony leży poza plikiem.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Obraz ikony jest uszkodzonym obrazem PNG.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>Obrazy ikony są łącznie za duże.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>Nie można zapisać obrazu jako mapy bitowej.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Nie ma nic do zapisania w „%1”: obraz jest pusty</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>Obraz jest za duży na plik BMP „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć pliku BMP „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku BMP „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>Za mało pamięci na obraz.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>To nie jest obraz HEIF albo jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>Plik HEIF nie zawiera obrazu</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Obraz jest za duży (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>Obraz HEIF jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>Obraz HEIF jest uszkodzony (brak pikseli).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Za mało pamięci na obraz (%1 x %2 pikseli).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć pliku BMP „%1”: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>„%1” nie jest plikiem BMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>„%1” nie jest nieskompresowanym 24-bitowym plikiem BMP</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>Plik BMP „%1” ma nieobsługiwany rozmiar %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>Plik BMP „%1” jest ucięty</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać pliku BMP „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć pliku JPEG „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>Zapisywanie pliku JPEG „%1” zostało anulowane</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku JPEG „%1”: %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>Poziom jakości JPEG %1 wykracza poza zakres od 0 do %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>Obraz dla pliku JPEG „%1” jest pusty lub większy, niż może być JPEG</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>Nie można zapisać %1 w %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>To nie jest obraz JPEG albo jest uszkodzony (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Obraz jest za duży (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>Obraz deklaruje %1 x %2 pikseli, za dużo na jego %3 bajtów.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>Żądana część obrazu leży poza nim.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Za mało pamięci na obraz (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>Obraz JPEG jest uszkodzony (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>Kartka „%1” jest za duża na obraz PNG o rozdzielczości większej niż %2 pikseli na cal.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>Metaplik jest uszkodzony: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>Plik nie jest metaplikiem Windows ani rozszerzonym metaplikiem.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć obrazu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>Nie można odczytać obrazu „%1”: plik jest za duży.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać obrazu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>nagłówek jest ucięty</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>nagłówek nie podaje rozmiaru obrazu</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Za mało pamięci na obraz o rozmiarze %1 x %2 pikseli.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>ostatni rekord jest ucięty</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>rekord ma niemożliwy rozmiar</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>rekord wychodzi poza koniec pliku</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>zawiera drugi nagłówek</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>„%1” nie jest obrazem, którego można użyć: użyj jednego z %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać obrazu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>Obraz „%1” nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć obrazu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>plik jest za duży.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>To nie jest obraz %1 albo jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Obraz jest za duży (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>brakuje na niego pamięci.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>nie jest żadnym z rodzajów obrazów, które można otworzyć (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Obrazy JPEG</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>Obrazy HEIF</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Obrazy PNG</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>Obrazy WebP</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>Obrazy GIF</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>Obrazy TIFF</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Mapy bitowe</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Ikony i kursory</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metapliki</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Wszystkie obrazy</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>Żądana część obrazu leży poza nim.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>To nie jest mapa bitowa.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Brak ostatnich kartek</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>Kartki „%1” już nie ma. Usunięto ją z ostatnich kartek.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Justuj</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 nie jest tekstem sformatowanym (RTF).</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 zawiera więcej tekstu, niż zmieści pole tekstowe.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>Plik „%1”</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,104 @@
     </message>
 </context>
 <context>
+    <name>BitmapDecoder</name>
+    <message>
+        <source>The bitmap is truncated.</source>
+        <translation>O bitmap está truncado.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unknown header size (%1 bytes).</source>
+        <translation>O bitmap tem um tamanho de cabeçalho desconhecido (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>The bitmap has no pixels (%1 x %2).</source>
+        <translation>O bitmap não tem pixels (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>The bitmap uses OS/2 Huffman or RLE24 compression, which is not read here.</source>
+        <translation>O bitmap usa compressão Huffman do OS/2 ou RLE24, que não é lida aqui.</translation>
+    </message>
+    <message>
+        <source>The bitmap holds a JPEG or PNG picture, which is not read here.</source>
+        <translation>O bitmap contém uma imagem JPEG ou PNG, que não é lida aqui.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported depth of %1 bits.</source>
+        <translation>O bitmap tem uma profundidade de %1 bits sem suporte.</translation>
+    </message>
+    <message>
+        <source>The bitmap has an unsupported compression (%1) for %2 bits.</source>
+        <translation>O bitmap tem uma compressão sem suporte (%1) para %2 bits.</translation>
+    </message>
+    <message>
+        <source>The bitmap has no colour table.</source>
+        <translation>O bitmap não tem tabela de cores.</translation>
+    </message>
+    <message>
+        <source>The bitmap is too large (%1 x %2 pixels).</source>
+        <translation>O bitmap é grande demais (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the bitmap (%1 x %2 pixels).</source>
+        <translation>Não há memória suficiente para o bitmap (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The bitmap claims %1 x %2 pixels, too large for its %3 bytes of compressed pixels.</source>
+        <translation>O bitmap declara %1 x %2 pixels, demais para os seus %3 bytes de pixels comprimidos.</translation>
+    </message>
+    <message>
+        <source>The icon image is compressed, which icons cannot be.</source>
+        <translation>A imagem do ícone está comprimida, o que um ícone não pode estar.</translation>
+    </message>
+    <message>
+        <source>This is not a BMP file.</source>
+        <translation>Este não é um arquivo BMP.</translation>
+    </message>
+    <message>
+        <source>This is not an icon file.</source>
+        <translation>Este não é um arquivo de ícone.</translation>
+    </message>
+    <message>
+        <source>The icon directory is truncated.</source>
+        <translation>O diretório do ícone está truncado.</translation>
+    </message>
+    <message>
+        <source>An icon image lies outside the file.</source>
+        <translation>Uma imagem do ícone fica fora do arquivo.</translation>
+    </message>
+    <message>
+        <source>An icon image is a damaged PNG picture.</source>
+        <translation>Uma imagem do ícone é uma imagem PNG danificada.</translation>
+    </message>
+    <message>
+        <source>The icon&apos;s images are too large together.</source>
+        <translation>As imagens do ícone são grandes demais juntas.</translation>
+    </message>
+</context>
+<context>
     <name>BitmapFile</name>
     <message>
         <source>Cannot write the picture as a bitmap.</source>
         <translation>Não foi possível gravar a imagem como bitmap.</translation>
+    </message>
+</context>
+<context>
+    <name>BmpWriter</name>
+    <message>
+        <source>Nothing to write to &quot;%1&quot;: the picture is empty</source>
+        <translation>Nada para gravar em &quot;%1&quot;: a imagem está vazia</translation>
+    </message>
+    <message>
+        <source>The picture is too large for the BMP file &quot;%1&quot;</source>
+        <translation>A imagem é grande demais para o arquivo BMP &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot create BMP file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar o arquivo BMP &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write BMP file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível gravar o arquivo BMP &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -381,10 +475,115 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
+    <name>HeifDecoder</name>
+    <message>
+        <source>There is not enough memory for the picture.</source>
+        <translation>Não há memória suficiente para a imagem.</translation>
+    </message>
+    <message>
+        <source>This is not a HEIF picture, or it is damaged</source>
+        <translation>Esta não é uma imagem HEIF, ou está danificada</translation>
+    </message>
+    <message>
+        <source>The HEIF file has no picture</source>
+        <translation>O arquivo HEIF não contém nenhuma imagem</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>A imagem é grande demais (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged</source>
+        <translation>A imagem HEIF está danificada</translation>
+    </message>
+    <message>
+        <source>The HEIF picture is damaged (no pixels).</source>
+        <translation>A imagem HEIF está danificada (sem pixels).</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Não há memória suficiente para a imagem (%1 x %2 pixels).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageConvert</name>
+    <message>
+        <source>Cannot open BMP file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir o arquivo BMP &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a BMP file</source>
+        <translation>&quot;%1&quot; não é um arquivo BMP</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an uncompressed 24-bit BMP file</source>
+        <translation>&quot;%1&quot; não é um arquivo BMP de 24 bits sem compressão</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; has an unsupported size %2 x %3</source>
+        <translation>O arquivo BMP &quot;%1&quot; tem um tamanho sem suporte de %2 x %3</translation>
+    </message>
+    <message>
+        <source>BMP file &quot;%1&quot; is truncated</source>
+        <translation>O arquivo BMP &quot;%1&quot; está truncado</translation>
+    </message>
+    <message>
+        <source>Cannot read BMP file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível ler o arquivo BMP &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create JPEG file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar o arquivo JPEG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The writing of JPEG file &quot;%1&quot; was cancelled</source>
+        <translation>A gravação do arquivo JPEG &quot;%1&quot; foi cancelada</translation>
+    </message>
+    <message>
+        <source>Cannot write JPEG file &quot;%1&quot;: %2</source>
+        <translation>Não foi possível gravar o arquivo JPEG &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>JPEG quality level %1 is out of range 0 to %2</source>
+        <translation>O nível de qualidade JPEG %1 está fora do intervalo de 0 a %2</translation>
+    </message>
+    <message>
+        <source>The picture for JPEG file &quot;%1&quot; is empty or larger than a JPEG can be</source>
+        <translation>A imagem para o arquivo JPEG &quot;%1&quot; está vazia ou é maior do que um JPEG pode ser</translation>
+    </message>
+</context>
+<context>
     <name>InstallRegistry</name>
     <message>
         <source>Cannot write %1 in %2.</source>
         <translation>Não foi possível gravar %1 em %2.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegDecoder</name>
+    <message>
+        <source>This is not a JPEG picture, or it is damaged (%1).</source>
+        <translation>Esta não é uma imagem JPEG, ou está danificada (%1).</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>A imagem é grande demais (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The picture claims %1 x %2 pixels, too many for its %3 bytes.</source>
+        <translation>A imagem declara %1 x %2 pixels, demais para os seus %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>A parte da imagem pedida fica fora dela.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the picture (%1 x %2 pixels).</source>
+        <translation>Não há memória suficiente para a imagem (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>The JPEG picture is damaged (%1).</source>
+        <translation>A imagem JPEG está danificada (%1).</translation>
     </message>
 </context>
 <context>
@@ -600,6 +799,57 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>The card &quot;%1&quot; is too large for a PNG picture of more than %2 pixels per inch.</source>
         <translation>O cartão &quot;%1&quot; é grande demais para uma imagem PNG de mais de %2 pixels por polegada.</translation>
+    </message>
+</context>
+<context>
+    <name>MetafilePlayer</name>
+    <message>
+        <source>The metafile is damaged: %1.</source>
+        <translation>O metarquivo está danificado: %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a Windows metafile or enhanced metafile.</source>
+        <translation>O arquivo não é um metarquivo do Windows nem um metarquivo avançado.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: the file is too large.</source>
+        <translation>Não foi possível ler a imagem &quot;%1&quot;: o arquivo é grande demais.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Não foi possível ler a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its header is cut short</source>
+        <translation>o cabeçalho está truncado</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>o cabeçalho não informa o tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Não há memória suficiente para uma imagem de %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <source>its last record is cut short</source>
+        <translation>o último registro está truncado</translation>
+    </message>
+    <message>
+        <source>a record has an impossible size</source>
+        <translation>um registro tem um tamanho impossível</translation>
+    </message>
+    <message>
+        <source>a record runs past the end of the file</source>
+        <translation>um registro passa do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>it holds a second header</source>
+        <translation>ele contém um segundo cabeçalho</translation>
     </message>
 </context>
 <context>
@@ -879,6 +1129,86 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <source>&quot;%1&quot; is not a picture that can be used: use one of %2.</source>
         <translation>&quot;%1&quot; não é uma imagem que possa ser usada: use um destes formatos: %2.</translation>
     </message>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
+        <translation>Não foi possível ler a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; does not exist.</source>
+        <translation>A imagem &quot;%1&quot; não existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir a imagem &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file is too large.</source>
+        <translation>o arquivo é grande demais.</translation>
+    </message>
+    <message>
+        <source>This is not a %1 picture, or it is damaged.</source>
+        <translation>Esta não é uma imagem %1, ou está danificada.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>A imagem é grande demais (%1 x %2 pixels).</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it.</source>
+        <translation>não há memória suficiente.</translation>
+    </message>
+    <message>
+        <source>it is none of the picture kinds that can be opened (%1).</source>
+        <translation>não é de nenhum dos tipos de imagem que podem ser abertos (%1).</translation>
+    </message>
+    <message>
+        <source>JPEG pictures</source>
+        <translation>Imagens JPEG</translation>
+    </message>
+    <message>
+        <source>HEIF pictures</source>
+        <translation>Imagens HEIF</translation>
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation>Imagens PNG</translation>
+    </message>
+    <message>
+        <source>WebP pictures</source>
+        <translation>Imagens WebP</translation>
+    </message>
+    <message>
+        <source>GIF pictures</source>
+        <translation>Imagens GIF</translation>
+    </message>
+    <message>
+        <source>TIFF pictures</source>
+        <translation>Imagens TIFF</translation>
+    </message>
+    <message>
+        <source>Bitmaps</source>
+        <translation>Bitmaps</translation>
+    </message>
+    <message>
+        <source>Icons and cursors</source>
+        <translation>Ícones e cursores</translation>
+    </message>
+    <message>
+        <source>Metafiles</source>
+        <translation>Metarquivos</translation>
+    </message>
+    <message>
+        <source>All pictures</source>
+        <translation>Todas as imagens</translation>
+    </message>
+    <message>
+        <source>The part of the picture asked for lies outside it.</source>
+        <translation>A parte da imagem pedida fica fora dela.</translation>
+    </message>
+    <message>
+        <source>This is not a bitmap.</source>
+        <translation>Este não é um bitmap.</translation>
+    </message>
 </context>
 <context>
     <name>PrintPreviewWindow</name>
@@ -959,17 +1289,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
-    <name>RecentCardsMenu</name>
-    <message>
-        <source>No recent cards</source>
-        <translation>Nenhum cartão recente</translation>
-    </message>
-    <message>
-        <source>The card &quot;%1&quot; is no longer there. It has been taken off the recent cards.</source>
-        <translation>O cartão &quot;%1&quot; não existe mais. Ele foi retirado dos cartões recentes.</translation>
-    </message>
-</context>
-<context>
     <name>RichTextBox</name>
     <message>
         <source>&amp;Undo</source>
@@ -1034,6 +1353,33 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>&amp;Justify</source>
         <translation>&amp;Justificar</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>%1 is not rich text (RTF).</source>
+        <translation>%1 não é texto formatado (RTF).</translation>
+    </message>
+    <message>
+        <source>%1 holds more text than a text box can take.</source>
+        <translation>%1 contém mais texto do que uma caixa de texto comporta.</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;</source>
+        <translation>O arquivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>The text</source>
+        <translation>O texto</translation>
     </message>
 </context>
 <context>

@@ -276,7 +276,7 @@ TEST_F(PictureDialog, SelectMyOwnImageRemembersTheFolderAndReportsNoChoice)
     EXPECT_EQ(prompts.shown().at(1).text, QStringLiteral("No Image select"));
     EXPECT_EQ(prompts.shown().at(1).caption, QStringLiteral("Please retry!"));
     EXPECT_EQ(prompts.shown().at(1).icon, Prompts::Icon::Warning);
-    EXPECT_EQ(prompts.lastDialogFilter(), FramePictureDialog::pictureFilter);
+    EXPECT_EQ(prompts.lastDialogFilter(), FramePictureDialog::pictureFilter());
 
     // The remembered folder is where the dialog starts, when it exists.
     QDir(program.path()).mkpath(QStringLiteral("photos"));
@@ -532,7 +532,7 @@ TEST_F(PictureDialog, MetafileOpensAsThePlayerDrawsItAndIsWrittenAt24Bits)
 
 TEST_F(PictureDialog, TheFilterListsAllPicturesFirstThenEachKind)
 {
-    const QStringList filters = FramePictureDialog::pictureFilter.split(QStringLiteral(";;"));
+    const QStringList filters = FramePictureDialog::pictureFilter().split(QStringLiteral(";;"));
     ASSERT_GT(filters.size(), 5);
     EXPECT_TRUE(filters.first().startsWith(QStringLiteral("All pictures (")));
     for (const char* pattern : {"*.jpg", "*.jpeg", "*.heic", "*.heif", "*.png", "*.webp", "*.gif", "*.tif", "*.tiff",
