@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 namespace DesignedLayout {
 
 QSize captionSize(const QPushButton* button)
