@@ -200,22 +200,6 @@ void PaperDialog::createControls()
     paperSizeLayout->addWidget(paperList, 0, Qt::AlignTop);
     paperSizeLayout->addLayout(fields, 1);
 
-    // The margins take part in every transfer between fields and page, but
-    // are never shown: all four stay 0.
-    marginsGroup = new QGroupBox(tr("Margins"), paperTab);
-    marginsGroup->setObjectName(QStringLiteral("marginsGroup"));
-    marginsGroup->hide();
-    auto* marginsLayout = new QHBoxLayout(marginsGroup);
-    const char* marginNames[] = {"Topmargin", "BottomMargin", "LeftMargin", "RightMargin"};
-    const char* marginLabels[] = {QT_TR_NOOP("Top"), QT_TR_NOOP("Bottom"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
-    QLineEdit** marginFields[] = {&topMargin, &bottomMargin, &leftMargin, &rightMargin};
-    for (int i = 0; i < 4; ++i) {
-        marginsLayout->addWidget(new QLabel(tr(marginLabels[i]), marginsGroup));
-        *marginFields[i] = edit(marginsGroup, marginNames[i], QSize(50, 21));
-        (*marginFields[i])->setText(QStringLiteral("0"));
-        marginsLayout->addWidget(*marginFields[i]);
-    }
-
     autoAdjustBox = new QCheckBox(tr("Auto Adjust to fit the new Paper Size"), paperTab);
     autoAdjustBox->setObjectName(QStringLiteral("autoAdjustBox"));
     autoAdjustBox->setMinimumSize(360, 20);
@@ -225,7 +209,6 @@ void PaperDialog::createControls()
     paperLayout->setContentsMargins(16, 8, 35, 0);
     paperLayout->setSpacing(0);
     paperLayout->addWidget(paperSizeGroup, 0, Qt::AlignLeft);
-    paperLayout->addWidget(marginsGroup);
     paperLayout->addSpacing(11);
     auto* autoAdjustRow = new QHBoxLayout;
     autoAdjustRow->addSpacing(8);
@@ -271,7 +254,7 @@ void PaperDialog::createControls()
 
 QList<QLineEdit*> PaperDialog::numericFields() const
 {
-    return {widthField, lengthField, topMargin, bottomMargin, leftMargin, rightMargin};
+    return {widthField, lengthField};
 }
 
 void PaperDialog::setUp()
@@ -303,10 +286,6 @@ void PaperDialog::fieldsToPage()
     }
     m_page.setOrientation(directionBox->currentIndex() == 0 ? PageOrientation::Portrait
                                                               : PageOrientation::Landscape);
-    m_page.setTopMargin(readNumber(topMargin->text()));
-    m_page.setBottomMargin(readNumber(bottomMargin->text()));
-    m_page.setLeftMargin(readNumber(leftMargin->text()));
-    m_page.setRightMargin(readNumber(rightMargin->text()));
     const int units = unitsBox->currentIndex();
     if (units >= 0 && units < ReportUnitCount)
         m_page.setUnits(ReportUnit(units));
@@ -317,10 +296,6 @@ void PaperDialog::pageToFields()
     widthField->setText(formatLength(m_page.width()));
     lengthField->setText(formatLength(m_page.length()));
     directionBox->setCurrentIndex(m_page.orientation() == PageOrientation::Landscape ? 1 : 0);
-    topMargin->setText(formatLength(m_page.topMargin()));
-    bottomMargin->setText(formatLength(m_page.bottomMargin()));
-    leftMargin->setText(formatLength(m_page.leftMargin()));
-    rightMargin->setText(formatLength(m_page.rightMargin()));
     unitsBox->setCurrentIndex(int(m_page.units()));
 }
 
@@ -337,8 +312,6 @@ void PaperDialog::loadPaperConfig(const PaperConfig& Config)
         widthField->setText(formatLength(choice.width()));
         lengthField->setText(formatLength(choice.length()));
         directionBox->setCurrentIndex(choice.orientation() == PageOrientation::Landscape ? 1 : 0);
-        for (QLineEdit* margin : {topMargin, bottomMargin, leftMargin, rightMargin})
-            margin->setText(QStringLiteral("0"));
         unitsBox->setCurrentIndex(int(choice.units()));
         fieldsToPage();
     }

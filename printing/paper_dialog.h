@@ -105,11 +105,6 @@ public:
     QLineEdit* lengthField = nullptr;
     QComboBox* unitsBox = nullptr;
     QComboBox* directionBox = nullptr;
-    QGroupBox* marginsGroup = nullptr;
-    QLineEdit* topMargin = nullptr;
-    QLineEdit* bottomMargin = nullptr;
-    QLineEdit* leftMargin = nullptr;
-    QLineEdit* rightMargin = nullptr;
     QCheckBox* autoAdjustBox = nullptr;
     QPushButton* okButton = nullptr; // OK
     QPushButton* cancelButton = nullptr; // Cancel

@@ -1021,26 +1021,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <translation>Horizontal</translation>
     </message>
     <message>
-        <source>Margins</source>
-        <translation>Márgenes</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Superior</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Inferior</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izquierdo</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecho</translation>
-    </message>
-    <message>
         <source>Auto Adjust to fit the new Paper Size</source>
         <translation>Ajustar automáticamente al nuevo tamaño de papel</translation>
     </message>

@@ -1021,26 +1021,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <translation>Paysage</translation>
     </message>
     <message>
-        <source>Margins</source>
-        <translation>Marges</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
         <source>Auto Adjust to fit the new Paper Size</source>
         <translation>Ajuster automatiquement au nouveau format de papier</translation>
     </message>

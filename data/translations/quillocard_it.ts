@@ -1021,26 +1021,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <translation>Orizzontale</translation>
     </message>
     <message>
-        <source>Margins</source>
-        <translation>Margini</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Superiore</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Inferiore</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sinistro</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destro</translation>
-    </message>
-    <message>
         <source>Auto Adjust to fit the new Paper Size</source>
         <translation>Adatta automaticamente al nuovo formato carta</translation>
     </message>

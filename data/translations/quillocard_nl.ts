@@ -1021,26 +1021,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <translation>Liggend</translation>
     </message>
     <message>
-        <source>Margins</source>
-        <translation>Marges</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Boven</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Onder</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
         <source>Auto Adjust to fit the new Paper Size</source>
         <translation>Automatisch aanpassen aan het nieuwe papierformaat</translation>
     </message>

@@ -1021,26 +1021,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <translation>Pozioma</translation>
     </message>
     <message>
-        <source>Margins</source>
-        <translation>Marginesy</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Górny</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Dolny</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Lewy</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Prawy</translation>
-    </message>
-    <message>
         <source>Auto Adjust to fit the new Paper Size</source>
         <translation>Automatycznie dopasuj do nowego rozmiaru papieru</translation>
     </message>

@@ -1021,26 +1021,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <translation>Paisagem</translation>
     </message>
     <message>
-        <source>Margins</source>
-        <translation>Margens</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Superior</translation>
-    </message>
-    <message>
-        <source>Bottom</source>
-        <translation>Inferior</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Esquerda</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Direita</translation>
-    </message>
-    <message>
         <source>Auto Adjust to fit the new Paper Size</source>
         <translation>Ajustar automaticamente ao novo tamanho do papel</translation>
     </message>

@@ -96,12 +96,15 @@ TEST_F(PaperDialogTest, OpensOnA5PortraitInMillimetres)
     EXPECT_EQ(dialog.unitsBox->currentText(), QStringLiteral("MM"));
     EXPECT_EQ(dialog.directionBox->currentText(), QStringLiteral("Portrait"));
     EXPECT_EQ(dialog.reportPage().paperSize(), PaperSizes::A5);
-    EXPECT_EQ(dialog.topMargin->text(), QStringLiteral("0.00"));
+    // The page has no margins: the card fills the paper.
+    EXPECT_EQ(dialog.reportPage().topMargin(), 0);
+    EXPECT_EQ(dialog.reportPage().bottomMargin(), 0);
+    EXPECT_EQ(dialog.reportPage().leftMargin(), 0);
+    EXPECT_EQ(dialog.reportPage().rightMargin(), 0);
     EXPECT_TRUE(dialog.autoAdjustBox->isChecked());
     EXPECT_FALSE(dialog.wasAccepted());
 
     showActive(dialog);
-    EXPECT_FALSE(dialog.marginsGroup->isVisible());
 
     const QStringList texts = PaperDialog::paperListTexts();
     ASSERT_EQ(dialog.paperList->count(), 11);
