@@ -209,11 +209,6 @@ bool SelectionHandles::select(QWidget* Control)
     if (!Control || !shapesAlive())
         return false;
     m_selected = Control;
-    bool allow = true;
-    if (onSelecting)
-        onSelecting(Control, allow);
-    if (!allow)
-        return false;
     showHandles(false);
     shape(Frame)->hide();
     if (margin == 0)
@@ -230,11 +225,6 @@ bool SelectionHandles::select(QWidget* Control)
 
 void SelectionHandles::unselect()
 {
-    bool allow = true;
-    if (onUnselecting)
-        onUnselecting(m_selected, allow);
-    if (!allow)
-        return;
     if (shapesAlive()) {
         showHandles(false);
         shape(Frame)->hide();
@@ -375,11 +365,8 @@ void SelectionHandles::doubleClickTest()
     const qint64 now = clock ? clock() : millisecondsSinceStartOfYear(QDateTime::currentDateTime());
     const bool doubleClick = now - m_lastPressTime < 200;
     m_lastPressTime = now;
-    if (doubleClick) {
+    if (doubleClick)
         m_doubleClicked = true;
-        if (onDoubleClick)
-            onDoubleClick(this);
-    }
 }
 
 void SelectionHandles::frameMoved(QPoint pos)
@@ -390,11 +377,7 @@ void SelectionHandles::frameMoved(QPoint pos)
     m_dragRect.Top += pos.y() - m_pressPoint.y();
     m_dragRect.Right = m_dragRect.Left + width;
     m_dragRect.Bottom = m_dragRect.Top + height;
-    bool allow = true;
-    if (onMoving)
-        onMoving(m_selected, m_dragRect, allow);
-    if (allow)
-        setFrameRect(m_dragRect);
+    setFrameRect(m_dragRect);
 }
 
 void SelectionHandles::frameReleased(Qt::MouseButton button, QPoint pos)

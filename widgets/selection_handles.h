@@ -36,11 +36,9 @@ struct SelectionRect {
 };
 
 // Events of the handles. Allow is preset to true; an unassigned event is skipped.
-using SelectEvent = std::function<void(QWidget* vControl, bool& Allow)>;
 using MoveResizeEvent = std::function<void(QWidget* vControl, SelectionRect& vRect, bool& Allow)>;
 using EndResizeEvent = std::function<void(QWidget* vControl)>;
 using EndMoveEvent = std::function<void(QWidget* vControl, bool Moved, QPoint xy)>;
-using DoubleClickEvent = std::function<void(SelectionHandles* Sender)>;
 
 // One of the handles' ten rectangles: the frame, the outline or a handle. It
 // paints a one-pixel rectangle (dotted or solid pen, optional solid fill),
@@ -128,13 +126,9 @@ public:
     QColor handleColor{192, 220, 192};
     QColor handleBorderColor{0, 0, 255};
 
-    SelectEvent onSelecting;
-    SelectEvent onUnselecting;
-    MoveResizeEvent onMoving;
     MoveResizeEvent onResizing;
     EndResizeEvent onEndResize;
     EndMoveEvent onEndMove;
-    DoubleClickEvent onDoubleClick;
 
     // Milliseconds since the start of the current year, local time; the
     // double-click test reads it at every left press on the frame.

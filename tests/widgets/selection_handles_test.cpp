@@ -313,38 +313,19 @@ TEST_F(MoverTest, SelectPlacesFrameAndHandles)
     EXPECT_EQ(frame()->geometry(), QRect(32, 32, 76, 36));
 }
 
-TEST_F(MoverTest, SelectAndUnSelectAskTheirEvents)
+TEST_F(MoverTest, SelectAndUnselect)
 {
     EXPECT_FALSE(mover->select(nullptr));
-
-    std::vector<QWidget*> asked;
-    bool allowUnSelect = true;
-    mover->onUnselecting = [&](QWidget* c, bool& allow) {
-        asked.push_back(c);
-        allow = allowUnSelect;
-    };
-    mover->unselect(); // nothing selected: still asked, with no control
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], nullptr);
+    mover->unselect(); // nothing selected
+    EXPECT_EQ(mover->selected(), nullptr);
 
     ASSERT_TRUE(mover->select(control));
-    allowUnSelect = false;
-    mover->unselect();
     EXPECT_EQ(mover->selected(), control);
     EXPECT_TRUE(frame()->isVisible());
-    allowUnSelect = true;
     mover->unselect();
     EXPECT_EQ(mover->selected(), nullptr);
     EXPECT_TRUE(frame()->isHidden());
     EXPECT_TRUE(shape("topLeft")->isHidden());
-
-    // A refused selection reports the new control but shows nothing.
-    auto* other = new PressRecorder(box);
-    other->setGeometry(300, 200, 40, 40);
-    mover->onSelecting = [](QWidget*, bool& allow) { allow = false; };
-    EXPECT_FALSE(mover->select(other));
-    EXPECT_EQ(mover->selected(), other);
-    EXPECT_TRUE(frame()->isHidden());
 }
 
 TEST_F(MoverTest, PressAndReleaseWithoutMovingLeavesTheControl)
@@ -397,42 +378,6 @@ TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
     EXPECT_EQ(square("topLeft").topLeft(), QPoint(24, 9));
     EXPECT_TRUE(shape("topLeft")->isVisible());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-}
-
-TEST_F(MoverTest, OnMovingMayRefuseOrClamp)
-{
-    ASSERT_TRUE(mover->select(control));
-    std::vector<int> proposedLefts;
-    mover->onMoving = [&](QWidget* c, SelectionRect& r, bool& allow) {
-        EXPECT_EQ(c, control);
-        proposedLefts.push_back(r.Left);
-        allow = false;
-    };
-    QPoint start = at(frame(), QPoint(2, 20));
-    press(start);
-    moveTo(start + QPoint(5, 0));
-    moveTo(start + QPoint(10, 0));
-    EXPECT_EQ(frame()->pos(), QPoint(16, 26));
-    release(start + QPoint(10, 0));
-    // The frame stayed, so each proposal adds the whole offset to the last one.
-    EXPECT_EQ(proposedLefts, std::vector<int>({21, 31}));
-    EXPECT_EQ(control->pos(), QPoint(20, 30));
-    ASSERT_EQ(endMoves.size(), 1u);
-    EXPECT_FALSE(endMoves[0].moved);
-
-    mover->onMoving = [](QWidget*, SelectionRect& r, bool&) {
-        const int w = r.Width(), h = r.Height();
-        r.Left = qMax(r.Left, 0);
-        r.Top = qMax(r.Top, 0);
-        r.Right = r.Left + w;
-        r.Bottom = r.Top + h;
-    };
-    start = at(frame(), QPoint(2, 20));
-    press(start);
-    moveTo(start + QPoint(-50, -50));
-    EXPECT_EQ(frame()->pos(), QPoint(0, 0));
-    release(start + QPoint(-50, -50));
-    EXPECT_EQ(control->pos(), QPoint(4, 4));
 }
 
 TEST_F(MoverTest, DraggingAHandleResizesByItsRow)
@@ -510,26 +455,18 @@ TEST_F(MoverTest, OnResizingMayRefuseOrLimit)
 TEST_F(MoverTest, SecondPressWithin200msIsADoubleClick)
 {
     ASSERT_TRUE(mover->select(control));
-    int dclicks = 0;
-    mover->onDoubleClick = [&](SelectionHandles* sender) {
-        EXPECT_EQ(sender, mover);
-        ++dclicks;
-    };
     clockTimes = {1'000'000, 1'000'199, 1'000'399, 1'000'600, 1'000'700};
     const QPoint p = at(frame(), QPoint(2, 20));
     press(p);
     release(p);
-    EXPECT_EQ(dclicks, 0);
     EXPECT_EQ(endMoves.size(), 1u);
 
     press(p); // 199 ms later
     release(p);
-    EXPECT_EQ(dclicks, 1);
     EXPECT_EQ(endMoves.size(), 1u) << "no end of move after a double click that moved nothing";
 
     press(p); // 200 ms after the last press: a single press again
     release(p);
-    EXPECT_EQ(dclicks, 1);
     EXPECT_EQ(endMoves.size(), 2u);
 
     press(p); // 201 ms: single
@@ -538,7 +475,6 @@ TEST_F(MoverTest, SecondPressWithin200msIsADoubleClick)
     press(q); // 100 ms: double, then dragged
     moveTo(q + QPoint(15, -10));
     release(q + QPoint(15, -10));
-    EXPECT_EQ(dclicks, 2);
     ASSERT_EQ(endMoves.size(), 4u);
     EXPECT_TRUE(endMoves[3].moved);
 }
