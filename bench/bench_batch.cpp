@@ -72,15 +72,8 @@ int main(int argc, char** argv)
     // Both on the same two cores, the least busy ones of the machine at the
     // time, so that other work on a busy machine takes no core from either.
     addPairs(
-        "jobs/400_cards_on_2_cores", 5,
-        [&] {
-            const PinnedToCores twoCores(2);
-            return runProcess(cards.all(400, "2"));
-        },
-        [&] {
-            const PinnedToCores twoCores(2);
-            return runProcess(cards.all(400, "1"));
-        },
+        "jobs/400_cards_on_2_cores", 5, onCores(2, [&] { return runProcess(cards.all(400, "2")); }),
+        onCores(2, [&] { return runProcess(cards.all(400, "1")); }),
         {{"400 template cards on 2 cores, --jobs 2 / --jobs 1: time", "<= 0.6", Measure::Time}});
     addPairs(
         "one_run_vs_runs/50_cards", 3, [&] { return runProcess(cards.all(50, "1")); },

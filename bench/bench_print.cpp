@@ -42,10 +42,12 @@ int main(int argc, char** argv)
     const A4Card card;
     const std::string folder = card.folder.toStdString();
     const std::string out = card.dir.path().toStdString() + "/";
+    // Both on the same four cores: the PDF's pictures are compressed on every
+    // core it has, so its figure would follow the other work of the machine.
     addPairs(
-        "pdf_vs_jpeg/a4_600dpi", 5, [&] { return runProcess({kRenderer, folder, out + "card.pdf"}); },
-        [&] { return runProcess({kRenderer, folder, out + "card.jpg"}); },
-        {{"PDF / JPEG export, A4 card, 600 dpi pictures: time", "<= 3", Measure::Time},
-         {"PDF / JPEG export, A4 card, 600 dpi pictures: peak", "<= 1.5", Measure::Peak}});
+        "pdf_vs_jpeg/a4_600dpi", 5, onCores(4, [&] { return runProcess({kRenderer, folder, out + "card.pdf"}); }),
+        onCores(4, [&] { return runProcess({kRenderer, folder, out + "card.jpg"}); }),
+        {{"PDF / JPEG export, A4, 600 dpi pictures, on 4 cores: time", "<= 3", Measure::Time},
+         {"PDF / JPEG export, A4, 600 dpi pictures, on 4 cores: peak", "<= 1.5", Measure::Peak}});
     return runFigures(argc, argv);
 }

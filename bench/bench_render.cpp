@@ -30,12 +30,14 @@ int main(int argc, char** argv)
     const FramedCardFixture jpeg(8125, 5625, true, 1);
     const FramedCardFixture small(793, 559, true, 1);
     const std::string dir = png.dir.path().toStdString() + "/";
+    // Both on the same four cores: the PNG is compressed on every core it
+    // has, so its figure would follow the other work of the machine.
     addPairs(
         "png_vs_jpeg/45mp", 3,
-        [&] { return runProcess({kRenderer, png.folder.toStdString(), dir + "card.png", "--dpi", "300"}); },
-        [&] { return runProcess({kRenderer, jpeg.folder.toStdString(), dir + "card.jpg"}); },
-        {{"PNG 300 dpi / JPEG export, same 45.7 MP: time", "<= 3", Measure::Time},
-         {"PNG 300 dpi / JPEG export, same 45.7 MP: peak", "<= 1.5", Measure::Peak}});
+        onCores(4, [&] { return runProcess({kRenderer, png.folder.toStdString(), dir + "card.png", "--dpi", "300"}); }),
+        onCores(4, [&] { return runProcess({kRenderer, jpeg.folder.toStdString(), dir + "card.jpg"}); }),
+        {{"PNG 300 dpi / JPEG export, 45.7 MP, on 4 cores: time", "<= 3", Measure::Time},
+         {"PNG 300 dpi / JPEG export, 45.7 MP, on 4 cores: peak", "<= 1.5", Measure::Peak}});
     addPairs(
         "small_card_peak", 5, [&] { return runProcess({kRenderer, small.folder.toStdString(), dir + "small.jpg"}); },
         [&] { return runProcess({kRenderer, "--help"}); },

@@ -298,6 +298,14 @@ PinnedToCores::~PinnedToCores()
     setpriority(PRIO_PROCESS, 0, m_niceBefore);
 }
 
+std::function<Sample()> onCores(int count, std::function<Sample()> side)
+{
+    return [count, side = std::move(side)] {
+        const PinnedToCores pinned(count);
+        return side();
+    };
+}
+
 void missingInput(const std::string& what)
 {
     std::fprintf(stderr, "%s: missing input: %s\n", program_invocation_short_name, what.c_str());

@@ -69,6 +69,10 @@ private:
     int m_niceBefore = 0;
 };
 
+// A side of a pair that runs pinned to `count` cores each time, so that on a
+// machine busy with other work its figure depends less on how busy it is.
+std::function<Sample()> onCores(int count, std::function<Sample()> side);
+
 // Stops the program with a message naming what is missing (exit status 1).
 [[noreturn]] void missingInput(const std::string& what);
 
