@@ -42,7 +42,7 @@ struct DragFixture {
     QWidget window;
     QWidget* box = nullptr;
     RichTextBox* text = nullptr;
-    SelectionHandles* mover = nullptr;
+    SelectionHandles* selection = nullptr;
 
     DragFixture()
     {
@@ -54,11 +54,11 @@ struct DragFixture {
         text = new RichTextBox(box);
         text->setGeometry(200, 200, 300, 120);
         text->setPlainText(QStringLiteral("Happy birthday, dear friend!"));
-        mover = new SelectionHandles(&window);
-        mover->setContainer(box);
+        selection = new SelectionHandles(&window);
+        selection->setContainer(box);
         window.show();
         QCoreApplication::processEvents();
-        mover->select(text);
+        selection->select(text);
         QCoreApplication::processEvents();
     }
 
@@ -85,7 +85,7 @@ void drag(benchmark::State& state, const char* shapeName)
         QCoreApplication::processEvents(); // paints
     }
     f.send(QEvent::MouseMove, start + QPoint(50, 50), Qt::LeftButton);
-    const SelectionRect moved = f.mover->frameRect();
+    const SelectionRect moved = f.selection->frameRect();
     f.send(QEvent::MouseButtonRelease, start + QPoint(50, 50), Qt::NoButton);
     if (moved == SelectionRect::fromBounds(196, 196, 308, 128))
         state.SkipWithError("the pointer moves did not reach the handles");

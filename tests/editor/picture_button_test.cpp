@@ -91,7 +91,7 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    // Drags the mover's frame about the selected control by delta.
+    // Drags the selection's frame about the selected control by delta.
     void dragFrame(QPoint local, QPoint delta)
     {
         QWidget* frame = cardScroll(*window)->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));

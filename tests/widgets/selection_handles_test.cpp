@@ -45,7 +45,7 @@ struct EndMove {
 // control 100 x 50 at (20, 30). All pointer events go through the window, as
 // the platform delivers them, so Qt routes them to the widget under the
 // pointer or to the one that holds the grab.
-class MoverTest : public ::testing::Test {
+class SelectionHandlesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -54,11 +54,11 @@ protected:
         box->setGeometry(10, 20, 580, 370);
         control = new PressRecorder(box);
         control->setGeometry(20, 30, 100, 50);
-        mover = new SelectionHandles(&window);
-        mover->setContainer(box);
-        mover->onEndMove = [this](QWidget* c, bool moved, QPoint xy) { endMoves.push_back({c, moved, xy}); };
-        mover->onEndResize = [this](QWidget* c) { endResizes.push_back(c); };
-        mover->clock = [this] {
+        selection = new SelectionHandles(&window);
+        selection->setContainer(box);
+        selection->onEndMove = [this](QWidget* c, bool moved, QPoint xy) { endMoves.push_back({c, moved, xy}); };
+        selection->onEndResize = [this](QWidget* c) { endResizes.push_back(c); };
+        selection->clock = [this] {
             if (clockTimes.empty())
                 return qint64(50'000'000);
             const qint64 t = clockTimes.front();
@@ -101,7 +101,7 @@ protected:
     QWidget window;
     QWidget* box = nullptr;
     PressRecorder* control = nullptr;
-    SelectionHandles* mover = nullptr;
+    SelectionHandles* selection = nullptr;
     std::vector<EndMove> endMoves;
     std::vector<QWidget*> endResizes;
     std::deque<qint64> clockTimes;
@@ -109,7 +109,7 @@ protected:
 
 const char* const handleNames[] = {"topLeft", "topRight", "topMiddle", "leftMiddle", "rightMiddle", "bottomLeft", "bottomRight", "bottomMiddle"};
 
-TEST_F(MoverTest, ConstructionCreatesTenHiddenShapesOnTheOwner)
+TEST_F(SelectionHandlesTest, ConstructionCreatesTenHiddenShapesOnTheOwner)
 {
     QWidget owner;
     auto* fresh = new SelectionHandles(&owner);
@@ -160,7 +160,7 @@ TEST_F(MoverTest, ConstructionCreatesTenHiddenShapesOnTheOwner)
     EXPECT_EQ(fresh->selected(), nullptr);
 }
 
-TEST_F(MoverTest, ShapesStackAboveEveryControl)
+TEST_F(SelectionHandlesTest, ShapesStackAboveEveryControl)
 {
     // Parenting order, above the controls that take the focus too.
     QWidget container;
@@ -191,12 +191,12 @@ TEST_F(MoverTest, ShapesStackAboveEveryControl)
 
 // A neighbour over the selection's frame and handles takes none of their
 // presses: the handle, the ring, and a press starting a move on the control.
-TEST_F(MoverTest, TheHandlesAndTheRingWinOverANeighbourOnTop)
+TEST_F(SelectionHandlesTest, TheHandlesAndTheRingWinOverANeighbourOnTop)
 {
     auto* neighbour = new PressRecorder(box);
     neighbour->setGeometry(100, 10, 200, 100); // over the right part of the control, its frame and handles
     neighbour->show();
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
 
     drag(shape("bottomRight"), QPoint(1, 1), QPoint(10, 5)); // the handle's grab border
     EXPECT_EQ(control->geometry(), QRect(20, 30, 110, 55));
@@ -215,17 +215,17 @@ TEST_F(MoverTest, TheHandlesAndTheRingWinOverANeighbourOnTop)
 
 // A press on the selected control itself may start a move (a frame outline
 // dragged in one go): the frame takes the moves and the release.
-TEST_F(MoverTest, StartMoveFromAPressOnTheControl)
+TEST_F(SelectionHandlesTest, StartMoveFromAPressOnTheControl)
 {
     auto* outline = new PressRecorder(box, Qt::NoFocus);
     outline->setGeometry(200, 100, 80, 60);
     outline->show();
-    ASSERT_TRUE(mover->select(outline));
+    ASSERT_TRUE(selection->select(outline));
     const QPoint start = at(outline, QPoint(10, 10));
     QMouseEvent pressEvent(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(outline->mapToGlobal(QPoint(10, 10))),
                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    mover->startMove(&pressEvent);
-    EXPECT_TRUE(mover->dragging());
+    selection->startMove(&pressEvent);
+    EXPECT_TRUE(selection->dragging());
     EXPECT_EQ(QWidget::mouseGrabber(), frame());
     // The button is down since the press on the control: the window sends the move and release so.
     const auto sendToWindow = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -240,21 +240,21 @@ TEST_F(MoverTest, StartMoveFromAPressOnTheControl)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 
     // Moves and the release sent to the control are passed on.
-    mover->startMove(&pressEvent);
+    selection->startMove(&pressEvent);
     const QPointF to(outline->mapToGlobal(QPoint(13, 10)));
     QMouseEvent moveEvent(QEvent::MouseMove, QPointF(13, 10), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    mover->passOn(&moveEvent);
+    selection->passOn(&moveEvent);
     QMouseEvent releaseEvent(QEvent::MouseButtonRelease, QPointF(13, 10), to, Qt::LeftButton, Qt::NoButton,
                              Qt::NoModifier);
-    mover->passOn(&releaseEvent);
-    EXPECT_FALSE(mover->dragging());
+    selection->passOn(&releaseEvent);
+    EXPECT_FALSE(selection->dragging());
     EXPECT_EQ(outline->geometry(), QRect(215, 107, 80, 60));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-TEST_F(MoverTest, PressOnTheRingReachesTheFramePressInsideATextBoxReachesTheBox)
+TEST_F(SelectionHandlesTest, PressOnTheRingReachesTheFramePressInsideATextBoxReachesTheBox)
 {
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
     // Inside the box: the box gets the press, the frame stays at rest.
     press(at(control, QPoint(50, 25)));
     release(at(control, QPoint(50, 25)));
@@ -264,7 +264,7 @@ TEST_F(MoverTest, PressOnTheRingReachesTheFramePressInsideATextBoxReachesTheBox)
 
     // On the ring between the box and the frame line: the frame gets it.
     press(at(frame(), QPoint(2, 20)));
-    EXPECT_TRUE(mover->dragging());
+    EXPECT_TRUE(selection->dragging());
     EXPECT_TRUE(control->isHidden());
     release(at(frame(), QPoint(2, 20)));
     EXPECT_EQ(control->presses, 1);
@@ -274,19 +274,19 @@ TEST_F(MoverTest, PressOnTheRingReachesTheFramePressInsideATextBoxReachesTheBox)
     auto* outline = new PressRecorder(box, Qt::NoFocus);
     outline->setGeometry(200, 100, 80, 60);
     outline->show();
-    ASSERT_TRUE(mover->select(outline));
+    ASSERT_TRUE(selection->select(outline));
     press(at(outline, QPoint(40, 30)));
-    EXPECT_TRUE(mover->dragging());
+    EXPECT_TRUE(selection->dragging());
     release(at(outline, QPoint(40, 30)));
     EXPECT_EQ(outline->presses, 0);
 }
 
-TEST_F(MoverTest, SelectPlacesFrameAndHandles)
+TEST_F(SelectionHandlesTest, SelectPlacesFrameAndHandles)
 {
-    ASSERT_TRUE(mover->select(control));
-    EXPECT_EQ(mover->selected(), control);
+    ASSERT_TRUE(selection->select(control));
+    EXPECT_EQ(selection->selected(), control);
     EXPECT_EQ(frame()->geometry(), QRect(16, 26, 108, 58));
-    EXPECT_EQ(bounds(mover->frameRect()), QRect(16, 26, 108, 58));
+    EXPECT_EQ(bounds(selection->frameRect()), QRect(16, 26, 108, 58));
     const std::pair<const char*, QPoint> handles[] = {
         {"topLeft", {9, 19}}, {"topMiddle", {66, 19}}, {"topRight", {124, 19}}, {"leftMiddle", {9, 51}},
         {"rightMiddle", {124, 51}}, {"bottomLeft", {9, 84}}, {"bottomMiddle", {66, 84}}, {"bottomRight", {124, 84}}};
@@ -299,38 +299,38 @@ TEST_F(MoverTest, SelectPlacesFrameAndHandles)
     EXPECT_TRUE(shape("dragOutline")->isHidden());
 
     // margin 0 becomes 8 before the frame is placed.
-    mover->margin = 0;
-    ASSERT_TRUE(mover->select(control));
-    EXPECT_EQ(mover->margin, 8);
+    selection->margin = 0;
+    ASSERT_TRUE(selection->select(control));
+    EXPECT_EQ(selection->margin, 8);
     EXPECT_EQ(frame()->geometry(), QRect(12, 22, 116, 66));
     EXPECT_EQ(square("bottomRight").topLeft(), QPoint(128, 88));
 
     // applyColors re-selects: new colours and the frame about the present bounds.
     control->setGeometry(40, 40, 60, 20);
-    mover->frameColor = Qt::magenta;
-    mover->applyColors();
+    selection->frameColor = Qt::magenta;
+    selection->applyColors();
     EXPECT_EQ(frame()->penColor(), QColor(Qt::magenta));
     EXPECT_EQ(frame()->geometry(), QRect(32, 32, 76, 36));
 }
 
-TEST_F(MoverTest, SelectAndUnselect)
+TEST_F(SelectionHandlesTest, SelectAndUnselect)
 {
-    EXPECT_FALSE(mover->select(nullptr));
-    mover->unselect(); // nothing selected
-    EXPECT_EQ(mover->selected(), nullptr);
+    EXPECT_FALSE(selection->select(nullptr));
+    selection->unselect(); // nothing selected
+    EXPECT_EQ(selection->selected(), nullptr);
 
-    ASSERT_TRUE(mover->select(control));
-    EXPECT_EQ(mover->selected(), control);
+    ASSERT_TRUE(selection->select(control));
+    EXPECT_EQ(selection->selected(), control);
     EXPECT_TRUE(frame()->isVisible());
-    mover->unselect();
-    EXPECT_EQ(mover->selected(), nullptr);
+    selection->unselect();
+    EXPECT_EQ(selection->selected(), nullptr);
     EXPECT_TRUE(frame()->isHidden());
     EXPECT_TRUE(shape("topLeft")->isHidden());
 }
 
-TEST_F(MoverTest, PressAndReleaseWithoutMovingLeavesTheControl)
+TEST_F(SelectionHandlesTest, PressAndReleaseWithoutMovingLeavesTheControl)
 {
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
     const QPoint p = at(frame(), QPoint(2, 20));
     press(p);
     EXPECT_TRUE(shape("topLeft")->isHidden());
@@ -343,13 +343,13 @@ TEST_F(MoverTest, PressAndReleaseWithoutMovingLeavesTheControl)
     EXPECT_FALSE(endMoves[0].moved);
     EXPECT_EQ(endMoves[0].xy, QPoint(2, 20));
     EXPECT_TRUE(shape("topLeft")->isVisible());
-    EXPECT_FALSE(mover->dragging());
+    EXPECT_FALSE(selection->dragging());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
+TEST_F(SelectionHandlesTest, DraggingTheFrameMovesTheControl)
 {
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
     const QPoint start = at(frame(), QPoint(2, 20));
     press(start);
     EXPECT_TRUE(control->isHidden());
@@ -380,7 +380,7 @@ TEST_F(MoverTest, DraggingTheFrameMovesTheControl)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-TEST_F(MoverTest, DraggingAHandleResizesByItsRow)
+TEST_F(SelectionHandlesTest, DraggingAHandleResizesByItsRow)
 {
     struct Case {
         const char* handle;
@@ -394,7 +394,7 @@ TEST_F(MoverTest, DraggingAHandleResizesByItsRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handle);
         control->setGeometry(20, 30, 100, 50);
-        ASSERT_TRUE(mover->select(control));
+        ASSERT_TRUE(selection->select(control));
         endResizes.clear();
         HandleShape* handle = shape(c.handle);
         const QPoint start = at(handle, QPoint(3, 3));
@@ -420,14 +420,14 @@ TEST_F(MoverTest, DraggingAHandleResizesByItsRow)
     EXPECT_TRUE(endMoves.empty());
 }
 
-TEST_F(MoverTest, ResizePastTheOppositeSideGivesNegativeWidth)
+TEST_F(SelectionHandlesTest, ResizePastTheOppositeSideGivesNegativeWidth)
 {
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
     SelectionRect proposed;
-    mover->onResizing = [&](QWidget*, SelectionRect& r, bool&) { proposed = r; };
+    selection->onResizing = [&](QWidget*, SelectionRect& r, bool&) { proposed = r; };
     drag(shape("bottomRight"), QPoint(3, 3), QPoint(-130, 0));
     EXPECT_EQ(proposed, (SelectionRect{16, 26, -6, 84}));
-    EXPECT_EQ(mover->frameRect().Width(), -22);
+    EXPECT_EQ(selection->frameRect().Width(), -22);
     EXPECT_EQ(frame()->geometry(), QRect(-6, 26, 22, 58)); // shown normalised
     // The control takes the negative width as it is.
     EXPECT_EQ(control->pos(), QPoint(20, 30));
@@ -438,23 +438,23 @@ TEST_F(MoverTest, ResizePastTheOppositeSideGivesNegativeWidth)
     ASSERT_EQ(endResizes.size(), 1u);
 }
 
-TEST_F(MoverTest, OnResizingMayRefuseOrLimit)
+TEST_F(SelectionHandlesTest, OnResizingMayRefuseOrLimit)
 {
-    ASSERT_TRUE(mover->select(control));
-    mover->onResizing = [](QWidget*, SelectionRect&, bool& allow) { allow = false; };
+    ASSERT_TRUE(selection->select(control));
+    selection->onResizing = [](QWidget*, SelectionRect&, bool& allow) { allow = false; };
     drag(shape("rightMiddle"), QPoint(3, 3), QPoint(40, 0));
     EXPECT_EQ(frame()->geometry(), QRect(16, 26, 108, 58));
     EXPECT_EQ(control->geometry(), QRect(20, 30, 100, 50));
     EXPECT_EQ(endResizes.size(), 1u); // raised also when nothing changed
 
-    mover->onResizing = [](QWidget*, SelectionRect& r, bool&) { r.Right = qMin(r.Right, r.Left + 50); };
+    selection->onResizing = [](QWidget*, SelectionRect& r, bool&) { r.Right = qMin(r.Right, r.Left + 50); };
     drag(shape("rightMiddle"), QPoint(3, 3), QPoint(40, 0));
     EXPECT_EQ(control->geometry(), QRect(20, 30, 42, 50));
 }
 
-TEST_F(MoverTest, SecondPressWithin200msIsADoubleClick)
+TEST_F(SelectionHandlesTest, SecondPressWithin200msIsADoubleClick)
 {
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
     clockTimes = {1'000'000, 1'000'199, 1'000'399, 1'000'600, 1'000'700};
     const QPoint p = at(frame(), QPoint(2, 20));
     press(p);
@@ -479,15 +479,15 @@ TEST_F(MoverTest, SecondPressWithin200msIsADoubleClick)
     EXPECT_TRUE(endMoves[3].moved);
 }
 
-TEST_F(MoverTest, RightButtonOnTheFrameOnlyHidesTheHandles)
+TEST_F(SelectionHandlesTest, RightButtonOnTheFrameOnlyHidesTheHandles)
 {
-    ASSERT_TRUE(mover->select(control));
+    ASSERT_TRUE(selection->select(control));
     const QPoint p = at(frame(), QPoint(2, 20));
     press(p, Qt::RightButton);
     for (const char* name : handleNames)
         EXPECT_TRUE(shape(name)->isHidden()) << name;
     EXPECT_TRUE(control->isVisible());
-    EXPECT_FALSE(mover->dragging());
+    EXPECT_FALSE(selection->dragging());
     moveTo(p + QPoint(30, 30));
     EXPECT_EQ(frame()->pos(), QPoint(16, 26));
     release(p + QPoint(30, 30), Qt::RightButton);
@@ -518,14 +518,14 @@ TEST(MoverInScrollBox, DragWorksInContentCoordinatesWhileScrolled)
     canvas->setGeometry(0, 0, 900, 700);
     auto* textBox = new PressRecorder(content);
     textBox->setGeometry(400, 300, 100, 50);
-    auto* mover = new SelectionHandles(&window);
-    mover->setContainer(content);
+    auto* selection = new SelectionHandles(&window);
+    selection->setContainer(content);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     scrollBox->setHorzPosition(350);
     scrollBox->setVertPosition(250);
 
-    ASSERT_TRUE(mover->select(textBox));
+    ASSERT_TRUE(selection->select(textBox));
     auto* frame = content->findChild<HandleShape*>("moveFrame");
     const QPoint start = frame->mapTo(&window, QPoint(2, 20));
     QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, start);
