@@ -118,10 +118,10 @@ bool matches(const TemplateEntry& entry, const QString& group, const QString& se
 
 QImage thumbnail(const TemplateEntry& entry)
 {
-    const QImage thumbnail = readScaled(entry.folder + TemplatePreview::kThumbnailFile);
+    const QImage thumbnail = readScaled(TemplateTranslations::file(entry.folder, TemplatePreview::kThumbnailFile));
     if (!thumbnail.isNull())
         return thumbnail;
-    return readScaled(entry.folder + CardFolder::kPreviewFile);
+    return readScaled(TemplateTranslations::file(entry.folder, CardFolder::kPreviewFile));
 }
 
 } // namespace TemplateCatalogue

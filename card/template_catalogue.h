@@ -43,7 +43,8 @@ QStringList groups(const std::vector<TemplateEntry>& entries);
 bool matches(const TemplateEntry& entry, const QString& group, const QString& search);
 
 // The entry's gallery picture: thumbnail.jpg, or for a template without one its
-// preview.jpg decoded at the thumbnail's size; null when neither can be read.
+// preview.jpg decoded at the thumbnail's size, each in the user's language where
+// the template has it; null when neither can be read.
 QImage thumbnail(const TemplateEntry& entry);
 
 } // namespace TemplateCatalogue

@@ -148,7 +148,7 @@ void NewCardDialog::showSelectedTemplate()
         preview->clear();
         return;
     }
-    const QString fileName = entry->folder + CardFolder::kPreviewFile;
+    const QString fileName = TemplateTranslations::file(entry->folder, CardFolder::kPreviewFile);
     // The picture type follows from the extension. Decoded straight to the
     // preview's size, so a huge picture costs no more than a small one.
     QImageReader reader(fileName, QFileInfo(fileName).suffix().toLatin1());

@@ -9,7 +9,8 @@
 // frame windows painted in the transparent colour), the frame pictures, the
 // rich-text files, Card.crd, preview.jpg and thumbnail.jpg (the card rendered
 // with its texts) and occasion.txt; with a translations folder, the files of
-// each language that its templates_<language>.ini translates (tools/template_texts.h).
+// each language that its templates_<language>.ini translates (tools/template_texts.h),
+// and the previews of the card in that language.
 // Every description and translation is read and checked before anything is
 // written. --texts prints a skeleton of a translation file, in English.
 
@@ -22,6 +23,7 @@
 #include "card/card_record.h"
 #include "card/paper_choice.h"
 #include "card/template_preview.h"
+#include "card/template_translations.h"
 #include "formats/bmp_writer.h"
 #include "formats/rtf_reader.h"
 #include "system/atomic_file.h"
@@ -29,8 +31,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -149,6 +153,36 @@ void writePreviews(const QString& folder, const TemplateDescription& t)
     writeJpeg(TemplatePreview::thumbnail(card), folder + TemplatePreview::kThumbnailFile, t);
 }
 
+// The gallery's pictures of the card in each language that translates its
+// texts, drawn from a copy made into that language as the designer makes a
+// new card.
+void writeLanguagePreviews(const QString& folder, const TemplateDescription& t,
+                           const std::vector<TemplateTexts>& languages)
+{
+    for (const TemplateTexts& texts : languages) {
+        const auto translated = texts.templates.find(t.name);
+        if (translated == texts.templates.end() || translated->second.runs.empty())
+            continue;
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            throw FileError(QStringLiteral("Cannot create a temporary folder: %1").arg(scratch.errorString()));
+        const QString card = scratch.path() + QLatin1Char('/');
+        const QString ofLanguage = QLatin1Char('.') + texts.language + QLatin1Char('.');
+        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files)) {
+            if (TemplateTranslations::isTranslationFile(entry.fileName()) && !entry.fileName().contains(ofLanguage))
+                continue;
+            if (!QFile::copy(entry.absoluteFilePath(), card + entry.fileName()))
+                throw FileError(QStringLiteral("Cannot copy \"%1\"").arg(entry.absoluteFilePath()));
+        }
+        TemplateTranslations::useLanguage(card, QLocale(texts.language));
+        const QImage image = CardDocument::renderFolder(card);
+        writeJpeg(TemplatePreview::preview(image),
+                  folder + TemplateTranslations::translatedName(CardFolder::kPreviewFile, texts.language), t);
+        writeJpeg(TemplatePreview::thumbnail(image),
+                  folder + TemplateTranslations::translatedName(TemplatePreview::kThumbnailFile, texts.language), t);
+    }
+}
+
 void writeTemplate(const QString& root, const TemplateDescription& t, const std::vector<TemplateTexts>& languages)
 {
     const QString folder = root + t.name + QLatin1Char('/');
@@ -170,6 +204,7 @@ void writeTemplate(const QString& root, const TemplateDescription& t, const std:
     writeFileAtomically(folder + TemplatePreview::kOccasionFile, t.occasion.toUtf8());
     writePreviews(folder, t);
     TemplateTextFiles::write(languages, t, folder);
+    writeLanguagePreviews(folder, t, languages);
 }
 
 } // namespace

@@ -1398,12 +1398,12 @@ und ziehen</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>Der Text „%1“ der Karte kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>„%1“ kann nicht aus der Karte entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>„%1“ kann in der Karte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -1398,12 +1398,12 @@ y arrástrelo</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>No se puede escribir el texto «%1» de la tarjeta.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>No se puede eliminar «%1» de la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>No se puede escribir «%1» en la tarjeta.</translation>
     </message>
 </context>
 <context>

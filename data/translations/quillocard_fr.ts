@@ -1398,12 +1398,12 @@ et faites-le glisser</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>Impossible d’écrire le texte « %1 » de la carte.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>Impossible de supprimer « %1 » de la carte.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>Impossible d’écrire « %1 » dans la carte.</translation>
     </message>
 </context>
 <context>

@@ -1398,12 +1398,12 @@ e trascinala</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>Impossibile scrivere il testo «%1» del biglietto.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>Impossibile rimuovere «%1» dal biglietto.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>Impossibile scrivere «%1» nel biglietto.</translation>
     </message>
 </context>
 <context>

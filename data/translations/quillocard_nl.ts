@@ -1398,12 +1398,12 @@ en sleep het</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>De tekst ‘%1’ van de kaart kan niet worden geschreven.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>‘%1’ kan niet uit de kaart worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>‘%1’ kan niet in de kaart worden geschreven.</translation>
     </message>
 </context>
 <context>

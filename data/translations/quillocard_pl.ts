@@ -1398,12 +1398,12 @@ i przeciągnij</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>Nie można zapisać tekstu „%1” kartki.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>Nie można usunąć „%1” z kartki.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>Nie można zapisać „%1” w kartce.</translation>
     </message>
 </context>
 <context>

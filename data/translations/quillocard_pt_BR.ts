@@ -1398,12 +1398,12 @@ e arraste</translation>
 <context>
     <name>TemplateTranslations</name>
     <message>
-        <source>Cannot write the text &quot;%1&quot; of the card.</source>
-        <translation>Não foi possível gravar o texto &quot;%1&quot; do cartão.</translation>
-    </message>
-    <message>
         <source>Cannot remove &quot;%1&quot; from the card.</source>
         <translation>Não foi possível remover &quot;%1&quot; do cartão.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot; in the card.</source>
+        <translation>Não foi possível gravar &quot;%1&quot; no cartão.</translation>
     </message>
 </context>
 <context>

@@ -258,8 +258,8 @@ TEST_F(TemplateData, FaultyDescriptionStopsTheGeneratorNamingFileLineAndKey)
 }
 
 // Each language's name, occasion and texts go into the template beside the
-// English files; a text keeps the English one's format. A language may leave
-// out what it does not translate.
+// English files, with the card's pictures drawn with those texts; a text keeps
+// the English one's format. A language may leave out what it does not translate.
 TEST_F(TemplateData, TranslationsWriteEachLanguagesFilesBesideTheEnglishOnes)
 {
     const QString translations = dir.filePath(QStringLiteral("translations")) + QLatin1Char('/');
@@ -288,8 +288,15 @@ TEST_F(TemplateData, TranslationsWriteEachLanguagesFilesBesideTheEnglishOnes)
         EXPECT_EQ(format.font().pointSizeF(), english.begin().begin().fragment().charFormat().font().pointSizeF())
             << language;
     }
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.pt_BR.*")}, QDir::Files),
-              QStringList{QStringLiteral("3.pt_BR.rtf")});
+    // The card drawn with each language's texts, for the gallery.
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.pt_BR.*")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("3.pt_BR.rtf"), QStringLiteral("preview.pt_BR.jpg"),
+                           QStringLiteral("thumbnail.pt_BR.jpg")}));
+    const QImage englishPreview(folder + QStringLiteral("preview.jpg"));
+    const QImage germanPreview(folder + QStringLiteral("preview.de.jpg"));
+    ASSERT_EQ(germanPreview.size(), englishPreview.size());
+    EXPECT_NE(germanPreview, englishPreview);
+    EXPECT_EQ(QImage(folder + QStringLiteral("thumbnail.de.jpg")).size(), QSize(300, 210));
 }
 
 TEST_F(TemplateData, FaultyTranslationStopsTheGeneratorNamingFileLineAndKey)

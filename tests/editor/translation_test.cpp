@@ -1,6 +1,7 @@
 // The designer started in another language: its own captions and messages,
 // and the buttons Qt draws, come from the built translations.
 
+#include "card/template_catalogue.h"
 #include "card/template_translations.h"
 #include "common/folder_tree.h"
 #include "dialogs/new_card_dialog.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTimer>
@@ -133,10 +135,10 @@ TEST(Translation, HelpOpensInTheDesktopsLanguage)
     QLocale::setDefault(before);
 }
 
-// A German user's gallery shows a shipped template's German name and group,
-// and a new card made from it holds the German texts as its N.rtf; the other
-// languages' files stay out of the card. An English user's card holds the
-// English texts, as before.
+// A German user's gallery shows a shipped template's German name, group and
+// picture, and a new card made from it holds the German texts as its N.rtf;
+// the other languages' files stay out of the card. An English user's card is
+// the template's English files, as before.
 TEST(Translation, GermanUsersNewCardFromATemplateHoldsTheGermanTexts)
 {
     TempProgramFolder program;
@@ -167,6 +169,13 @@ TEST(Translation, GermanUsersNewCardFromATemplateHoldsTheGermanTexts)
     RtfReader::readFile(german.newCardFolder + QStringLiteral("0.rtf"), &greeting);
     EXPECT_EQ(greeting.toPlainText(), QStringLiteral("Alles\nGute!"));
     EXPECT_EQ(QDir(german.newCardFolder).entryList(QDir::Files, QDir::Name), cardFiles);
+    // The pictures of the card show the German texts, in the gallery and in the card.
+    EXPECT_NE(readAll(shipped + QStringLiteral("preview.de.jpg")), readAll(shipped + QStringLiteral("preview.jpg")));
+    EXPECT_EQ(readAll(german.newCardFolder + QStringLiteral("preview.jpg")),
+              readAll(shipped + QStringLiteral("preview.de.jpg")));
+    ASSERT_NE(german.gallery->current(), nullptr);
+    EXPECT_EQ(TemplateCatalogue::thumbnail(*german.gallery->current()).convertToFormat(QImage::Format_RGB32),
+              QImage(shipped + QStringLiteral("thumbnail.de.jpg")).convertToFormat(QImage::Format_RGB32));
 
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     prompts.answerInput(std::nullopt);
@@ -174,10 +183,8 @@ TEST(Translation, GermanUsersNewCardFromATemplateHoldsTheGermanTexts)
     EXPECT_EQ(english.gallery->shownNames(), QStringList{QStringLiteral("Birthday Balloons")});
     english.createCard();
     ASSERT_TRUE(english.created);
-    for (int slot = 0; slot < 3; ++slot)
-        EXPECT_EQ(readAll(english.newCardFolder + QStringLiteral("%1.rtf").arg(slot)),
-                  readAll(shipped + QStringLiteral("%1.rtf").arg(slot)))
-            << slot;
+    for (const QString& name : cardFiles)
+        EXPECT_EQ(readAll(english.newCardFolder + name), readAll(shipped + name)) << name.toStdString();
     EXPECT_EQ(QDir(english.newCardFolder).entryList(QDir::Files, QDir::Name), cardFiles);
 
     QLocale::setDefault(before);
