@@ -21,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -333,7 +334,7 @@ private:
 
     // Output
     CharState m_runState;
-    QByteArray m_bytes; // undecoded bytes of the run, in its font's code page
+    std::string m_bytes; // undecoded bytes of the run, in its font's code page (appended to often)
     QString m_run;
     qint64 m_paragraphs = 1;
     qint64 m_runs = 0;
@@ -775,7 +776,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Par: endParagraph(); break;
     case Word::Break:
         // A section or page break ends the paragraph unless one just ended.
-        if (!m_blockPending || !m_run.isEmpty() || !m_bytes.isEmpty())
+        if (!m_blockPending || !m_run.isEmpty() || !m_bytes.empty())
             endParagraph();
         break;
 
@@ -1004,11 +1005,12 @@ void Parser::commitColor()
 
 void Parser::flushBytes()
 {
-    if (m_bytes.isEmpty())
+    if (m_bytes.empty())
         return;
+    const QByteArrayView bytes(m_bytes.data(), qsizetype(m_bytes.size()));
     bool ascii = true;
     bool dropped = false; // ASCII control characters other than tab, and DEL
-    for (const char b : qAsConst(m_bytes)) {
+    for (const char b : m_bytes) {
         const uchar u = uchar(b);
         if (u >= 0x80) {
             ascii = false;
@@ -1018,20 +1020,19 @@ void Parser::flushBytes()
     }
     const FontEntry* entry = fontOrDefault(m_runState.font);
     if (ascii && !dropped && !(entry && entry->symbolCharset)) {
-        m_run += QLatin1StringView(m_bytes);
+        m_run += QLatin1StringView(bytes);
     } else {
         QString text;
         if (entry && entry->symbolCharset)
-            text = symbolTextToUnicode(entry->symbols, QString::fromLatin1(m_bytes));
+            text = symbolTextToUnicode(entry->symbols, QString::fromLatin1(bytes));
         else if (ascii)
-            text = QLatin1String(m_bytes);
+            text = QLatin1StringView(bytes);
         else
-            text = runDecoder()->decode(m_bytes);
+            text = runDecoder()->decode(bytes);
         text.removeIf([](QChar c) { return isDroppedCharacter(c.unicode()); });
         m_run += text;
     }
-    // Emptied, not released: the next run's bytes reuse the room.
-    m_bytes.resize(0);
+    m_bytes.clear(); // keeps its room for the next run
 }
 
 void Parser::appendBytes(const char* data, qsizetype size)
@@ -1040,9 +1041,9 @@ void Parser::appendBytes(const char* data, qsizetype size)
         return;
     if (state().chr != m_runState)
         flushRun();
-    if (m_characters + m_run.size() + m_bytes.size() + size > RtfReader::MaxCharacters)
+    if (m_characters + m_run.size() + qint64(m_bytes.size()) + size > RtfReader::MaxCharacters)
         throw RtfDataError { RtfDataError::TooLarge };
-    m_bytes.append(data, size);
+    m_bytes.append(data, size_t(size));
     m_shown += size;
 }
 
