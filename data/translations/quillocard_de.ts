@@ -234,7 +234,7 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Bildänderung</translation>

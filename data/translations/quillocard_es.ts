@@ -234,7 +234,7 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Cambio de imagen</translation>

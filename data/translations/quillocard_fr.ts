@@ -234,7 +234,7 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Changement d’image</translation>

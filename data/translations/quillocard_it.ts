@@ -234,7 +234,7 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Modifica immagine</translation>

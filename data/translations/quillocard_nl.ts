@@ -234,7 +234,7 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Afbeelding wijzigen</translation>

@@ -234,7 +234,7 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Zmiana obrazu</translation>

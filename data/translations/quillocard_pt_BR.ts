@@ -234,7 +234,7 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
-    <name>CardHistory</name>
+    <name>CardCommands</name>
     <message>
         <source>Picture Change</source>
         <translation>Alteração de imagem</translation>

@@ -11,7 +11,7 @@ FormatTextCommand::FormatTextCommand(CardDocument& document, int slot, QByteArra
     , m_after(std::move(after))
 {
     // The context the translations keep the step names under.
-    setText(QCoreApplication::translate("CardHistory", "Formatting"));
+    setText(QCoreApplication::translate("CardCommands", "Formatting"));
     setObsolete(m_after == m_before);
 }
 

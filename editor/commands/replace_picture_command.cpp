@@ -11,7 +11,7 @@ ReplacePictureCommand::ReplacePictureCommand(CardDocument& document, int frame, 
     , m_after(std::move(bytes))
 {
     // The context the translations keep the step names under.
-    setText(QCoreApplication::translate("CardHistory", "Picture Change"));
+    setText(QCoreApplication::translate("CardCommands", "Picture Change"));
 }
 
 void ReplacePictureCommand::redo()
