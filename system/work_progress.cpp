@@ -1,5 +1,7 @@
 #include "system/work_progress.h"
 
+#include <QCoreApplication>
+
 namespace {
 thread_local WorkProgress* current = nullptr;
 thread_local bool cancelled = false;
@@ -34,7 +36,7 @@ bool workCancelled()
 }
 
 WorkCancelled::WorkCancelled()
-    : FileError(QStringLiteral("The work was cancelled."))
+    : FileError(QCoreApplication::translate("WorkProgress", "The work was cancelled."))
 {
 }
 

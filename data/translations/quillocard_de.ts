@@ -1535,4 +1535,11 @@ und ziehen</translation>
         <translation>Die Vorlage „%1“ kann nicht gelöscht werden</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+</context>
 </TS>

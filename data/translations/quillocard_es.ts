@@ -1535,4 +1535,11 @@ y arrástrelo</translation>
         <translation>No se puede eliminar la plantilla «%1»</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>Se ha cancelado la operación.</translation>
+    </message>
+</context>
 </TS>

@@ -1535,4 +1535,11 @@ et faites-le glisser</translation>
         <translation>Impossible de supprimer le modèle « %1 »</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>L’opération a été annulée.</translation>
+    </message>
+</context>
 </TS>

@@ -1535,4 +1535,11 @@ e trascinala</translation>
         <translation>Impossibile eliminare il modello «%1»</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>L’operazione è stata annullata.</translation>
+    </message>
+</context>
 </TS>

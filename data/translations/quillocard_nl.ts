@@ -1535,4 +1535,11 @@ en sleep het</translation>
         <translation>Het sjabloon ‘%1’ kan niet worden verwijderd</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>De bewerking is geannuleerd.</translation>
+    </message>
+</context>
 </TS>

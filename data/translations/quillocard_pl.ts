@@ -1535,4 +1535,11 @@ i przeciągnij</translation>
         <translation>Nie można usunąć szablonu „%1”</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>Operacja została anulowana.</translation>
+    </message>
+</context>
 </TS>

@@ -1535,4 +1535,11 @@ e arraste</translation>
         <translation>Não foi possível excluir o modelo &quot;%1&quot;</translation>
     </message>
 </context>
+<context>
+    <name>WorkProgress</name>
+    <message>
+        <source>The work was cancelled.</source>
+        <translation>A operação foi cancelada.</translation>
+    </message>
+</context>
 </TS>
