@@ -146,8 +146,9 @@ void PaperDialog::createControls()
     paperList = new PaperList(paperSizeGroup);
     paperList->setObjectName(QStringLiteral("paperList"));
     paperList->setAccessibleName(tr("Paper"));
-    paperList->setFixedSize(177, 156);
     paperList->addItems(paperListTexts());
+    // Every paper's whole name shows, in any language; the dialog grows with the list.
+    paperList->setFixedSize(DesignedLayout::listSize(paperList, QSize(177, 156)));
 
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, paperSizeGroup);

@@ -1,6 +1,7 @@
 #include "widgets/designed_layout.h"
 
 #include <QGroupBox>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -38,6 +39,16 @@ QSize captionSize(const QPushButton* button)
 void sizeButton(QPushButton* button, QSize designed)
 {
     button->setFixedSize(designed.expandedTo(captionSize(button)));
+}
+
+QSize listSize(const QListView* list, QSize designed)
+{
+    const int frame = 2 * list->frameWidth();
+    const int spacing = 2 * list->spacing();
+    int rows = 0;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        rows += list->sizeHintForRow(row) + spacing;
+    return designed.expandedTo(QSize(list->sizeHintForColumn(0) + spacing + frame, rows + frame));
 }
 
 QMargins insideGroup(const QGroupBox* group, const QMargins& fromEdges)

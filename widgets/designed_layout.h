@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QGroupBox;
+class QListView;
 class QPushButton;
 
 // Helpers for laying the dialogs out in Qt layouts that keep their designed
@@ -18,6 +19,11 @@ QSize captionSize(const QPushButton* button);
 
 // Gives a push button its designed size, or the larger size its caption needs.
 void sizeButton(QPushButton* button, QSize designed);
+
+// The size at which a list shows each of its rows whole and all of them at
+// once, without scroll bars: its designed size, or larger where its widest
+// row or its number of rows needs it.
+QSize listSize(const QListView* list, QSize designed);
 
 // The layout margins that put a group box's contents at the designed distances
 // from its edges, whatever room the style takes for its frame and title.

@@ -1,7 +1,8 @@
 // Every caption whole: in each language the program speaks, and at twice the
 // scale (CTest runs these again with QT_SCALE_FACTOR=2), every visible label,
 // button, check box, list of choices, tab and group title of every window and
-// dialog has at least the room its text needs.
+// dialog has at least the room its text needs, and every row of a list shows
+// whole without scrolling sideways.
 
 #include "card_builder.h"
 #include "designed_geometry.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -69,8 +71,32 @@ QSize neededSize(const QWidget* control)
     return {};
 }
 
+// The widest row of a list of rows, which must show whole in the list's
+// viewport without scrolling sideways; null for a grid of icons, which wraps
+// its texts.
+const QListView* rowList(const QWidget* control)
+{
+    const auto* list = qobject_cast<const QListView*>(control);
+    return list && list->viewMode() == QListView::ListMode ? list : nullptr;
+}
+
+QString widestRow(const QListView* list)
+{
+    QString widest;
+    int widestWidth = -1;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+        const int width = list->sizeHintForIndex(index).width();
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = index.data().toString();
+        }
+    }
+    return widest;
+}
+
 // "class objectName 'text': size, needs size" of each visible control of
-// window whose text is cut.
+// window whose text is cut (for a list: its viewport and its widest row).
 QStringList cutControls(QWidget* window)
 {
     QStringList cut;
@@ -80,9 +106,15 @@ QStringList cutControls(QWidget* window)
         QString text;
         bool fits = true;
         QSize needed;
+        QSize room = control->size();
         if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             text = button->text();
             fits = (text.isEmpty() && button->icon().isNull()) || captionFits(button);
+        } else if (const QListView* list = rowList(control)) {
+            text = widestRow(list);
+            room = list->viewport()->size();
+            needed = QSize(list->sizeHintForColumn(0), 1);
+            fits = room.width() >= needed.width();
         } else {
             needed = neededSize(control);
             fits = needed.isEmpty() || (control->width() >= needed.width() && control->height() >= needed.height());
@@ -98,8 +130,8 @@ QStringList cutControls(QWidget* window)
         if (!fits)
             cut << QStringLiteral("%1 %2 '%3': %4x%5, needs %6x%7")
                        .arg(QLatin1String(control->metaObject()->className()), control->objectName(), text)
-                       .arg(control->width())
-                       .arg(control->height())
+                       .arg(room.width())
+                       .arg(room.height())
                        .arg(needed.width())
                        .arg(needed.height());
     }
@@ -178,20 +210,27 @@ TEST(DesignedLook, PaperNewCardAndPreviewDialogsInEnglish)
         window->show();
         QApplication::processEvents();
     }
-    EXPECT_EQ(paper.size(), QSize(440, 382));
+    // The paper list is as wide as its widest paper name, and the dialog and
+    // what lies right of the list make room for it; the buttons keep their
+    // shares of the dialog's width.
+    const int wider = paper.paperList->width() - 177;
+    EXPECT_GE(wider, 0);
+    EXPECT_LE(wider, 40) << "the longest English paper name";
+    EXPECT_EQ(paper.size(), QSize(440 + wider, 382));
+    const auto share = [wider](int x, int stretchBefore) { return x + qRound(wider * stretchBefore / 290.0); };
     EXPECT_EQ(newCard.size(), QSize(1020, 520));
     const struct {
         QWidget* window;
         QWidget* control;
         QRect designed; // in the window
     } controls[] = {
-        {&paper, paper.tabs, {0, 0, 440, 289}},
-        {&paper, paper.paperList, {30, 57, 177, 156}},
-        {&paper, paper.widthField, {286, 61, 100, 21}},
-        {&paper, paper.directionBox, {286, 169, 100, 21}},
+        {&paper, paper.tabs, {0, 0, 440 + wider, 289}},
+        {&paper, paper.paperList, {30, 57, 177 + wider, 156}},
+        {&paper, paper.widthField, {286 + wider, 61, 100, 21}},
+        {&paper, paper.directionBox, {286 + wider, 169, 100, 21}},
         {&paper, paper.autoAdjustBox, {26, 241, 360, 20}},
-        {&paper, paper.okButton, {112, 316, 75, 25}},
-        {&paper, paper.cancelButton, {248, 316, 75, 25}},
+        {&paper, paper.okButton, {share(112, 112), 316, 75, 25}},
+        {&paper, paper.cancelButton, {share(248, 112 + 61), 316, 75, 25}},
         {&newCard, newCard.templateGroup, {8, 8, 560, 504}},
         {&newCard, newCard.previewGroup, {576, 8, 436, 345}},
         {&newCard, newCard.preview, {592, 42, 400, 280}},
