@@ -178,7 +178,7 @@ TEST(TranslationFiles, EveryLanguageHasTheHelpWithTheEnglishOutline)
     for (const QString& ts : languageFiles()) {
         const QString language = QFileInfo(ts).completeBaseName().mid(int(qstrlen("quillocard_")));
         const QString help = QStringLiteral(QC_SOURCE_DIR "/data/translations/quillo_card_%1.html").arg(language);
-        SCOPED_TRACE(help.toStdString());
+        SCOPED_TRACE(help.toStdString() + ": translate into it what the English help data/quillo_card.html gained");
         ASSERT_TRUE(QFileInfo(help).isFile());
         const HelpOutline translated = helpOutline(help);
         EXPECT_EQ(translated.sections, english.sections);
