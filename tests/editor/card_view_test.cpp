@@ -26,6 +26,7 @@ protected:
         window->resize(1000, 800);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << "the keys are the active window's";
     }
     QString makeCard(const QString& name, const CardRecord& record)
     {

@@ -61,7 +61,7 @@ void cancelWhenProgressShows(QString* label, std::shared_ptr<bool> over)
 class WorkProgressTest : public ::testing::Test {
 protected:
     WorkProgressTest() { WorkProgressDialog::showAfterMs = 0; }
-    ~WorkProgressTest() override { WorkProgressDialog::showAfterMs = 500; }
+    ~WorkProgressTest() override { WorkProgressDialog::showAfterMs = m_showAfterMs; }
 
     // A card of 6000 x 4000 pixels whose background and frame are stretched
     // to it: composing and writing it take many steps.
@@ -87,6 +87,8 @@ protected:
         return label;
     }
 
+    // What the other tests run with, back after this one.
+    const int m_showAfterMs = WorkProgressDialog::showAfterMs;
     TempProgramFolder program;
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
