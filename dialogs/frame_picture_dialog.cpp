@@ -53,6 +53,8 @@ const QSize FramePictureDialog::previewSize(578, 589);
 namespace {
 
 const QRect InitialCropRect(177, 157, 152, 108);
+// Between the buttons of a row of the view and turn buttons.
+constexpr int smallButtonSpacing = 3;
 
 // The 32 x 32 picture of the crop button: two crop marks over a picture.
 QPixmap cropButtonPicture()
@@ -190,6 +192,13 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     turnLeftButton = smallButton(tr("Left"), QStringLiteral("turnLeftButton"), tr("Turn a quarter to the left"));
     flipButton = smallButton(tr("Flip"), QStringLiteral("flipButton"), tr("Mirror left to right"));
     turnRightButton = smallButton(tr("Right"), QStringLiteral("turnRightButton"), tr("Turn a quarter to the right"));
+    // Two rows of three, in columns: all six as wide as the widest caption needs.
+    DesignedLayout::sizeButtonsAlike(
+        {zoomOutButton, fitButton, zoomInButton, turnLeftButton, flipButton, turnRightButton}, QSize(49, 25));
+    // OK and Cancel above them as wide as the rows, as designed.
+    const int rowWidth = 3 * zoomOutButton->width() + 2 * smallButtonSpacing;
+    for (QPushButton* button : {okButton, cancelButton})
+        button->setFixedWidth(std::max(button->width(), rowWidth));
     keepShapeBox = new QCheckBox(tr("Crop to the frame's shape"), pictureGroup);
     keepShapeBox->setObjectName(QStringLiteral("keepShapeBox"));
     keepShapeBox->setMinimumSize(160, 20);
@@ -226,7 +235,7 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     };
     auto addRow = [side](int spaceAbove, std::initializer_list<QWidget*> controls) {
         auto* row = new QHBoxLayout;
-        row->setSpacing(3);
+        row->setSpacing(smallButtonSpacing);
         for (QWidget* control : controls)
             row->addWidget(control);
         row->addStretch(1);

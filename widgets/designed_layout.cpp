@@ -41,6 +41,15 @@ void sizeButton(QPushButton* button, QSize designed)
     button->setFixedSize(designed.expandedTo(captionSize(button)));
 }
 
+void sizeButtonsAlike(const QList<QPushButton*>& buttons, QSize designed)
+{
+    QSize size = designed;
+    for (const QPushButton* button : buttons)
+        size = size.expandedTo(captionSize(button));
+    for (QPushButton* button : buttons)
+        button->setFixedSize(size);
+}
+
 QSize listSize(const QListView* list, QSize designed)
 {
     const int frame = 2 * list->frameWidth();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QMargins>
 #include <QSize>
 
@@ -19,6 +20,11 @@ QSize captionSize(const QPushButton* button);
 
 // Gives a push button its designed size, or the larger size its caption needs.
 void sizeButton(QPushButton* button, QSize designed);
+
+// Gives push buttons that stand in rows and columns one size: the designed
+// one, or the largest that any of their captions needs, so that the rows and
+// columns line up in every language.
+void sizeButtonsAlike(const QList<QPushButton*>& buttons, QSize designed);
 
 // The size at which a list shows each of its rows whole and all of them at
 // once, without scroll bars: its designed size, or larger where its widest

@@ -160,6 +160,14 @@ TEST_F(PictureDialog, StartsBrowsingWithTheDesignedLayout)
         EXPECT_TRUE(nearDesign(b.button->geometry(), b.geometry)) << b.caption;
         EXPECT_EQ(b.button->isEnabled(), b.enabled) << b.caption;
     }
+    // The view and turn buttons in two rows of three under Cancel.
+    const std::pair<QPushButton*, QRect> smallButtons[] = {
+        {dialog.zoomOutButton, QRect(16, 388, 49, 25)},  {dialog.fitButton, QRect(68, 388, 49, 25)},
+        {dialog.zoomInButton, QRect(120, 388, 49, 25)},  {dialog.turnLeftButton, QRect(16, 418, 49, 25)},
+        {dialog.flipButton, QRect(68, 418, 49, 25)},     {dialog.turnRightButton, QRect(120, 418, 49, 25)},
+    };
+    for (const auto& [button, geometry] : smallButtons)
+        EXPECT_TRUE(nearDesign(button->geometry(), geometry)) << button->text().toStdString();
     EXPECT_EQ(dialog.cropButton->iconSize(), QSize(32, 32));
     EXPECT_FALSE(dialog.cropButton->icon().isNull());
     EXPECT_TRUE(dialog.cropShape->isHidden());

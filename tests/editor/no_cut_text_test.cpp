@@ -194,6 +194,29 @@ TEST_P(NoCutText, InEveryDialog)
     EXPECT_EQ(cutIn(preview).toStdString(), "");
 }
 
+// The picture dialog's view and turn buttons stand in two rows of three whose
+// columns line up under OK and Cancel, however long the captions of a
+// language are.
+TEST_P(NoCutText, PictureDialogButtonsInColumns)
+{
+    FramePictureDialog dialog;
+    cutIn(dialog);
+    const QPushButton* rows[2][3] = {{dialog.zoomOutButton, dialog.fitButton, dialog.zoomInButton},
+                                     {dialog.turnLeftButton, dialog.flipButton, dialog.turnRightButton}};
+    for (int column = 0; column < 3; ++column) {
+        const QRect above = rows[0][column]->geometry();
+        const QRect below = rows[1][column]->geometry();
+        EXPECT_EQ(below.left(), above.left()) << column;
+        EXPECT_EQ(below.width(), above.width()) << column;
+        EXPECT_EQ(above.width(), rows[0][0]->width()) << "columns of one width: " << column;
+        EXPECT_GT(below.top(), above.bottom()) << column;
+    }
+    for (const QPushButton* button : {dialog.okButton, dialog.cancelButton}) {
+        EXPECT_EQ(button->x(), rows[0][0]->x()) << "OK and Cancel as wide as the rows";
+        EXPECT_EQ(button->geometry().right(), rows[0][2]->geometry().right()) << "OK and Cancel as wide as the rows";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NoCutText, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "nl", "pl"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
