@@ -1,6 +1,7 @@
 #include "card/card_renderer.h"
 
 #include "card/card_folder.h"
+#include "card/draw_with_fresh_fonts.h"
 #include "card/twips.h"
 #include "formats/rtf_reader.h"
 #include "system/file_error.h"
@@ -475,14 +476,23 @@ void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palet
 {
     if (card.isNull() || texts.isEmpty())
         return;
-    QPainter painter(&card);
-    if (!painter.isActive())
-        return;
-    for (const CardText& text : texts)
-        drawText(painter, text, card.logicalDpiX(), card.logicalDpiY(), palette);
+    drawWithFreshFonts([&] {
+        QPainter painter(&card);
+        if (!painter.isActive())
+            return;
+        for (const CardText& text : texts)
+            drawText(painter, text, card.logicalDpiX(), card.logicalDpiY(), palette);
+    });
 }
 
 } // namespace CardRenderer
+
+CardText::CardText(const QTextDocument* text, const CardRect& place, QByteArray rtf)
+    : document(text), rect(place), rtfToReadOn(std::move(rtf))
+{
+    if (document)
+        document->rootFrame();
+}
 
 CardPainting::CardPainting(const CardRecord& record, const QString& folder)
     // A card file may give a size below zero; such a card is empty.

@@ -2,6 +2,7 @@
 // card folder without widgets.
 
 #include "card/card_document.h"
+#include "card/card_export.h"
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
 #include "formats/rtf_writer.h"
@@ -353,6 +354,47 @@ TEST(CardRenderer, DrawsTextInPlaceAtAnyResolution)
     ASSERT_FALSE(largeRows.isEmpty());
     EXPECT_NEAR(largeRows.first() / 4.0, smallRows.first(), 2.0);
     EXPECT_NEAR(largeRows.last() / 4.0, smallRows.last(), 2.0);
+}
+
+// Texts large enough to be drawn from their outlines (above 64 device pixels:
+// a 72 pt line on the card, a 32 pt line in a PNG at 300 dpi) come out the same
+// whatever was drawn before: the same card rendered again, after a line of the
+// same font at another size and position, or after the card at screen size.
+TEST(CardRenderer, LargeTextsAreTheSameWhateverWasDrawnBefore)
+{
+    TempProgramFolder program;
+    const auto centred = [](int points) {
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Serif;}}\\pard\\qc\\f0\\fs"
+            + QByteArray::number(points * 2) + "\\b\\i You & Me\\par}";
+    };
+    const QString folder = TestCard(800, 320)
+                               .textSlot(0, CardRect{20, 10, 780, 160})
+                               .rtf(0, centred(72))
+                               .textSlot(1, CardRect{20, 170, 780, 240})
+                               .rtf(1, centred(32))
+                               .textSlot(2, CardRect{23, 250, 780, 300})
+                               .rtf(2, centred(13))
+                               .writeTo(program.myCard() + QStringLiteral("Large"));
+    const QImage first = CardDocument::renderFolder(folder);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(CardDocument::renderFolder(folder) == first) << "rendered again";
+
+    CardDocument document;
+    document.open(folder, CardDocument::OpenMode::Draw);
+    const CardPainting painting(document.record(), document.folder());
+    const QList<CardText> texts = document.texts();
+    const auto png = [&](const QString& name) {
+        const QString file = program.path() + name;
+        QString error;
+        EXPECT_TRUE(CardExport::writePng(painting.size(), [&](QPainter& painter) { painting.paint(painter, texts); },
+                                         300, file, &error))
+            << error.toStdString();
+        return readAll(file);
+    };
+    const QByteArray finer = png(QStringLiteral("first.png"));
+    ASSERT_FALSE(finer.isEmpty());
+    ASSERT_FALSE(document.render().isNull());
+    EXPECT_TRUE(png(QStringLiteral("after the card at screen size.png")) == finer);
 }
 
 // A long text is drawn from as much of its start as the rectangle shows: the
