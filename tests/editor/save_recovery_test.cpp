@@ -93,9 +93,11 @@ TEST(SaveAsASet, ACrashAtAnyStepLeavesTheOldOrTheNewCard)
                 if (step == crashAt)
                     throw Crash{};
             });
+            // The document's save, which Save runs: the crash must not unwind
+            // through Qt's signal code (an action's trigger), which leaks then.
             bool crashed = false;
             try {
-                window.actions().save->trigger();
+                window.document().save();
             } catch (const Crash&) {
                 crashed = true;
             }
