@@ -195,10 +195,6 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     // Two rows of three, in columns: all six as wide as the widest caption needs.
     DesignedLayout::sizeButtonsAlike(
         {zoomOutButton, fitButton, zoomInButton, turnLeftButton, flipButton, turnRightButton}, QSize(49, 25));
-    // OK and Cancel above them as wide as the rows, as designed.
-    const int rowWidth = 3 * zoomOutButton->width() + 2 * smallButtonSpacing;
-    for (QPushButton* button : {okButton, cancelButton})
-        button->setFixedWidth(std::max(button->width(), rowWidth));
     keepShapeBox = new QCheckBox(tr("Crop to the frame's shape"), pictureGroup);
     keepShapeBox->setObjectName(QStringLiteral("keepShapeBox"));
     keepShapeBox->setMinimumSize(160, 20);
@@ -223,6 +219,20 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     toneBox->setAccessibleName(tr("Tone"));
     toneBox->addItems({tr("Colour"), tr("Black and white"), tr("Sepia")});
     toneBox->setMinimumSize(160, 24);
+
+    // Where a language's captions make the rows of small buttons wider than
+    // designed, the column's other controls widen as much, so that its edge
+    // keeps its designed shape (OK and Cancel as wide as the rows).
+    const int wider = std::max(0, 3 * zoomOutButton->width() + 2 * smallButtonSpacing - 153);
+    const std::pair<QWidget*, int> designedWidths[] = {
+        {ownPictureButton, 155}, {cropHint, 153},        {cropGroup, 160},       {separator, 159},
+        {okButton, 153},         {cancelButton, 153},    {sliderLabels[0], 160}, {brightnessSlider, 160},
+        {sliderLabels[1], 160},  {contrastSlider, 160}, {toneBox, 160}};
+    for (const auto& [control, designed] : designedWidths) {
+        const int width = std::max(control->minimumWidth(), designed + wider);
+        control->setMaximumWidth(std::max(control->maximumWidth(), width));
+        control->setMinimumWidth(width);
+    }
 
     // The controls one below the other, at the designed distances; the room
     // above the separator takes up what a longer hint needs.

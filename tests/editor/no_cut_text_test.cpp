@@ -195,8 +195,8 @@ TEST_P(NoCutText, InEveryDialog)
 }
 
 // The picture dialog's view and turn buttons stand in two rows of three whose
-// columns line up under OK and Cancel, however long the captions of a
-// language are.
+// columns line up, however long the captions of a language are, and the
+// controls above and below them widen with them.
 TEST_P(NoCutText, PictureDialogButtonsInColumns)
 {
     FramePictureDialog dialog;
@@ -211,9 +211,17 @@ TEST_P(NoCutText, PictureDialogButtonsInColumns)
         EXPECT_EQ(above.width(), rows[0][0]->width()) << "columns of one width: " << column;
         EXPECT_GT(below.top(), above.bottom()) << column;
     }
-    for (const QPushButton* button : {dialog.okButton, dialog.cancelButton}) {
-        EXPECT_EQ(button->x(), rows[0][0]->x()) << "OK and Cancel as wide as the rows";
-        EXPECT_EQ(button->geometry().right(), rows[0][2]->geometry().right()) << "OK and Cancel as wide as the rows";
+    // The column's other controls widen with the rows, all from its left
+    // edge: their right edges lie where the design put them beside the
+    // rows' (in English: the rows 153 pixels wide, OK and Cancel as wide as they).
+    const int rowsRight = rows[0][2]->geometry().right();
+    const std::pair<const QWidget*, int> designedWidths[] = {
+        {dialog.ownPictureButton, 155}, {dialog.cropHint, 153},         {dialog.cropGroup, 160},
+        {dialog.separator, 159},        {dialog.okButton, 153},         {dialog.cancelButton, 153},
+        {dialog.brightnessSlider, 160}, {dialog.contrastSlider, 160},   {dialog.toneBox, 160}};
+    for (const auto& [control, width] : designedWidths) {
+        EXPECT_EQ(control->x(), rows[0][0]->x()) << control->objectName().toStdString();
+        EXPECT_EQ(control->geometry().right() - rowsRight, width - 153) << control->objectName().toStdString();
     }
 }
 
