@@ -17,11 +17,17 @@ FormatTextCommand::FormatTextCommand(CardDocument& document, int slot, QByteArra
 
 void FormatTextCommand::redo()
 {
-    if (m_document.textRtf(m_slot) != m_after)
+    const QByteArray current = m_document.textRtf(m_slot);
+    if (current == m_after)
+        return;
+    if (current == m_before)
         m_document.setTextRtf(m_slot, m_after);
+    else
+        m_before = current;
 }
 
 void FormatTextCommand::undo()
 {
+    m_after = m_document.textRtf(m_slot);
     m_document.setTextRtf(m_slot, m_before);
 }

@@ -206,6 +206,42 @@ TEST_F(UndoRedoTest, FormattingIsAStepAndTypingKeepsTheBoxUndo)
     EXPECT_EQ(box->rtf(), bold);
 }
 
+// Text typed after a formatting step is not lost by the card's undo and redo
+// of that step: redo brings back the text as it was at the undo, and a redo
+// after typing keeps what was typed.
+TEST_F(UndoRedoTest, UndoAndRedoOfFormattingKeepWhatWasTypedSince)
+{
+    RichTextBox* box = textBoxes(*window).first();
+    const QByteArray plain = box->rtf();
+    box->selectAll();
+    box->action(RichTextBox::Command::Bold)->trigger();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, "xyz");
+    const QByteArray typed = box->rtf();
+    ASSERT_TRUE(box->toPlainText().endsWith(QStringLiteral("xyz")));
+
+    window->clearSelection();
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->rtf(), plain);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box->rtf(), typed);
+
+    // Typing after the undo, a redo keeps it.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(box->rtf(), plain);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(box, "q");
+    const QByteArray typedAfterUndo = box->rtf();
+    window->clearSelection();
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box->rtf(), typedAfterUndo);
+    EXPECT_TRUE(box->toPlainText().endsWith(QStringLiteral("q")));
+}
+
 TEST_F(UndoRedoTest, MenusOfferUndoAndRedoWithTheirKeys)
 {
     window->selectFrame();
