@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::array<qreal, 11> steps = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+const std::array<qreal, 11> kSteps = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
 
 // A zoom within a thousandth of a step is on it.
 bool near(qreal a, qreal b) { return std::abs(a - b) < 1e-3; }
@@ -17,9 +17,11 @@ bool near(qreal a, qreal b) { return std::abs(a - b) < 1e-3; }
 
 namespace CardZoom {
 
+QList<qreal> steps() { return QList<qreal>(kSteps.cbegin(), kSteps.cend()); }
+
 qreal stepIn(qreal zoom)
 {
-    for (qreal step : steps) {
+    for (qreal step : kSteps) {
         if (step > zoom && !near(step, zoom))
             return step;
     }
@@ -28,7 +30,7 @@ qreal stepIn(qreal zoom)
 
 qreal stepOut(qreal zoom)
 {
-    for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
+    for (auto it = kSteps.crbegin(); it != kSteps.crend(); ++it) {
         if (*it < zoom && !near(*it, zoom))
             return *it;
     }

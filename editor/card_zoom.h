@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QSize>
 
 // The zoom of the card view: the factor from card pixels to the view's
@@ -9,6 +10,8 @@ namespace CardZoom {
 constexpr qreal Minimum = 0.25;
 constexpr qreal Maximum = 4.0;
 
+// The steps, from Minimum to Maximum.
+QList<qreal> steps();
 // The next step above zoom, or below; beyond the last step the zoom stays.
 qreal stepIn(qreal zoom);
 qreal stepOut(qreal zoom);

@@ -9,6 +9,7 @@
 #include "editor/recent_cards_menu.h"
 #include "editor/recovery_keeper.h"
 #include "editor/window_placement.h"
+#include "editor/zoom_control.h"
 #include "system/file_names.h"
 #include "system/install_registry.h"
 #include "system/program_folder.h"
@@ -194,6 +195,8 @@ void MainWindow::createCommandBar()
         row->addWidget(button);
     }
     row->addStretch(1);
+    zoomControl = new ZoomControl(commandBar);
+    row->addWidget(zoomControl, 0, Qt::AlignVCenter);
 
     m_recentCards = new RecentCardsMenu(openButton, [this](const QString& folder) {
         openCardFolder(withTrailingSeparator(folder));

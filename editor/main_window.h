@@ -27,6 +27,7 @@ class RichTextBox;
 class ScrollBox;
 class CardCanvas;
 class SelectionHandles;
+class ZoomControl;
 
 // The designer's main window: the command bar, the card in its scroll box,
 // the text boxes and frame outlines laid over it, and the document commands.
@@ -193,6 +194,8 @@ private:
     FrameOutline* frameOutline1 = nullptr;
     FrameOutline* frameOutline2 = nullptr;
     QToolButton* changePictureButton = nullptr;
+    // At the right end of the command bar (main_window_zoom.cpp).
+    ZoomControl* zoomControl = nullptr;
     Actions m_actions;
 
     void createHistory();

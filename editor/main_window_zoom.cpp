@@ -1,10 +1,11 @@
-// The card view's zoom: its keys and wheel, and the card, its boxes and
-// frames shown again at the new zoom.
+// The card view's zoom: its keys, its wheel and its control on the command
+// bar, and the card, its boxes and frames shown again at the new zoom.
 #include "editor/main_window.h"
 
 #include "card/card_document.h"
 #include "editor/card_canvas.h"
 #include "editor/card_zoom.h"
+#include "editor/zoom_control.h"
 #include "system/user_settings.h"
 #include "widgets/scroll_box.h"
 
@@ -30,6 +31,10 @@ void MainWindow::createZoomControls()
         connect(new QShortcut(key.keys, this), &QShortcut::activated, this, key.command);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
             [this] { setZoom(1.0); });
+    connect(zoomControl, &ZoomControl::zoomOutAsked, this, &MainWindow::zoomOut);
+    connect(zoomControl, &ZoomControl::zoomInAsked, this, &MainWindow::zoomIn);
+    connect(zoomControl, &ZoomControl::zoomAsked, this, [this](qreal zoom) { setZoom(zoom); });
+    connect(zoomControl, &ZoomControl::fitAsked, this, &MainWindow::zoomToFit);
     connect(cardScroll, &ScrollBox::zoomWheel, this, [this](int steps, QPoint at) {
         qreal zoom = this->zoom();
         for (int i = 0; i < qAbs(steps); ++i)
@@ -70,6 +75,7 @@ void MainWindow::setZoom(qreal zoom, std::optional<QPoint> anchor)
     const QPoint scrolled = (onCard * zoom).toPoint() + canvas->pos() - at;
     cardScroll->setHorzPosition(scrolled.x());
     cardScroll->setVertPosition(scrolled.y());
+    zoomControl->showZoom(zoom);
     // A view preference: a store that cannot be written keeps the zoom for this run only.
     UserSettings::setValue(QLatin1String(kZoomKey), zoom);
 }

@@ -161,6 +161,17 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Bildänderung</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatierung</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Bildänderung</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formatierung</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ und ziehen</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>Der Vorgang wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Verkleinern (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Zoom: eine Größe aus der Liste wählen
+%1: 100 %
+%2: die ganze Karte
+Strg und das Mausrad: um den Mauszeiger herum zoomen</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Ganze Karte einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Vergrößern (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

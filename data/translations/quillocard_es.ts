@@ -161,6 +161,17 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Cambio de imagen</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formato</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>No se puede leer el archivo «%1». %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Cambio de imagen</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formato</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ y arrástrelo</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>Se ha cancelado la operación.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Alejar (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Zoom: elija un tamaño de la lista
+%1: 100 %
+%2: toda la tarjeta
+Ctrl y la rueda del ratón: zoom alrededor del puntero</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Mostrar toda la tarjeta</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Acercar (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

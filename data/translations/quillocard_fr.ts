@@ -161,6 +161,17 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Changement d’image</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Mise en forme</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Impossible de lire le fichier « %1 ». %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Changement d’image</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Mise en forme</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ et faites-le glisser</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>L’opération a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Zoom arrière (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Zoom : choisissez une taille dans la liste
+%1 : 100 %
+%2 : toute la carte
+Ctrl et la molette de la souris : zoom autour du pointeur</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Afficher toute la carte</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Zoom avant (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom : %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formattazione</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Impossibile leggere il file «%1». %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Modifica immagine</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formattazione</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ e trascinala</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>L’operazione è stata annullata.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Riduci (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Zoom: scegli una dimensione dall&apos;elenco
+%1: 100%
+%2: tutto il biglietto
+Ctrl e la rotellina del mouse: zoom attorno al puntatore</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Mostra tutto il biglietto</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Ingrandisci (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Afbeelding wijzigen</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Opmaak</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Het bestand ‘%1’ kan niet worden gelezen. %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Afbeelding wijzigen</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Opmaak</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ en sleep het</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>De bewerking is geannuleerd.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Uitzoomen (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Zoom: kies een grootte uit de lijst
+%1: 100%
+%2: de hele kaart
+Ctrl en het muiswiel: zoomen rond de aanwijzer</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Hele kaart tonen</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Inzoomen (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Zmiana obrazu</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatowanie</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Nie można odczytać pliku „%1”. %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Zmiana obrazu</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formatowanie</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ i przeciągnij</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>Operacja została anulowana.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Pomniejsz (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Powiększenie: wybierz rozmiar z listy
+%1: 100%
+%2: cała kartka
+Ctrl i kółko myszy: powiększanie wokół wskaźnika</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Pokaż całą kartkę</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Powiększ (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Powiększenie: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 </TS>

@@ -161,6 +161,17 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     </message>
 </context>
 <context>
+    <name>CardCommands</name>
+    <message>
+        <source>Picture Change</source>
+        <translation>Alteração de imagem</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatação</translation>
+    </message>
+</context>
+<context>
     <name>CardDocument</name>
     <message>
         <source>The picture of this frame, &quot;%1&quot;, is not in the card&apos;s folder; it cannot be replaced.</source>
@@ -231,17 +242,6 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-</context>
-<context>
-    <name>CardCommands</name>
-    <message>
-        <source>Picture Change</source>
-        <translation>Alteração de imagem</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Formatação</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,48 @@ e arraste</translation>
     <message>
         <source>The work was cancelled.</source>
         <translation>A operação foi cancelada.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomControl</name>
+    <message>
+        <source>Zoom out (%1)</source>
+        <translation>Diminuir o zoom (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Diminuir o zoom</translation>
+    </message>
+    <message>
+        <source>Zoom: choose a size from the list
+%1: 100%
+%2: the whole card
+Ctrl and the mouse wheel: zoom about the pointer</source>
+        <translation>Zoom: escolha um tamanho na lista
+%1: 100%
+%2: o cartão inteiro
+Ctrl e a roda do mouse: zoom em torno do ponteiro</translation>
+    </message>
+    <message>
+        <source>Fit the Whole Card</source>
+        <translation>Mostrar o cartão inteiro</translation>
+    </message>
+    <message>
+        <source>Zoom in (%1)</source>
+        <translation>Aumentar o zoom (%1)</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Aumentar o zoom</translation>
+    </message>
+    <message>
+        <source>Zoom: %1</source>
+        <translation>Zoom: %1</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "card_builder.h"
 #include "card/card_document.h"
 #include "editor/card_canvas.h"
+#include "editor/card_zoom.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
 #include "main_window_controls.h"
@@ -10,9 +11,13 @@
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -327,4 +332,97 @@ TEST_F(CardViewTest, TheOverflowMarkIsOnTheScreenOnly)
     const QImage picture(exported);
     ASSERT_EQ(picture.size(), QSize(400, 300));
     EXPECT_EQ(markPixels(picture.convertToFormat(QImage::Format_RGB32)), 0);
+}
+
+// The zoom control at the right end of the command bar shows the zoom, however
+// it was chosen, and zooms with clicks: out, in, and a step or Fit from its list.
+TEST_F(CardViewTest, TheZoomControlShowsTheZoomAndClicksOnItZoom)
+{
+    const int barHeight = findControl<QWidget>(*window, QStringLiteral("commandBar"))->height();
+    folder = makeCard(QStringLiteral("Letter"), letterCard());
+    open(folder);
+    auto* zoomOut = findControl<QToolButton>(*window, QStringLiteral("zoomOutButton"));
+    auto* zoomIn = findControl<QToolButton>(*window, QStringLiteral("zoomInButton"));
+    auto* percent = findControl<QToolButton>(*window, QStringLiteral("zoomButton"));
+    const auto expectShown = [&](qreal zoom, const char* text) {
+        EXPECT_DOUBLE_EQ(window->zoom(), zoom);
+        EXPECT_EQ(percent->text(), QLatin1String(text));
+        EXPECT_EQ(percent->accessibleName(), QStringLiteral("Zoom: ") + QLatin1String(text));
+    };
+    expectShown(1.0, "100%");
+    EXPECT_EQ(zoomIn->toolTip(), QStringLiteral("Zoom in (Ctrl++)"));
+    EXPECT_EQ(zoomOut->toolTip(), QStringLiteral("Zoom out (Ctrl+-)"));
+    for (const char* named : {"Ctrl+0", "Ctrl+9", "mouse wheel"})
+        EXPECT_TRUE(percent->toolTip().contains(QLatin1String(named))) << named;
+    EXPECT_FALSE(zoomIn->accessibleName().isEmpty());
+    EXPECT_FALSE(zoomOut->accessibleName().isEmpty());
+    // At the right of the last button, and the command bar as high as before.
+    EXPECT_GT(zoomOut->mapTo(window.get(), QPoint(0, 0)).x(),
+              commandButton(*window, "helpButton")->geometry().right());
+    EXPECT_EQ(findControl<QWidget>(*window, QStringLiteral("commandBar"))->height(), barHeight);
+
+    // A text box being typed in keeps the typing across a click on the control.
+    RichTextBox* box = textBoxes(*window).at(0);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    QTest::mouseClick(zoomIn, Qt::LeftButton);
+    expectShown(1.25, "125%");
+    EXPECT_TRUE(box->hasFocus());
+    QTest::keyClicks(box, QStringLiteral("x"));
+    EXPECT_TRUE(box->toPlainText().contains(QLatin1Char('x')));
+    window->clearSelection();
+
+    // The keys and the wheel show on it too.
+    key(Qt::Key_Minus, Qt::ControlModifier);
+    key(Qt::Key_Minus, Qt::ControlModifier);
+    expectShown(0.75, "75%");
+    ctrlWheel(QPoint(300, 200), 1);
+    expectShown(1.0, "100%");
+
+    // Out to the first step, where zooming out is off; in to the last.
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(zoomOut, Qt::LeftButton);
+    expectShown(0.25, "25%");
+    EXPECT_FALSE(zoomOut->isEnabled());
+    EXPECT_TRUE(zoomIn->isEnabled());
+    QTest::mouseClick(zoomOut, Qt::LeftButton);
+    expectShown(0.25, "25%");
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(zoomIn, Qt::LeftButton);
+    expectShown(4.0, "400%");
+    EXPECT_FALSE(zoomIn->isEnabled());
+
+    // The list: a click on the percentage opens it, a click on a step takes it.
+    const auto chooseFromList = [&](const QString& item) {
+        QString ticked;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "the list shows";
+            for (QAction* action : menu->actions()) {
+                if (action->isChecked())
+                    ticked = action->text();
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text().section(QLatin1Char('\t'), 0, 0) == item) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    return;
+                }
+            }
+            menu->close();
+            ADD_FAILURE() << "no " << item.toStdString() << " in the list";
+        });
+        QTest::mouseClick(percent, Qt::LeftButton);
+        return ticked;
+    };
+    EXPECT_EQ(chooseFromList(QStringLiteral("50%")), QStringLiteral("400%")) << "the zoom shown is ticked";
+    expectShown(0.5, "50%");
+    EXPECT_TRUE(zoomOut->isEnabled());
+    EXPECT_EQ(chooseFromList(QStringLiteral("Fit the Whole Card")), QStringLiteral("50%"));
+    const qreal fit = CardZoom::fitting(QSize(1056, 816), cardScroll(*window)->maximumViewportSize());
+    EXPECT_DOUBLE_EQ(window->zoom(), fit);
+    EXPECT_EQ(percent->text(), QString::number(CardZoom::percent(fit)) + QLatin1Char('%'));
+    EXPECT_EQ(chooseFromList(QStringLiteral("100%")), QString()) << "a zoom between the steps ticks none";
+    expectShown(1.0, "100%");
+    EXPECT_EQ(window->document().record(), CardRecord::fromBytes(readAll(folder + QStringLiteral("Card.crd"))))
+        << "zooming changes nothing of the card";
 }
