@@ -2,7 +2,6 @@
 
 #include "tools/description_file.h"
 
-#include "card/card_folder.h"
 #include "card/template_translations.h"
 #include "formats/rtf_reader.h"
 #include "formats/rtf_writer.h"
@@ -16,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
