@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -53,6 +54,14 @@ const QSize FramePictureDialog::previewSize(578, 589);
 namespace {
 
 const QRect InitialCropRect(177, 157, 152, 108);
+
+// Where the open-picture dialog starts before any folder was chosen: the
+// user's pictures folder when there is one, else the dialog's own choice.
+QString usersPictures()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QString();
+}
 // Between the buttons of a row of the view and turn buttons.
 constexpr int smallButtonSpacing = 3;
 
@@ -585,6 +594,8 @@ void FramePictureDialog::chooseOwnPicture()
     const QString folder = pictureFolder.trimmed();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         m_dialogFolder = folder;
+    else if (m_dialogFolder.isEmpty())
+        m_dialogFolder = usersPictures();
     try {
         openPicture();
     } catch (const FileError& error) {

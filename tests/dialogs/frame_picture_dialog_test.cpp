@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -272,6 +273,20 @@ TEST_F(PictureDialog, OpeningCentresThePictureInThePictureArea)
     EXPECT_EQ(shown, coordinateImage(1000, 800));
     EXPECT_GT(dialog.pictureArea->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+// With no folder remembered yet, the open-picture dialog starts in the user's
+// pictures folder, not in whatever folder happens to be current.
+TEST_F(PictureDialog, SelectMyOwnImageStartsInTheUsersPicturesFolder)
+{
+    const QString pictures = program.path() + QStringLiteral("My Photos");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    writeFile(program.userConfig() + QStringLiteral("/user-dirs.dirs"),
+              "XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
+    prompts.answerOpenFile(QString());
+    dialog.ownPictureButton->click();
+    EXPECT_EQ(QDir::cleanPath(prompts.lastDialogFolder()), pictures);
 }
 
 TEST_F(PictureDialog, SelectMyOwnImageRemembersTheFolderAndReportsNoChoice)
