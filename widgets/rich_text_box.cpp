@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <QMenu>
@@ -467,6 +468,45 @@ void RichTextBox::toEditor(QMouseEvent* event, const std::function<void(QMouseEv
     QMouseEvent card = onCard(event);
     handler(&card);
     event->setAccepted(card.isAccepted());
+}
+
+namespace {
+
+void answerDrop(QDropEvent* onScreen, const QDropEvent& onCard)
+{
+    onScreen->setDropAction(onCard.dropAction());
+    onScreen->setAccepted(onCard.isAccepted());
+}
+
+} // namespace
+
+// A drag over a zoomed box and its drop reach the editor at the point on the
+// card, as the pointer's events do, so the text goes in where the pointer shows;
+// the editor's answer goes back to the event on the screen.
+void RichTextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!zoomed()) {
+        QTextEdit::dragMoveEvent(event);
+        return;
+    }
+    QDragMoveEvent card((event->position() / m_zoom).toPoint(), event->possibleActions(), event->mimeData(),
+                        event->buttons(), event->modifiers());
+    card.setDropAction(event->dropAction());
+    QTextEdit::dragMoveEvent(&card);
+    answerDrop(event, card);
+}
+
+void RichTextBox::dropEvent(QDropEvent* event)
+{
+    if (!zoomed()) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    QDropEvent card(event->position() / m_zoom, event->possibleActions(), event->mimeData(), event->buttons(),
+                    event->modifiers());
+    card.setDropAction(event->dropAction());
+    QTextEdit::dropEvent(&card);
+    answerDrop(event, card);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* event)

@@ -21,7 +21,8 @@ class QTextCharFormat;
 // zoom, so its lines break as on the card. At 100 % the box is a plain text
 // editor of that size. At any other zoom the widget is the size on the card
 // times the zoom; the box paints its text scaled by the zoom and hands the
-// editor its pointer events in card pixels, and it never scrolls.
+// editor its pointer events in card pixels, a drag's and a drop's too, and it
+// never scrolls.
 //
 // The wheel with Ctrl held is left to the view around the box (it zooms the card).
 //
@@ -98,6 +99,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -436,4 +438,35 @@ TEST_F(RichTextBoxTest, TextThatDoesNotFitShowsTheOverflowMark)
     box->setPlainText(QStringLiteral("fits"));
     EXPECT_FALSE(box->overflows());
     EXPECT_FALSE(markShown());
+}
+
+// Zoomed or not, text dragged over the box and dropped goes in where the
+// pointer shows, as a drag from another program or another box brings it.
+TEST_F(RichTextBoxTest, DroppedTextGoesInWhereThePointerShows)
+{
+    for (const qreal zoom : {1.0, 2.0, 0.5}) {
+        SCOPED_TRACE(zoom);
+        box->setPlainText(QStringLiteral("alpha beta gamma"));
+        box->setGeometry(10, 10, qRound(160 * zoom), qRound(60 * zoom));
+        box->setZoom(zoom, QSize(160, 60));
+        QTextCursor at(box->document());
+        at.setPosition(6); // before "beta"
+        const QPoint onScreen = (QPointF(box->cursorRect(at).center()) * zoom).toPoint(); // the rectangle is on the card
+
+        QMimeData data;
+        data.setText(QStringLiteral("dear "));
+        QWidget* surface = box->viewport();
+        QDragEnterEvent enter(onScreen, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDragMoveEvent move(onScreen, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+        EXPECT_TRUE(move.isAccepted());
+        QDropEvent drop(onScreen, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+        EXPECT_EQ(box->toPlainText().toStdString(), "alpha dear beta gamma");
+        EXPECT_EQ(box->textCursor().position(), 11) << "typing goes on after the dropped text";
+    }
 }
