@@ -9,16 +9,21 @@ namespace UserLanguage {
 
 QStringList candidates(const QLocale& locale)
 {
+    // Every name the locale gives ("pt_Latn_BR", "pt_BR", "pt"), then what is
+    // left of each when its last parts are cut off, so that a Brazilian finds
+    // pt_BR before pt and an Austrian de.
     QStringList names;
     for (QString name : locale.uiLanguages()) {
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        for (;;) {
+        if (!names.contains(name))
+            names << name;
+    }
+    for (qsizetype i = 0, given = names.size(); i < given; ++i) {
+        QString name = names[i];
+        for (qsizetype cut = name.lastIndexOf(QLatin1Char('_')); cut > 0; cut = name.lastIndexOf(QLatin1Char('_'))) {
+            name.truncate(cut);
             if (!names.contains(name))
                 names << name;
-            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
-            if (cut <= 0)
-                break;
-            name.truncate(cut);
         }
     }
     return names;

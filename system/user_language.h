@@ -5,9 +5,10 @@
 
 // The user's language for what the program has in several languages (the
 // help file, the templates' texts), looked up the way the program's own
-// translations are: the locale's languages in order of preference, each from
-// the most to the least specific ("de_DE", then "de"). QLocale() is the
-// desktop's locale unless QLocale::setDefault chose another.
+// translations are: the locale's languages in order of preference, then what
+// is left of each with its last parts cut off ("pt_BR" before "pt", "de_AT"
+// then "de"). QLocale() is the desktop's locale unless QLocale::setDefault
+// chose another.
 namespace UserLanguage {
 
 // The language names to look for, most wanted first.
