@@ -338,7 +338,6 @@ TEST_F(CardViewTest, TheOverflowMarkIsOnTheScreenOnly)
 // it was chosen, and zooms with clicks: out, in, and a step or Fit from its list.
 TEST_F(CardViewTest, TheZoomControlShowsTheZoomAndClicksOnItZoom)
 {
-    const int barHeight = findControl<QWidget>(*window, QStringLiteral("commandBar"))->height();
     folder = makeCard(QStringLiteral("Letter"), letterCard());
     open(folder);
     auto* zoomOut = findControl<QToolButton>(*window, QStringLiteral("zoomOutButton"));
@@ -356,10 +355,13 @@ TEST_F(CardViewTest, TheZoomControlShowsTheZoomAndClicksOnItZoom)
         EXPECT_TRUE(percent->toolTip().contains(QLatin1String(named))) << named;
     EXPECT_FALSE(zoomIn->accessibleName().isEmpty());
     EXPECT_FALSE(zoomOut->accessibleName().isEmpty());
-    // At the right of the last button, and the command bar as high as before.
+    // At the right of the last button, and the command bar as high as its buttons make it.
     EXPECT_GT(zoomOut->mapTo(window.get(), QPoint(0, 0)).x(),
               commandButton(*window, "helpButton")->geometry().right());
-    EXPECT_EQ(findControl<QWidget>(*window, QStringLiteral("commandBar"))->height(), barHeight);
+    EXPECT_EQ(findControl<QWidget>(*window, QStringLiteral("commandBar"))->height(), 57 + 2 * 8);
+    const QByteArray help = readAll(QStringLiteral(QC_SOURCE_DIR "/data/quillo_card.html"));
+    for (const char* named : {"<b>Ctrl+Plus</b>", "<b>Ctrl+Minus</b>", "<b>Ctrl+0</b>", "<b>Ctrl+9</b>", "<b>Fit the Whole Card</b>"})
+        EXPECT_TRUE(help.contains(named)) << "the help names " << named;
 
     // A text box being typed in keeps the typing across a click on the control.
     RichTextBox* box = textBoxes(*window).at(0);
@@ -370,6 +372,12 @@ TEST_F(CardViewTest, TheZoomControlShowsTheZoomAndClicksOnItZoom)
     EXPECT_TRUE(box->hasFocus());
     QTest::keyClicks(box, QStringLiteral("x"));
     EXPECT_TRUE(box->toPlainText().contains(QLatin1Char('x')));
+    // The zoom keys work there too, as the help says.
+    QTest::keyClick(box, Qt::Key_Minus, Qt::ControlModifier);
+    expectShown(1.0, "100%");
+    QTest::keyClick(box, Qt::Key_Equal, Qt::ControlModifier);
+    expectShown(1.25, "125%");
+    EXPECT_TRUE(box->hasFocus());
     window->clearSelection();
 
     // The keys and the wheel show on it too.
