@@ -451,6 +451,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         delete m_handles;
         m_handles = nullptr;
     }
+    m_recentCards->writePending();
     QString placementError;
     if (!WindowPlacement::remember(*this, &placementError))
         prompts().message(placementError, QString(), Prompts::Icon::Warning);

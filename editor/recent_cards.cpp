@@ -36,10 +36,17 @@ QStringList folders()
 
 bool add(const QString& folder, QString* error)
 {
+    return add(QStringList{folder}, error);
+}
+
+bool add(const QStringList& used, QString* error)
+{
     QStringList list = folders();
-    const QString entry = normalized(folder);
-    list.removeAll(entry);
-    list.prepend(entry);
+    for (const QString& folder : used) {
+        const QString entry = normalized(folder);
+        list.removeAll(entry);
+        list.prepend(entry);
+    }
     return store(list.mid(0, kMaxCards), error);
 }
 

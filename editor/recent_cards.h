@@ -16,6 +16,9 @@ QStringList folders();
 // reason in error, when the user's settings cannot be written.
 bool add(const QString& folder, QString* error = nullptr);
 
+// Puts each of folders first in turn, oldest first, in one write.
+bool add(const QStringList& folders, QString* error = nullptr);
+
 // Takes folder off the list; false with error as for add.
 bool remove(const QString& folder, QString* error = nullptr);
 

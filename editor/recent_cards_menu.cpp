@@ -15,12 +15,24 @@ RecentCardsMenu::RecentCardsMenu(QWidget* parent, std::function<void(const QStri
     setObjectName(QStringLiteral("recentCardsMenu"));
     setToolTipsVisible(true);
     connect(this, &QMenu::aboutToShow, this, &RecentCardsMenu::rebuild);
+    connect(&m_writer, &RecentCardsWriter::writeFailed, this, &RecentCardsMenu::reportFailure);
 }
 
 void RecentCardsMenu::cardUsed(const QString& folder)
 {
+    m_writer.cardUsed(folder);
+}
+
+void RecentCardsMenu::writePending()
+{
     QString error;
-    if (RecentCards::add(folder, &error) || m_failureShown)
+    if (!m_writer.writeNow(&error))
+        reportFailure(error);
+}
+
+void RecentCardsMenu::reportFailure(const QString& error)
+{
+    if (m_failureShown)
         return;
     m_failureShown = true;
     prompts().message(error, QString(), Prompts::Icon::Warning);
@@ -34,6 +46,7 @@ QString RecentCardsMenu::emptyText()
 void RecentCardsMenu::rebuild()
 {
     clear();
+    writePending();
     const QStringList folders = RecentCards::folders();
     if (folders.isEmpty())
         addAction(emptyText())->setEnabled(false);
@@ -55,6 +68,7 @@ void RecentCardsMenu::pick(const QString& folder)
         m_open(folder);
         return;
     }
+    writePending();
     QString error;
     RecentCards::remove(folder, &error);
     QString text = tr("The card \"%1\" is no longer there. It has been taken off the recent cards.").arg(folder);

@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/recent_cards_writer.h"
+
 #include <QMenu>
 
 #include <functional>
@@ -12,10 +14,14 @@ class RecentCardsMenu : public QMenu {
 public:
     RecentCardsMenu(QWidget* parent, std::function<void(const QString& folder)> open);
 
-    // The card of folder was opened, created or saved: it goes first. The
-    // first settings write that fails is reported, later ones are not, so
-    // that a read-only store does not interrupt every open.
+    // The card of folder was opened, created or saved: it goes first, in the
+    // user's settings a moment later (RecentCardsWriter). The first settings
+    // write that fails is reported, later ones are not, so that a read-only
+    // store does not interrupt every open.
     void cardUsed(const QString& folder);
+
+    // Writes the cards used and not yet written now (at the window's close).
+    void writePending();
 
     // The text shown while the list is empty.
     static QString emptyText();
@@ -23,7 +29,9 @@ public:
 private:
     void rebuild();
     void pick(const QString& folder);
+    void reportFailure(const QString& error);
 
     std::function<void(const QString&)> m_open;
+    RecentCardsWriter m_writer;
     bool m_failureShown = false;
 };

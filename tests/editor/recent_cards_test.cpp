@@ -6,6 +6,7 @@
 #include "main_window_controls.h"
 #include "editor/recent_cards.h"
 #include "editor/recent_cards_menu.h"
+#include "editor/recent_cards_writer.h"
 #include "scripted_prompts.h"
 #include "system/user_settings.h"
 #include "temp_program_folder.h"
@@ -37,6 +38,15 @@ QStringList menuTexts(QMenu* menu)
     for (QAction* action : menu->actions())
         texts << action->text();
     return texts;
+}
+
+// The recent cards in the user's settings once the window's write after the
+// delay has come, expected first.
+QStringList foldersOnceWritten(const QString& expectedFirst)
+{
+    (void)QTest::qWaitFor([&] { return RecentCards::folders().value(0) == expectedFirst; },
+                    RecentCardsWriter::kDelayMs * 5);
+    return RecentCards::folders();
 }
 
 QAction* menuItem(QMenu* menu, int index)
@@ -122,18 +132,63 @@ TEST_F(RecentCardsMenuTest, CardsOpenedCreatedAndSavedComeFirstAndOpenFromTheMen
     RecentCards::add(tom);
     window->actions().save->trigger();
     ASSERT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!"));
-    EXPECT_EQ(RecentCards::folders().first(), native(grandma));
+    EXPECT_EQ(foldersOnceWritten(native(grandma)).first(), native(grandma));
     ASSERT_TRUE(window->openCardAt(tom));
+    EXPECT_EQ(foldersOnceWritten(native(tom)).first(), native(tom));
     RecentCards::add(grandma);
     window->actions().save->trigger();
     ASSERT_EQ(prompts.messages().last(), QStringLiteral("Saved OK!"));
-    EXPECT_EQ(RecentCards::folders().first(), native(tom));
+    EXPECT_EQ(foldersOnceWritten(native(tom)).first(), native(tom));
 
     // And so does a card created by New.
     TestCard greeting;
     writeGreenTemplate(program, greeting);
     createDefault1(*window, prompts);
-    EXPECT_EQ(RecentCards::folders().first(), native(program.myCard() + QStringLiteral("Default1")));
+    const QString default1 = native(program.myCard() + QStringLiteral("Default1"));
+    EXPECT_EQ(foldersOnceWritten(default1).first(), default1);
+}
+
+TEST_F(RecentCardsMenuTest, OpensAreWrittenTogetherAfterTheDelayAndAtClose)
+{
+    const QString first = makeCard(QStringLiteral("First"));
+    const QString second = makeCard(QStringLiteral("Second"));
+    const QString third = makeCard(QStringLiteral("Third"));
+    ASSERT_TRUE(window->openCardAt(first));
+    ASSERT_TRUE(window->openCardAt(second));
+    EXPECT_FALSE(QFile::exists(UserSettings::location())) << "an open does not wait for the settings file";
+    // Another designer's card, between: each write takes the list as it stands.
+    const QString other = native(program.myCard() + QStringLiteral("Other"));
+    ASSERT_TRUE(RecentCards::add(other));
+    EXPECT_EQ(foldersOnceWritten(native(second)), (QStringList{native(second), native(first), other}));
+
+    // What is still to be written when the window closes is written then.
+    ASSERT_TRUE(window->openCardAt(third));
+    prompts.answerQuestion(false); // Save the Card? No.
+    window->close();
+    EXPECT_EQ(RecentCards::folders().value(0), native(third));
+    // And when a window goes without a close.
+    window = std::make_unique<MainWindow>();
+    ASSERT_TRUE(window->openCardAt(first));
+    window.reset();
+    EXPECT_EQ(RecentCards::folders().value(0), native(first));
+}
+
+TEST_F(RecentCardsMenuTest, AFailedWriteAfterTheDelayIsReportedOnce)
+{
+    const QString first = makeCard(QStringLiteral("First"));
+    const QString second = makeCard(QStringLiteral("Second"));
+    writeFile(program.path() + QStringLiteral("plain"), "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(program.path() + QStringLiteral("plain/config")));
+    prompts.clear();
+    ASSERT_TRUE(window->openCardAt(first));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages().isEmpty(); }, RecentCardsWriter::kDelayMs * 5));
+    ASSERT_EQ(prompts.messages().size(), 1);
+    EXPECT_TRUE(prompts.messages().first().contains(QDir::toNativeSeparators(UserSettings::location())))
+        << prompts.messages().first().toStdString();
+    ASSERT_TRUE(window->openCardAt(second));
+    QTest::qWait(RecentCardsWriter::kDelayMs * 2);
+    EXPECT_EQ(prompts.messages().size(), 1);
 }
 
 TEST_F(RecentCardsMenuTest, AMissingCardIsDroppedWithAMessageWhenPicked)
