@@ -1558,7 +1558,7 @@ et faites-le glisser</translation>
 %2: the whole card
 Ctrl and the mouse wheel: zoom about the pointer</source>
         <translation>Zoom : choisissez une taille dans la liste
-%1 : 100 %
+%1 : 100&#xa0;%
 %2 : toute la carte
 Ctrl et la molette de la souris : zoom autour du pointeur</translation>
     </message>
@@ -1581,7 +1581,7 @@ Ctrl et la molette de la souris : zoom autour du pointeur</translation>
     <message>
         <source>%1%</source>
         <extracomment>A zoom of the card view: &quot;125%&quot; (%1 is the number)</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 </TS>

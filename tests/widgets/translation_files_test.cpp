@@ -100,6 +100,34 @@ TEST(TranslationFiles, EveryMessageIsFinishedWithTheSamePlaceholders)
     }
 }
 
+namespace {
+// Runs lupdate over the sources onto tsFiles with the arguments of the
+// update_translations target (data/CMakeLists.txt), plus extra ones.
+void runLupdate(const QStringList& tsFiles, const QStringList& extra = {})
+{
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(QC_SOURCE_DIR));
+    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    arguments << extra;
+    arguments << QStringList{QStringLiteral("-I"),       QStringLiteral("."),       QStringLiteral("app"),
+                             QStringLiteral("editor"),   QStringLiteral("dialogs"), QStringLiteral("printing"),
+                             QStringLiteral("widgets"),  QStringLiteral("card"),    QStringLiteral("formats"),
+                             QStringLiteral("system"),   QStringLiteral("common"),  QStringLiteral("uninstall"),
+                             QStringLiteral("-ts")}
+              << tsFiles;
+    lupdate.start(QStringLiteral(QC_LUPDATE), arguments);
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+}
+
+QByteArray fileBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    return file.readAll();
+}
+}
+
 // lupdate reads the sources afresh: a text added to the code and not to the
 // translations fails here.
 TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslated)
@@ -107,16 +135,7 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslated)
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const QString current = scratch.filePath(QStringLiteral("current.ts"));
-    QProcess lupdate;
-    lupdate.setWorkingDirectory(QStringLiteral(QC_SOURCE_DIR));
-    lupdate.start(QStringLiteral(QC_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("app"), QStringLiteral("editor"),
-                   QStringLiteral("dialogs"), QStringLiteral("printing"), QStringLiteral("widgets"),
-                   QStringLiteral("card"), QStringLiteral("formats"), QStringLiteral("system"),
-                   QStringLiteral("common"), QStringLiteral("uninstall"), QStringLiteral("-ts"), current});
-    ASSERT_TRUE(lupdate.waitForFinished(120000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    runLupdate({current});
     const QList<Message> texts = readMessages(current);
     ASSERT_GT(texts.size(), 100);
 
@@ -187,5 +206,31 @@ TEST(TranslationFiles, EveryLanguageHasTheHelpWithTheEnglishOutline)
         EXPECT_EQ(translated.boldPerParagraph, english.boldPerParagraph);
         EXPECT_EQ(translated.anchors, english.anchors);
         EXPECT_EQ(translated.codes, english.codes);
+    }
+}
+
+// The files are as update_translations writes them, so that running it on a
+// clean checkout changes nothing: a context that a merge doubled or placed by
+// hand, a text the code no longer uses, or characters written another way
+// fail here.
+TEST(TranslationFiles, UpdateTranslationsChangesNothing)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QStringList copies;
+    for (const QString& file : languageFiles()) {
+        copies << scratch.filePath(QFileInfo(file).fileName());
+        ASSERT_TRUE(QFile::copy(file, copies.last()));
+    }
+    runLupdate(copies, {QStringLiteral("-no-obsolete")});
+    for (int i = 0; i < copies.size(); ++i) {
+        const QList<QByteArray> before = fileBytes(languageFiles().at(i)).split('\n');
+        const QList<QByteArray> after = fileBytes(copies.at(i)).split('\n');
+        int line = 0;
+        while (line < before.size() && line < after.size() && before.at(line) == after.at(line))
+            ++line;
+        EXPECT_TRUE(line == before.size() && line == after.size())
+            << QFileInfo(copies.at(i)).fileName().toStdString() << " differs from lupdate's output at line "
+            << line + 1 << ": run cmake --build build --target update_translations";
     }
 }
