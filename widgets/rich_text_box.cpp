@@ -403,7 +403,9 @@ void RichTextBox::paintZoomed()
     context.clip = QRectF(QPointF(0, 0), QSizeF(m_sizeOnCard));
     painter.setClipRect(context.clip);
     const QTextCursor cursor = textCursor();
-    if (hasFocus() && !isReadOnly())
+    if (m_dropPosition >= 0)
+        context.cursorPosition = m_dropPosition;
+    else if (hasFocus() && !isReadOnly())
         context.cursorPosition = cursor.position();
     if (cursor.hasSelection()) {
         QAbstractTextDocumentLayout::Selection selection;
@@ -494,6 +496,13 @@ void RichTextBox::dragMoveEvent(QDragMoveEvent* event)
     card.setDropAction(event->dropAction());
     QTextEdit::dragMoveEvent(&card);
     answerDrop(event, card);
+    showDropPosition(card.isAccepted() ? cursorForPosition(card.position().toPoint()).position() : -1);
+}
+
+void RichTextBox::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QTextEdit::dragLeaveEvent(event);
+    showDropPosition(-1);
 }
 
 void RichTextBox::dropEvent(QDropEvent* event)
@@ -507,6 +516,15 @@ void RichTextBox::dropEvent(QDropEvent* event)
     card.setDropAction(event->dropAction());
     QTextEdit::dropEvent(&card);
     answerDrop(event, card);
+    showDropPosition(-1);
+}
+
+void RichTextBox::showDropPosition(int position)
+{
+    if (position == m_dropPosition)
+        return;
+    m_dropPosition = position;
+    viewport()->update();
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* event)

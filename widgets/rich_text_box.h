@@ -100,6 +100,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -117,6 +118,7 @@ private:
     // Hands a pointer event to the editor's handler, in card pixels when zoomed.
     void toEditor(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
     void paintZoomed();
+    void showDropPosition(int position);
     void paintOverflowMark();
     void connectFormatting(Command command, const std::function<void(bool)>& apply);
 
@@ -127,4 +129,7 @@ private:
     qreal m_zoom = 1.0;
     QSize m_sizeOnCard;
     bool m_markShown = false;
+    // Zoomed, where a drag over the box would drop its text, shown as the
+    // cursor; -1 without a drag.
+    int m_dropPosition = -1;
 };

@@ -444,6 +444,8 @@ TEST_F(RichTextBoxTest, TextThatDoesNotFitShowsTheOverflowMark)
 // pointer shows, as a drag from another program or another box brings it.
 TEST_F(RichTextBoxTest, DroppedTextGoesInWhereThePointerShows)
 {
+    focusWindow();
+    other->setFocus(); // the box shows no cursor of its own
     for (const qreal zoom : {1.0, 2.0, 0.5}) {
         SCOPED_TRACE(zoom);
         box->setPlainText(QStringLiteral("alpha beta gamma"));
@@ -456,12 +458,31 @@ TEST_F(RichTextBoxTest, DroppedTextGoesInWhereThePointerShows)
         QMimeData data;
         data.setText(QStringLiteral("dear "));
         QWidget* surface = box->viewport();
+        const QImage before = box->grab().toImage();
         QDragEnterEvent enter(onScreen, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &enter);
         ASSERT_TRUE(enter.isAccepted());
         QDragMoveEvent move(onScreen, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &move);
         EXPECT_TRUE(move.isAccepted());
+        // While the drag is over the box, a cursor shows where the text would go.
+        const QImage during = box->grab().toImage();
+        QRect changed;
+        for (int y = 0; y < during.height(); ++y) {
+            for (int x = 0; x < during.width(); ++x) {
+                if (during.pixel(x, y) != before.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        ASSERT_FALSE(changed.isEmpty()) << "a drop cursor shows";
+        const QPoint caretOnScreen = surface->mapTo(box, onScreen);
+        EXPECT_LE(std::abs(changed.left() - caretOnScreen.x()), 3);
+        EXPECT_LE(changed.width(), 4) << "a cursor, not the text moved";
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(surface, &leave);
+        EXPECT_EQ(box->grab().toImage(), before) << "the cursor goes with the drag";
+        QCoreApplication::sendEvent(surface, &enter);
+        QCoreApplication::sendEvent(surface, &move);
         QDropEvent drop(onScreen, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &drop);
         EXPECT_TRUE(drop.isAccepted());
