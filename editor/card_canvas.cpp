@@ -81,6 +81,11 @@ void CardCanvas::setZoom(qreal zoom)
 
 void CardCanvas::fitToZoom()
 {
+    // Nothing composed yet (no card open): nothing to show, nor to scroll to.
+    if (m_picture.isNull()) {
+        resize(0, 0);
+        return;
+    }
     resize(int(CardZoom::toView(m_cardSize.width(), m_zoom)), int(CardZoom::toView(m_cardSize.height(), m_zoom)));
 }
 

@@ -229,6 +229,25 @@ TEST_F(CardViewTest, TheZoomKeysAndTheWheelZoomTheCardItsFramesAndBoxes)
     expectShownAt(2.0 / 3);
 }
 
+// Before a card is open the view has nothing to scroll, whatever the zoom.
+TEST_F(CardViewTest, WithoutACardTheViewHasNothingToScrollAtAnyZoom)
+{
+    for (int step = 0; step < 4; ++step)
+        key(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_GT(cardCanvas(*window)->zoom(), 1.9);
+    EXPECT_EQ(cardScroll(*window)->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(cardScroll(*window)->verticalScrollBar()->maximum(), 0);
+
+    // A card then shows at that zoom.
+    open(makeCard(QStringLiteral("Zoomed"), letterCard()));
+    ASSERT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join(u'|').toStdString();
+    EXPECT_EQ(cardCanvas(*window)->size(), QSize(int(CardZoom::toView(window->document().record().CardWidth(),
+                                                                         cardCanvas(*window)->zoom())),
+                                                   int(CardZoom::toView(window->document().record().CardHeight(),
+                                                                         cardCanvas(*window)->zoom()))));
+    EXPECT_GT(cardScroll(*window)->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(CardViewTest, FitShowsTheWholeCard)
 {
     folder = makeCard(QStringLiteral("Letter"), letterCard());
