@@ -33,6 +33,14 @@ QString translation(const QString& folder, const QString& englishName, const QLo
     return UserLanguage::findFile(folder, englishName.left(dot + 1), englishName.mid(dot), locale);
 }
 
+// The first line of the translation of an English file; empty when there is
+// no translation (nothing is opened then).
+QString translatedFirstLine(const QString& folder, const QString& englishName, const QLocale& locale)
+{
+    const QString translated = translation(folder, englishName, locale);
+    return translated.isEmpty() ? QString() : firstLine(translated);
+}
+
 // The English files a card takes in the user's language.
 QStringList cardFiles()
 {
@@ -78,12 +86,12 @@ QString file(const QString& templateFolder, const QString& englishName, const QL
 
 QString name(const QString& templateFolder, const QLocale& locale)
 {
-    return firstLine(translation(templateFolder, QStringLiteral("name.txt"), locale));
+    return translatedFirstLine(templateFolder, QStringLiteral("name.txt"), locale);
 }
 
 QString occasion(const QString& templateFolder, const QLocale& locale)
 {
-    return firstLine(translation(templateFolder, TemplatePreview::kOccasionFile, locale));
+    return translatedFirstLine(templateFolder, TemplatePreview::kOccasionFile, locale);
 }
 
 bool isTranslationFile(const QString& fileName)

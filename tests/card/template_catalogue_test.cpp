@@ -7,6 +7,7 @@
 #include "temp_program_folder.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,7 +63,27 @@ protected:
     QString own;
 };
 
+QStringList g_warnings;
+
 } // namespace
+
+// Templates without translations in the language: their English names and
+// occasions are read without opening a file that has no name (which Qt warns
+// about, for every template each time the gallery shows).
+TEST_F(Catalogue, NoTranslationOpensNoFileWithoutAName)
+{
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        g_warnings.clear();
+        QLocale::setDefault(locale);
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { g_warnings << text; });
+        const std::vector<TemplateEntry> entries = TemplateCatalogue::read(shipped, own);
+        qInstallMessageHandler(previous);
+        QLocale::setDefault(QLocale::system());
+        EXPECT_EQ(g_warnings, QStringList()) << locale.name().toStdString();
+        EXPECT_EQ(entries.size(), 8u);
+    }
+}
 
 TEST_F(Catalogue, GroupsByOccasionThenOthersThenTheUsersOwnSortedByName)
 {
