@@ -22,6 +22,7 @@ class QAction;
 class RecentCardsMenu;
 class RecoveryKeeper;
 class QToolButton;
+class QTextDocument;
 class QUndoGroup;
 class RichTextBox;
 class ScrollBox;
@@ -220,8 +221,9 @@ private:
     void endNudgeRun() { ++m_nudgeRun; }
     void watchTextBox(RichTextBox* box, int slot);
     RichTextBox* createTextBox(int slot, const CardRect& rect);
-    // "Text box 2: Happy Birthday!": the slot counted from 1 and the first words.
-    static QString textBoxAccessibleName(int slot, const QString& text);
+    // "Text box 2: Happy Birthday!": the slot counted from 1 and the first
+    // words, read from the start of the text only.
+    static QString textBoxAccessibleName(int slot, const QTextDocument& text);
     // A text box for each used slot of the document, showing its text.
     void createTextBoxesFor(CardDocument& document);
     // The card is loaded: a fresh history, nothing unsaved.

@@ -9,6 +9,42 @@
 #include "widgets/rich_text_box.h"
 #include "widgets/scroll_box.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <utility>
+
+namespace {
+
+// The first `count` words of a text, and one more when it has more, as
+// splitting its plain text at blanks gives them; a long text is read only as
+// far as those.
+QStringList firstWords(const QTextDocument& text, int count)
+{
+    QStringList words;
+    QString word;
+    const auto wordEnds = [&] {
+        if (!word.isEmpty())
+            words << std::exchange(word, QString());
+        return words.size() > count;
+    };
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            for (const QChar c : it.fragment().text()) {
+                if (!c.isSpace())
+                    word += c;
+                else if (wordEnds())
+                    return words;
+            }
+        }
+        if (wordEnds())
+            return words;
+    }
+    return words;
+}
+
+} // namespace
+
 QList<RichTextBox*> MainWindow::textBoxes() const
 {
     QList<RichTextBox*> boxes;
@@ -27,7 +63,7 @@ void MainWindow::createTextBoxesFor(CardDocument& document)
             continue;
         RichTextBox* box = createTextBox(slot, document.record().TextSlotRect(slot));
         box->setDocument(text);
-        box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText()));
+        box->setAccessibleName(textBoxAccessibleName(slot, *text));
         watchTextBox(box, slot);
     }
 }
@@ -44,17 +80,17 @@ RichTextBox* MainWindow::createTextBox(int slot, const CardRect& rect)
     frameOutline1->takeEdgePressesFrom(box->viewport());
     watchTextBoxKeys(box);
     // A screen reader names the box by its slot and the first words of its text.
-    const auto name = [box, slot] { box->setAccessibleName(textBoxAccessibleName(slot, box->toPlainText())); };
+    const auto name = [box, slot] { box->setAccessibleName(textBoxAccessibleName(slot, *box->document())); };
     connect(box, &QTextEdit::textChanged, box, name);
     name();
     box->setAccessibleDescription(tr("A text of the card; select it to move or resize it, type to change it"));
     return box;
 }
 
-QString MainWindow::textBoxAccessibleName(int slot, const QString& text)
+QString MainWindow::textBoxAccessibleName(int slot, const QTextDocument& text)
 {
-    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const int kWords = 6;
+    const QStringList words = firstWords(text, kWords);
     QString start = words.mid(0, kWords).join(QLatin1Char(' '));
     if (words.size() > kWords)
         start += QStringLiteral("…");

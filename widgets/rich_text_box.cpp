@@ -2,6 +2,7 @@
 
 #include "formats/rtf_reader.h"
 #include "formats/rtf_writer.h"
+#include "widgets/layout_on_demand.h"
 #include "widgets/picker_prompts.h"
 
 #include <QAction>
@@ -57,6 +58,11 @@ RichTextBox::RichTextBox(QWidget* parent)
         action(c)->setCheckable(true);
         m_alignments->addAction(action(c));
     }
+
+    // A new document comes with textChanged.
+    m_layoutOnDemand = new LayoutOnDemand(this);
+    m_layoutOnDemand->follow(document());
+    connect(this, &QTextEdit::textChanged, this, [this] { m_layoutOnDemand->follow(document()); });
 
     // What the editor repaints is measured in card pixels: when zoomed, the
     // whole box is painted again.
@@ -352,7 +358,16 @@ void RichTextBox::setZoom(qreal zoom, const QSize& sizeOnCard)
 
 bool RichTextBox::overflows() const
 {
-    return document()->documentLayout()->documentSize().height() > sizeOnCard().height();
+    // A long text is laid out lazily, as far as it shows: the first block
+    // that ends below the box settles it, and only a text that ends within
+    // the box is laid out whole (its margins may still take it past the box).
+    const qreal height = sizeOnCard().height();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (layout->blockBoundingRect(block).bottom() > height)
+            return true;
+    }
+    return layout->documentSize().height() > height;
 }
 
 QVariant RichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+class LayoutOnDemand;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -25,6 +26,9 @@ class QTextCharFormat;
 // never scrolls.
 //
 // The wheel with Ctrl held is left to the view around the box (it zooms the card).
+//
+// A long text is laid out only as far as the box shows it or the cursor goes
+// (LayoutOnDemand), so that a card with one opens at once.
 //
 // A box whose text is taller than the box shows the overflow mark, a small
 // red triangle at the middle of its bottom edge. It is painted on the screen
@@ -132,4 +136,5 @@ private:
     // Zoomed, where a drag over the box would drop its text, shown as the
     // cursor; -1 without a drag.
     int m_dropPosition = -1;
+    LayoutOnDemand* m_layoutOnDemand = nullptr;
 };
