@@ -92,23 +92,6 @@ public:
     // Throws FileError with the conversion message.
     static double readNumber(const QString& text);
 
-    // Controls, named as designed.
-    QTabWidget* tabs = nullptr;
-    QWidget* paperTab = nullptr;
-    QGroupBox* paperSizeGroup = nullptr;
-    PaperList* paperList = nullptr;
-    QLabel* widthLabel = nullptr; // "Width"
-    QLabel* lengthLabel = nullptr; // "Length"
-    QLabel* unitsLabel = nullptr; // "Units"
-    QLabel* directionLabel = nullptr; // "Direction"
-    QLineEdit* widthField = nullptr;
-    QLineEdit* lengthField = nullptr;
-    QComboBox* unitsBox = nullptr;
-    QComboBox* directionBox = nullptr;
-    QCheckBox* autoAdjustBox = nullptr;
-    QPushButton* okButton = nullptr; // OK
-    QPushButton* cancelButton = nullptr; // Cancel
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -129,6 +112,22 @@ private:
     };
     State saveState() const;
     void restoreState(const State& state);
+
+    QTabWidget* tabs = nullptr;
+    QWidget* paperTab = nullptr;
+    QGroupBox* paperSizeGroup = nullptr;
+    PaperList* paperList = nullptr;
+    QLabel* widthLabel = nullptr;
+    QLabel* lengthLabel = nullptr;
+    QLabel* unitsLabel = nullptr;
+    QLabel* directionLabel = nullptr;
+    QLineEdit* widthField = nullptr;
+    QLineEdit* lengthField = nullptr;
+    QComboBox* unitsBox = nullptr;
+    QComboBox* directionBox = nullptr;
+    QCheckBox* autoAdjustBox = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     ReportPage m_page;
     QString m_savedText;

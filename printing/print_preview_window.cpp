@@ -89,10 +89,10 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
     }
     auto* offsets = new QGridLayout;
     offsets->setSpacing(2);
-    offsets->addWidget(offsetXLabel, 0, 0);
-    offsets->addWidget(offsetX, 0, 1);
-    offsets->addWidget(offsetYLabel, 1, 0);
-    offsets->addWidget(offsetY, 1, 1);
+    offsets->addWidget(shiftRightLabel, 0, 0);
+    offsets->addWidget(shiftRightBox, 0, 1);
+    offsets->addWidget(shiftDownLabel, 1, 0);
+    offsets->addWidget(shiftDownBox, 1, 1);
     bar->addSpacing(9);
     bar->addLayout(offsets);
     bar->addStretch(1);
@@ -125,8 +125,8 @@ void PrintPreviewWindow::createOffsetControls()
         connect(box, &QDoubleSpinBox::valueChanged, this, &PrintPreviewWindow::offsetChanged);
         return box;
     };
-    offsetX = spin("offsetX", "LabelOffsetX", tr("Shift &right:"), offsetXLabel);
-    offsetY = spin("offsetY", "LabelOffsetY", tr("Shift &down:"), offsetYLabel);
+    shiftRightBox = spin("shiftRightBox", "shiftRightLabel", tr("Shift &right:"), shiftRightLabel);
+    shiftDownBox = spin("shiftDownBox", "shiftDownLabel", tr("Shift &down:"), shiftDownLabel);
     loadOffsets();
 }
 
@@ -147,9 +147,9 @@ void PrintPreviewWindow::loadOffsets()
     m_offsetPrinter = m_report ? identify(m_report->printer()) : PrinterIdentity();
     const bool takes = m_offsetPrinter.takesOffset;
     const QPointF offset = takes ? PrintOffset::load(m_offsetPrinter.name) : QPointF();
-    for (QDoubleSpinBox* box : {offsetX, offsetY}) {
+    for (QDoubleSpinBox* box : {shiftRightBox, shiftDownBox}) {
         const QSignalBlocker blocker(box);
-        box->setValue(box == offsetX ? offset.x() : offset.y());
+        box->setValue(box == shiftRightBox ? offset.x() : offset.y());
         box->setEnabled(takes);
         box->setToolTip(!m_report ? QString()
                             : takes ? tr("Shift of the printed page on %1, in millimetres; "
@@ -161,11 +161,16 @@ void PrintPreviewWindow::loadOffsets()
         m_report->setPrintOffset(offset);
 }
 
+QPointF PrintPreviewWindow::offset() const
+{
+    return {shiftRightBox->value(), shiftDownBox->value()};
+}
+
 void PrintPreviewWindow::offsetChanged()
 {
     if (!m_report || !m_offsetPrinter.takesOffset)
         return;
-    const QPointF offset(offsetX->value(), offsetY->value());
+    const QPointF offset = this->offset();
     m_report->setPrintOffset(offset);
     // Told once per window: every step of the spin box would tell it again.
     QString error;

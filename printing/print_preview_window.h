@@ -59,19 +59,8 @@ public:
     // The printer the shown shift belongs to.
     const PrinterIdentity& offsetPrinter() const { return m_offsetPrinter; }
 
-    // Controls, named as designed.
-    QWidget* buttonBar = nullptr;
-    QPushButton* wholePageButton = nullptr; // zoom to Fit
-    QPushButton* actualSizeButton = nullptr; // zoom to 100%
-    QPushButton* printerSetupButton = nullptr; // Printer Setup
-    QPushButton* printButton = nullptr; // Print
-    QPushButton* closeButton = nullptr; // Close
-    QPushButton* calibrationButton = nullptr; // Calibration Page
-    QLabel* offsetXLabel = nullptr;
-    QLabel* offsetYLabel = nullptr;
-    QDoubleSpinBox* offsetX = nullptr; // millimetres, + to the right
-    QDoubleSpinBox* offsetY = nullptr; // millimetres, + down
-    QPrintPreviewWidget* pageView = nullptr;
+    // The shift shown, in millimetres: x to the right, y down.
+    QPointF offset() const;
 
     void showWholePage();
     void showActualSize();
@@ -97,6 +86,19 @@ private:
     // A print that reports progress; false when the printer failed.
     using PrintJob = std::function<bool(const std::function<bool(int, int)>& progress)>;
     void runWithProgress(const PrintJob& job);
+
+    QWidget* buttonBar = nullptr;
+    QPushButton* wholePageButton = nullptr;
+    QPushButton* actualSizeButton = nullptr;
+    QPushButton* printerSetupButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QPushButton* calibrationButton = nullptr;
+    QLabel* shiftRightLabel = nullptr;
+    QLabel* shiftDownLabel = nullptr;
+    QDoubleSpinBox* shiftRightBox = nullptr;
+    QDoubleSpinBox* shiftDownBox = nullptr;
+    QPrintPreviewWidget* pageView = nullptr;
 
     PrintReport* m_report = nullptr;
     int m_zoom = 100;

@@ -10,8 +10,8 @@
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/main_window.h"
 #include "main_window_controls.h"
-#include "printing/paper_dialog.h"
-#include "printing/print_preview_window.h"
+#include "printing/paper_dialog_controls.h"
+#include "printing/print_preview_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
 #include "widgets/translation_loader.h"
@@ -244,7 +244,7 @@ TEST(DesignedLook, PaperNewCardAndPreviewDialogsInEnglish)
     // The paper list is as wide as its widest paper name, and the dialog and
     // what lies right of the list make room for it; the buttons keep their
     // shares of the dialog's width.
-    const int wider = paper.paperList->width() - 177;
+    const int wider = paperList(paper)->width() - 177;
     EXPECT_GE(wider, 0);
     EXPECT_LE(wider, 40) << "the longest English paper name";
     EXPECT_EQ(paper.size(), QSize(440 + wider, 382));
@@ -255,26 +255,26 @@ TEST(DesignedLook, PaperNewCardAndPreviewDialogsInEnglish)
         QWidget* control;
         QRect designed; // in the window
     } controls[] = {
-        {&paper, paper.tabs, {0, 0, 440 + wider, 289}},
-        {&paper, paper.paperList, {30, 57, 177 + wider, 156}},
-        {&paper, paper.widthField, {286 + wider, 61, 100, 21}},
-        {&paper, paper.directionBox, {286 + wider, 169, 100, 21}},
-        {&paper, paper.autoAdjustBox, {26, 241, 360, 20}},
-        {&paper, paper.okButton, {share(112, 112), 316, 75, 25}},
-        {&paper, paper.cancelButton, {share(248, 112 + 61), 316, 75, 25}},
+        {&paper, paperTabs(paper), {0, 0, 440 + wider, 289}},
+        {&paper, paperList(paper), {30, 57, 177 + wider, 156}},
+        {&paper, widthField(paper), {286 + wider, 61, 100, 21}},
+        {&paper, directionBox(paper), {286 + wider, 169, 100, 21}},
+        {&paper, autoAdjustBox(paper), {26, 241, 360, 20}},
+        {&paper, paperDialogButton(paper, "okButton"), {share(112, 112), 316, 75, 25}},
+        {&paper, paperDialogButton(paper, "cancelButton"), {share(248, 112 + 61), 316, 75, 25}},
         {&newCard, newCard.templateGroup, {8, 8, 560, 504}},
         {&newCard, newCard.previewGroup, {576, 8, 436, 345}},
         {&newCard, newCard.preview, {592, 42, 400, 280}},
         {&newCard, newCard.createButton, {816, 376, 81, 31}},
         {&newCard, newCard.cancelButton, {930, 376, 81, 31}},
-        {&preview, preview.wholePageButton, {8, 8, 89, 50}},
-        {&preview, preview.printerSetupButton, {240, 8, 89, 50}},
-        {&preview, preview.printButton, {340, 8, 89, 50}},
-        {&preview, preview.closeButton, {512, 8, 89, 50}},
+        {&preview, previewButton(preview, "wholePageButton"), {8, 8, 89, 50}},
+        {&preview, previewButton(preview, "printerSetupButton"), {240, 8, 89, 50}},
+        {&preview, previewButton(preview, "printButton"), {340, 8, 89, 50}},
+        {&preview, previewButton(preview, "closeButton"), {512, 8, 89, 50}},
     };
     for (const auto& c : controls) {
         const QRect onWindow(c.control->mapTo(c.window, QPoint(0, 0)), c.control->size());
-        const QRect relative = c.window == &preview ? onWindow.translated(-preview.buttonBar->pos()) : onWindow;
+        const QRect relative = c.window == &preview ? onWindow.translated(-previewButtonBar(preview)->pos()) : onWindow;
         EXPECT_TRUE(nearDesign(relative, c.designed)) << c.control->objectName().toStdString();
     }
 }

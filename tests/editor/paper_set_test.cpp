@@ -3,7 +3,7 @@
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
 #include "main_window_controls.h"
-#include "printing/paper_dialog.h"
+#include "printing/paper_dialog_controls.h"
 #include "support/card_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_program_folder.h"
@@ -65,7 +65,7 @@ protected:
             auto* dialog = qobject_cast<PaperDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             shown = true;
-            EXPECT_EQ(dialog->tabs->count(), 1) << "the one page is Paper Set";
+            EXPECT_EQ(paperTabs(*dialog)->count(), 1) << "the one page is Paper Set";
             act(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
@@ -76,7 +76,7 @@ protected:
 
     static void clickRow(PaperDialog& dialog, int row)
     {
-        QListWidget* list = dialog.paperList;
+        QListWidget* list = paperList(dialog);
         list->scrollToItem(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
@@ -94,11 +94,11 @@ TEST_F(PaperSetCommand, LetterLandscapeGrowsTheCardAndIsKeptOnReopening)
     RichTextBox* box = textBoxes(*window).front();
     const QRect boxBefore = box->geometry();
     runPaperSet([](PaperDialog& dialog) {
-        EXPECT_EQ(dialog.paperList->currentRow(), 0);
-        EXPECT_EQ(dialog.directionBox->currentIndex(), 1);
+        EXPECT_EQ(paperList(dialog)->currentRow(), 0);
+        EXPECT_EQ(directionBox(dialog)->currentIndex(), 1);
         clickRow(dialog, 1);
-        EXPECT_EQ(dialog.widthField->text(), QStringLiteral("279.40"));
-        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("279.40"));
+        QTest::mouseClick(paperDialogButton(dialog, "okButton"), Qt::LeftButton);
     });
     EXPECT_EQ(record().CardWidth(), 1056);
     EXPECT_EQ(record().CardHeight(), 816);
@@ -136,10 +136,10 @@ TEST_F(PaperSetCommand, WithoutAutoAdjustTheLayoutKeepsItsPixels)
     const QByteArray before = record().bytes();
     const QRect boxBefore = textBoxes(*window).front()->geometry();
     runPaperSet([](PaperDialog& dialog) {
-        EXPECT_TRUE(dialog.autoAdjustBox->isChecked());
-        dialog.autoAdjustBox->setChecked(false);
+        EXPECT_TRUE(autoAdjustBox(dialog)->isChecked());
+        autoAdjustBox(dialog)->setChecked(false);
         clickRow(dialog, 1);
-        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        QTest::mouseClick(paperDialogButton(dialog, "okButton"), Qt::LeftButton);
     });
     EXPECT_EQ(record().CardWidth(), 1056);
     EXPECT_EQ(cardCanvas(*window)->size(), QSize(1056, 816));
@@ -160,7 +160,7 @@ TEST_F(PaperSetCommand, CancelLeavesTheRecordByteForByte)
     const QRect boxBefore = textBoxes(*window).front()->geometry();
     runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 2);
-        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QTest::mouseClick(paperDialogButton(dialog, "cancelButton"), Qt::LeftButton);
     });
     EXPECT_EQ(record().bytes(), before);
     EXPECT_EQ(textBoxes(*window).front()->geometry(), boxBefore);
@@ -175,7 +175,7 @@ TEST_F(PaperSetCommand, SameCardSizeStoresThePaperAndScalesNothing)
     const QImage pictureBefore = cardCanvas(*window)->picture();
     runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 4); // A5 as row 0, same orientation
-        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        QTest::mouseClick(paperDialogButton(dialog, "okButton"), Qt::LeftButton);
     });
     EXPECT_EQ(record().paperConfig().PaperIndex(), 4);
     EXPECT_EQ(record().CardWidth(), 793);
@@ -190,8 +190,8 @@ TEST_F(PaperSetCommand, UnreadableWidthOnOkLeavesTheCard)
     const QByteArray before = record().bytes();
     runPaperSet([](PaperDialog& dialog) {
         clickRow(dialog, 10);
-        dialog.widthField->setText(QStringLiteral("."));
-        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        widthField(dialog)->setText(QStringLiteral("."));
+        QTest::mouseClick(paperDialogButton(dialog, "okButton"), Qt::LeftButton);
     });
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("'.' is not a valid floating point value")});
     EXPECT_EQ(record().bytes(), before);

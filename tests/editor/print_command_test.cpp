@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 #include "main_window_controls.h"
 #include "printing/paper_dialog.h"
-#include "printing/print_preview_window.h"
+#include "printing/print_preview_controls.h"
 #include "card/report_page.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
@@ -97,9 +97,9 @@ protected:
                 return;
             }
             shown = true;
-            if (QTest::qWaitFor([&] { return preview->pageView && preview->pageView->pageCount() == 1; }))
+            if (QTest::qWaitFor([&] { return pageView(*preview) && pageView(*preview)->pageCount() == 1; }))
                 steps(*preview);
-            preview->closeButton->click();
+            previewButton(*preview, "closeButton")->click();
         };
         QTimer::singleShot(0, watch);
         window->actions().print->trigger();
@@ -121,13 +121,13 @@ TEST_F(PrintCommand, PrintsTheOpenCardWithItsTextsOnItsPaper)
     openCard(prompts);
     const bool shown = print([&](PrintPreviewWindow& preview) {
         EXPECT_EQ(preview.zoom(), 100);
-        auto* view = preview.pageView->findChild<QGraphicsView*>();
+        auto* view = pageView(preview)->findChild<QGraphicsView*>();
         ASSERT_NE(view, nullptr);
         QWidget* viewport = view->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
         EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::WholePage);
-        preview.printerSetupButton->click();
-        preview.printButton->click();
+        previewButton(preview, "printerSetupButton")->click();
+        previewButton(preview, "printButton")->click();
     });
     ASSERT_TRUE(shown);
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
@@ -242,8 +242,8 @@ TEST_F(PrintCommand, PrintsTextsAsTextAndPicturesLosslessly)
     prompts.pdfFile = program.path() + QStringLiteral("card.pdf");
     openCard(prompts);
     ASSERT_TRUE(print([&](PrintPreviewWindow& preview) {
-        preview.printerSetupButton->click();
-        preview.printButton->click();
+        previewButton(preview, "printerSetupButton")->click();
+        previewButton(preview, "printButton")->click();
     }));
     // The box shows the first line of its text; the wrapped rest, hidden by
     // the box, is not in the PDF either.
@@ -295,8 +295,8 @@ TEST_F(PrintCommand, PrintsTheSamePageAtAnyZoom)
     const auto printInto = [&](const QString& name) {
         prompts.pdfFile = program.path() + name;
         EXPECT_TRUE(print([&](PrintPreviewWindow& preview) {
-            preview.printerSetupButton->click();
-            preview.printButton->click();
+            previewButton(preview, "printerSetupButton")->click();
+            previewButton(preview, "printButton")->click();
         }));
         const QByteArray bytes = readAll(prompts.pdfFile);
         EXPECT_FALSE(bytes.isEmpty());

@@ -1,4 +1,4 @@
-#include "printing/paper_dialog.h"
+#include "printing/paper_dialog_controls.h"
 
 #include "support/scripted_prompts.h"
 #include "system/file_error.h"
@@ -40,7 +40,7 @@ protected:
 
     static void clickRow(::PaperDialog& dialog, int row)
     {
-        QListWidget* list = dialog.paperList;
+        QListWidget* list = paperList(dialog);
         const QRect rect = list->visualItemRect(list->item(row));
         ASSERT_TRUE(rect.isValid()) << row;
         list->scrollToItem(list->item(row));
@@ -51,7 +51,7 @@ protected:
     // Picks a unit as the user does: the index changes, then its handler runs.
     static void pickUnits(::PaperDialog& dialog, int index)
     {
-        dialog.unitsBox->setCurrentIndex(index);
+        unitsBox(dialog)->setCurrentIndex(index);
         dialog.unitsChanged();
     }
 
@@ -88,29 +88,29 @@ TEST_F(PaperDialogTest, OpensOnA5PortraitInMillimetres)
     PaperDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Paper Set"));
     // Wider than designed by what the paper list needs for its widest name.
-    EXPECT_EQ(dialog.size(), QSize(440 + dialog.paperList->width() - 177, 382));
-    ASSERT_EQ(dialog.tabs->count(), 1);
-    EXPECT_EQ(dialog.tabs->tabText(0), QStringLiteral(" Paper Set"));
-    EXPECT_EQ(dialog.paperList->currentRow(), 0);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("148.00"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("210.00"));
-    EXPECT_EQ(dialog.unitsBox->currentText(), QStringLiteral("MM"));
-    EXPECT_EQ(dialog.directionBox->currentText(), QStringLiteral("Portrait"));
+    EXPECT_EQ(dialog.size(), QSize(440 + paperList(dialog)->width() - 177, 382));
+    ASSERT_EQ(paperTabs(dialog)->count(), 1);
+    EXPECT_EQ(paperTabs(dialog)->tabText(0), QStringLiteral(" Paper Set"));
+    EXPECT_EQ(paperList(dialog)->currentRow(), 0);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("148.00"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("210.00"));
+    EXPECT_EQ(unitsBox(dialog)->currentText(), QStringLiteral("MM"));
+    EXPECT_EQ(directionBox(dialog)->currentText(), QStringLiteral("Portrait"));
     EXPECT_EQ(dialog.reportPage().paperSize(), PaperSizes::A5);
     // The page has no margins: the card fills the paper.
     EXPECT_EQ(dialog.reportPage().topMargin(), 0);
     EXPECT_EQ(dialog.reportPage().bottomMargin(), 0);
     EXPECT_EQ(dialog.reportPage().leftMargin(), 0);
     EXPECT_EQ(dialog.reportPage().rightMargin(), 0);
-    EXPECT_TRUE(dialog.autoAdjustBox->isChecked());
+    EXPECT_TRUE(autoAdjustBox(dialog)->isChecked());
     EXPECT_FALSE(dialog.wasAccepted());
 
     showActive(dialog);
 
     const QStringList texts = PaperDialog::paperListTexts();
-    ASSERT_EQ(dialog.paperList->count(), 11);
+    ASSERT_EQ(paperList(dialog)->count(), 11);
     for (int row = 0; row < 11; ++row)
-        EXPECT_EQ(dialog.paperList->item(row)->text(), texts[row]);
+        EXPECT_EQ(paperList(dialog)->item(row)->text(), texts[row]);
     for (int row = 0; row <= 8; ++row)
         EXPECT_EQ(texts[row].size(), 33) << row;
     EXPECT_EQ(texts[2], QStringLiteral("Legal Size Paper  8.5*14 in      "));
@@ -132,14 +132,14 @@ TEST_F(PaperDialogTest, CardSizeOfEveryRowInBothOrientations)
     for (const Case& c : cases) {
         for (int orientation = 0; orientation < 2; ++orientation) {
             clickRow(dialog, c.row);
-            dialog.directionBox->setCurrentIndex(orientation);
+            directionBox(dialog)->setCurrentIndex(orientation);
             const PaperConfig config = save(dialog);
             EXPECT_EQ(config.PaperIndex(), c.row);
             EXPECT_EQ(config.Orientation(), orientation);
             EXPECT_EQ(config.CardWidth(), orientation ? c.height : c.width) << "row " << c.row;
             EXPECT_EQ(config.CardHeight(), orientation ? c.width : c.height) << "row " << c.row;
             // The dialog is left showing pixels; pick millimetres for the next row.
-            EXPECT_EQ(dialog.unitsBox->currentIndex(), 2);
+            EXPECT_EQ(unitsBox(dialog)->currentIndex(), 2);
             pickUnits(dialog, 0);
         }
     }
@@ -150,8 +150,8 @@ TEST_F(PaperDialogTest, DefaultConfigurationSurvivesLoadAndSave)
 {
     PaperDialog dialog;
     dialog.loadPaperConfig(DefaultPaperConfig());
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("210.00"));
-    EXPECT_EQ(dialog.directionBox->currentIndex(), 1);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("210.00"));
+    EXPECT_EQ(directionBox(dialog)->currentIndex(), 1);
     const PaperConfig config = save(dialog);
     EXPECT_EQ(config.bytes(), DefaultPaperConfig().bytes());
 }
@@ -190,10 +190,10 @@ TEST_F(PaperDialogTest, CustomConfigurationInInchesLoadsUnchanged)
 {
     PaperDialog dialog;
     dialog.loadPaperConfig(customConfig(10, 1, 5, 7, 1));
-    EXPECT_EQ(dialog.paperList->currentRow(), 10);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("5.00"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("7.00"));
-    EXPECT_EQ(dialog.unitsBox->currentText(), QStringLiteral("Inches"));
+    EXPECT_EQ(paperList(dialog)->currentRow(), 10);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("7.00"));
+    EXPECT_EQ(unitsBox(dialog)->currentText(), QStringLiteral("Inches"));
     const ReportPage& page = dialog.reportPage();
     EXPECT_EQ(page.paperSize(), PaperSizes::Custom);
     EXPECT_NEAR(page.widthTenths(), 1270, 1e-9);
@@ -203,7 +203,7 @@ TEST_F(PaperDialogTest, CustomConfigurationInInchesLoadsUnchanged)
     // The fixed size of row 8 is not applied by loading it.
     dialog.loadPaperConfig(customConfig(8, 0, 100, 120, 0));
     EXPECT_NEAR(dialog.reportPage().widthTenths(), 1000, 1e-9);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("100.00"));
 }
 
 TEST_F(PaperDialogTest, OutOfRangeFieldsLoadAsTheDefaultPaper)
@@ -211,9 +211,9 @@ TEST_F(PaperDialogTest, OutOfRangeFieldsLoadAsTheDefaultPaper)
     PaperConfig damaged = customConfig(42, 9, 100, 200, 7);
     PaperDialog dialog;
     dialog.loadPaperConfig(damaged);
-    EXPECT_EQ(dialog.paperList->currentRow(), 0);
-    EXPECT_EQ(dialog.unitsBox->currentIndex(), 0);
-    EXPECT_EQ(dialog.directionBox->currentIndex(), 1);
+    EXPECT_EQ(paperList(dialog)->currentRow(), 0);
+    EXPECT_EQ(unitsBox(dialog)->currentIndex(), 0);
+    EXPECT_EQ(directionBox(dialog)->currentIndex(), 1);
     PaperConfig config = save(dialog);
     EXPECT_EQ(config.CardWidth(), 793);
     EXPECT_EQ(config.CardHeight(), 559);
@@ -230,11 +230,11 @@ TEST_F(PaperDialogTest, UnitsShowTheSamePage)
 {
     PaperDialog dialog;
     pickUnits(dialog, 1);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("5.83"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("8.27"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("5.83"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("8.27"));
     pickUnits(dialog, 2);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("559.37"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("793.70"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("559.37"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("793.70"));
     EXPECT_EQ(dialog.reportPage().paperSize(), PaperSizes::A5);
 }
 
@@ -244,13 +244,13 @@ TEST_F(PaperDialogTest, FixedRowsSwitchToMillimetresAndOwnSizeKeepsThem)
     showActive(dialog);
     pickUnits(dialog, 1);
     clickRow(dialog, 8);
-    EXPECT_EQ(dialog.unitsBox->currentText(), QStringLiteral("MM"));
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("177.80"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("254.00"));
+    EXPECT_EQ(unitsBox(dialog)->currentText(), QStringLiteral("MM"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("177.80"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("254.00"));
 
     clickRow(dialog, 10);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("177.80"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("254.00"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("177.80"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("254.00"));
     EXPECT_EQ(dialog.reportPage().paperSize(), PaperSizes::Custom);
     const PaperConfig config = save(dialog);
     EXPECT_EQ(config.PaperIndex(), 10);
@@ -260,10 +260,10 @@ TEST_F(PaperDialogTest, FixedRowsSwitchToMillimetresAndOwnSizeKeepsThem)
     EXPECT_EQ(config.CardHeight(), 960);
 
     // The keyboard chooses a row as a click does.
-    dialog.paperList->setFocus();
-    QTest::keyClick(dialog.paperList, Qt::Key_Up);
-    EXPECT_EQ(dialog.paperList->currentRow(), 9);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("152.40"));
+    paperList(dialog)->setFocus();
+    QTest::keyClick(paperList(dialog), Qt::Key_Up);
+    EXPECT_EQ(paperList(dialog)->currentRow(), 9);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("152.40"));
 }
 
 TEST_F(PaperDialogTest, RowChosenByDraggingAppliesItsSize)
@@ -272,7 +272,7 @@ TEST_F(PaperDialogTest, RowChosenByDraggingAppliesItsSize)
     // fixed size is shown as for a click.
     PaperDialog dialog;
     showActive(dialog);
-    QListWidget* list = dialog.paperList;
+    QListWidget* list = paperList(dialog);
     const QPoint from = list->visualItemRect(list->item(1)).center();
     const QPoint to = list->visualItemRect(list->item(8)).center();
     ASSERT_TRUE(list->viewport()->rect().contains(to));
@@ -280,8 +280,8 @@ TEST_F(PaperDialogTest, RowChosenByDraggingAppliesItsSize)
     QTest::mouseMove(list->viewport(), to);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
     ASSERT_EQ(list->currentRow(), 8);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("177.80"));
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("254.00"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("177.80"));
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("254.00"));
     EXPECT_EQ(save(dialog).CardWidth(), 672);
 }
 
@@ -290,8 +290,8 @@ TEST_F(PaperDialogTest, WidthTypedOnAStandardRowIsReplacedOnSave)
     PaperDialog dialog;
     showActive(dialog);
     clickRow(dialog, 4);
-    typeInto(dialog.widthField, QStringLiteral("100"));
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("100"));
+    typeInto(widthField(dialog), QStringLiteral("100"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("100"));
     const PaperConfig config = save(dialog);
     EXPECT_DOUBLE_EQ(config.PaperWidth(), 148.0);
     EXPECT_EQ(config.Orientation(), 0);
@@ -318,13 +318,13 @@ TEST_F(PaperDialogTest, LeavingAFieldFormatsItOrRefusesTooBigValues)
         {"1.2.3", "1.2.3", "'1.2.3' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
-        dialog.widthField->setText(QStringLiteral("148.00"));
-        dialog.lengthField->setFocus(Qt::TabFocusReason);
-        dialog.widthField->setFocus(Qt::TabFocusReason); // the text on entering is kept
-        dialog.widthField->setText(QString::fromLatin1(c.typed));
+        widthField(dialog)->setText(QStringLiteral("148.00"));
+        lengthField(dialog)->setFocus(Qt::TabFocusReason);
+        widthField(dialog)->setFocus(Qt::TabFocusReason); // the text on entering is kept
+        widthField(dialog)->setText(QString::fromLatin1(c.typed));
         prompts.clear();
-        dialog.lengthField->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(dialog.widthField->text(), QString::fromLatin1(c.shown)) << c.typed;
+        lengthField(dialog)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(widthField(dialog)->text(), QString::fromLatin1(c.shown)) << c.typed;
         if (c.message)
             EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)}) << c.typed;
         else
@@ -336,18 +336,18 @@ TEST_F(PaperDialogTest, KeysAreFilteredAndEnterFormats)
 {
     PaperDialog dialog;
     showActive(dialog);
-    dialog.widthField->setFocus(Qt::TabFocusReason);
-    typeInto(dialog.widthField, QStringLiteral("1a-2,+3.5e"));
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("123.5"));
-    QTest::keyClick(dialog.widthField, Qt::Key_Backspace);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("123."));
-    QTest::keyClick(dialog.widthField, Qt::Key_Return);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("123.00"));
+    widthField(dialog)->setFocus(Qt::TabFocusReason);
+    typeInto(widthField(dialog), QStringLiteral("1a-2,+3.5e"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("123.5"));
+    QTest::keyClick(widthField(dialog), Qt::Key_Backspace);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("123."));
+    QTest::keyClick(widthField(dialog), Qt::Key_Return);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("123.00"));
     EXPECT_TRUE(dialog.isVisible()) << "Enter formats the field and does not close the dialog";
     EXPECT_FALSE(dialog.wasAccepted());
 
-    dialog.lengthField->setText(QStringLiteral("4000"));
-    QTest::keyClick(dialog.lengthField, Qt::Key_Enter);
+    lengthField(dialog)->setText(QStringLiteral("4000"));
+    QTest::keyClick(lengthField(dialog), Qt::Key_Enter);
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("the value is too big!")});
 }
 
@@ -356,27 +356,27 @@ TEST_F(PaperDialogTest, DecimalCommaLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     PaperDialog dialog;
     showActive(dialog);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("148,00"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("148,00"));
 
     clickRow(dialog, 6);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("148,50"));
-    dialog.widthField->setFocus(Qt::TabFocusReason);
-    typeInto(dialog.widthField, QStringLiteral("2.999,5"));
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("2999,5"));
-    QTest::keyClick(dialog.widthField, Qt::Key_Return);
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("2999,50"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("148,50"));
+    widthField(dialog)->setFocus(Qt::TabFocusReason);
+    typeInto(widthField(dialog), QStringLiteral("2.999,5"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("2999,5"));
+    QTest::keyClick(widthField(dialog), Qt::Key_Return);
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("2999,50"));
 
     clickRow(dialog, 10);
-    typeInto(dialog.widthField, QStringLiteral("100,5"));
-    dialog.directionBox->setCurrentIndex(1);
+    typeInto(widthField(dialog), QStringLiteral("100,5"));
+    directionBox(dialog)->setCurrentIndex(1);
     const PaperConfig config = save(dialog);
     EXPECT_DOUBLE_EQ(config.PaperWidth(), 100.5);
     EXPECT_EQ(config.CardWidth(), 793);
     EXPECT_EQ(config.CardHeight(), 379);
 
     dialog.loadPaperConfig(customConfig(10, 0, 3000, 148.25, 0));
-    EXPECT_EQ(dialog.widthField->text(), QStringLiteral("3000,00")) << "no thousands separator";
-    EXPECT_EQ(dialog.lengthField->text(), QStringLiteral("148,25"));
+    EXPECT_EQ(widthField(dialog)->text(), QStringLiteral("3000,00")) << "no thousands separator";
+    EXPECT_EQ(lengthField(dialog)->text(), QStringLiteral("148,25"));
     EXPECT_TRUE(prompts.shown().empty());
 }
 
@@ -384,19 +384,19 @@ TEST_F(PaperDialogTest, UnreadableWidthStopsTheSave)
 {
     PaperDialog dialog;
     dialog.loadPaperConfig(customConfig(10, 0, 100, 100, 0));
-    dialog.widthField->setText(QStringLiteral("."));
+    widthField(dialog)->setText(QStringLiteral("."));
     try {
         save(dialog);
         FAIL() << "no error";
     } catch (const FileError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("'.' is not a valid floating point value"));
     }
-    dialog.widthField->clear();
+    widthField(dialog)->clear();
     EXPECT_THROW(save(dialog), FileError);
 
     // From a handler the user ran, the error box shows the message.
-    dialog.widthField->setText(QStringLiteral(","));
-    dialog.unitsBox->setCurrentIndex(1);
+    widthField(dialog)->setText(QStringLiteral(","));
+    unitsBox(dialog)->setCurrentIndex(1);
     dialog.unitsChanged();
     EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("',' is not a valid floating point value")});
     EXPECT_EQ(prompts.shown().front().kind, QStringLiteral("error"));
@@ -407,14 +407,14 @@ TEST_F(PaperDialogTest, OkAndCancel)
     {
         PaperDialog dialog;
         showActive(dialog);
-        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        QTest::mouseClick(paperDialogButton(dialog, "okButton"), Qt::LeftButton);
         EXPECT_TRUE(dialog.wasAccepted());
         EXPECT_FALSE(dialog.isVisible());
     }
     {
         PaperDialog dialog;
         showActive(dialog);
-        QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        QTest::mouseClick(paperDialogButton(dialog, "cancelButton"), Qt::LeftButton);
         EXPECT_FALSE(dialog.wasAccepted());
         EXPECT_FALSE(dialog.isVisible());
     }
@@ -444,17 +444,17 @@ TEST_F(PaperDialogTest, OkRefusesCardsBelowOnePixelOrAboveThreeMetres)
         PaperDialog dialog;
         showActive(dialog);
         dialog.loadPaperConfig(customConfig(10, c.units, 1, 1, 0));
-        dialog.widthField->setText(QString::fromLatin1(c.width));
-        dialog.lengthField->setText(QString::fromLatin1(c.length));
+        widthField(dialog)->setText(QString::fromLatin1(c.width));
+        lengthField(dialog)->setText(QString::fromLatin1(c.length));
         prompts.clear();
         dialog.ok();
         EXPECT_EQ(prompts.texts(), QStringList{PaperDialog::cardSizeMessage()}) << c.width;
         EXPECT_FALSE(dialog.wasAccepted());
         EXPECT_TRUE(dialog.isVisible());
         // The dialog is as the user left it.
-        EXPECT_EQ(dialog.widthField->text(), QString::fromLatin1(c.width));
-        EXPECT_EQ(dialog.unitsBox->currentIndex(), c.units);
-        EXPECT_EQ(dialog.paperList->currentRow(), 10);
+        EXPECT_EQ(widthField(dialog)->text(), QString::fromLatin1(c.width));
+        EXPECT_EQ(unitsBox(dialog)->currentIndex(), c.units);
+        EXPECT_EQ(paperList(dialog)->currentRow(), 10);
     }
 
     // The largest accepted: 3000 mm.

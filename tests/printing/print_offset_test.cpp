@@ -1,5 +1,5 @@
 #include "printing/calibration_page.h"
-#include "printing/print_preview_window.h"
+#include "printing/print_preview_controls.h"
 #include "printing/print_offset.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
@@ -198,12 +198,12 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
         PrintPreviewWindow preview;
         preview.setReport(report.get());
         preview.show();
-        EXPECT_TRUE(preview.offsetX->isEnabled());
-        EXPECT_EQ(preview.offsetX->value(), 0.0);
-        preview.wholePageButton->click();
+        EXPECT_TRUE(shiftRightBox(preview)->isEnabled());
+        EXPECT_EQ(shiftRightBox(preview)->value(), 0.0);
+        previewButton(preview, "wholePageButton")->click();
         const int fit = preview.zoom();
-        type(preview.offsetX, QStringLiteral("1.5"));
-        type(preview.offsetY, QStringLiteral("-2.3"));
+        type(shiftRightBox(preview), QStringLiteral("1.5"));
+        type(shiftDownBox(preview), QStringLiteral("-2.3"));
         EXPECT_EQ(report->printOffset(), QPointF(1.5, -2.3));
         // The page is drawn again for the shift, but the view keeps its zoom.
         EXPECT_EQ(preview.zoom(), fit);
@@ -212,13 +212,13 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
         // Another printer chosen in the set-up starts at no shift and keeps its own.
         printerName = QStringLiteral("Label Printer");
         prompts.answerPrinterSetup(true);
-        preview.printerSetupButton->click();
+        previewButton(preview, "printerSetupButton")->click();
         EXPECT_EQ(preview.offsetPrinter().name, printerName);
-        EXPECT_EQ(preview.offsetX->value(), 0.0);
-        EXPECT_EQ(preview.offsetY->value(), 0.0);
+        EXPECT_EQ(shiftRightBox(preview)->value(), 0.0);
+        EXPECT_EQ(shiftDownBox(preview)->value(), 0.0);
         EXPECT_EQ(report->printOffset(), QPointF(0, 0));
-        type(preview.offsetX, QStringLiteral("-0.4"));
-        type(preview.offsetY, QStringLiteral("0.7"));
+        type(shiftRightBox(preview), QStringLiteral("-0.4"));
+        type(shiftDownBox(preview), QStringLiteral("0.7"));
     }
 
     // A new run: new report, new window.
@@ -232,8 +232,8 @@ TEST_F(OffsetWindow, OffsetsAreRememberedPerPrinterName)
         PrintReport fresh(*page);
         PrintPreviewWindow preview;
         preview.setReport(&fresh);
-        EXPECT_DOUBLE_EQ(preview.offsetX->value(), e.offset.x());
-        EXPECT_DOUBLE_EQ(preview.offsetY->value(), e.offset.y());
+        EXPECT_DOUBLE_EQ(preview.offset().x(), e.offset.x());
+        EXPECT_DOUBLE_EQ(preview.offset().y(), e.offset.y());
         EXPECT_EQ(fresh.printOffset(), e.offset);
     }
 
@@ -273,8 +273,8 @@ TEST_F(OffsetWindow, AUserKeepsOffsetsWhenTheMachineWideStoreIsReadOnly)
         printerName = QStringLiteral("Office Laser");
         PrintPreviewWindow preview;
         preview.setReport(report.get());
-        type(preview.offsetX, QStringLiteral("1.5"));
-        type(preview.offsetY, QStringLiteral("-2.3"));
+        type(shiftRightBox(preview), QStringLiteral("1.5"));
+        type(shiftDownBox(preview), QStringLiteral("-2.3"));
     }
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
     EXPECT_EQ(readAll(machineFile), machineBytes);
@@ -288,8 +288,8 @@ TEST_F(OffsetWindow, AUserKeepsOffsetsWhenTheMachineWideStoreIsReadOnly)
         PrintReport fresh(*page);
         PrintPreviewWindow preview;
         preview.setReport(&fresh);
-        EXPECT_DOUBLE_EQ(preview.offsetX->value(), e.offset.x());
-        EXPECT_DOUBLE_EQ(preview.offsetY->value(), e.offset.y());
+        EXPECT_DOUBLE_EQ(preview.offset().x(), e.offset.x());
+        EXPECT_DOUBLE_EQ(preview.offset().y(), e.offset.y());
     }
 }
 
@@ -302,8 +302,8 @@ TEST_F(OffsetWindow, AnOffsetThatCannotBeKeptIsReportedOnce)
     printerName = QStringLiteral("Office Laser");
     PrintPreviewWindow preview;
     preview.setReport(report.get());
-    type(preview.offsetX, QStringLiteral("1.5"));
-    type(preview.offsetY, QStringLiteral("-2.3"));
+    type(shiftRightBox(preview), QStringLiteral("1.5"));
+    type(shiftDownBox(preview), QStringLiteral("-2.3"));
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().contains(QDir::toNativeSeparators(UserSettings::location())));
     EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("Office Laser")));
@@ -317,7 +317,7 @@ TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
     PrintPreviewWindow preview;
     preview.setReport(report.get());
     preview.show();
-    for (QDoubleSpinBox* box : {preview.offsetX, preview.offsetY}) {
+    for (QDoubleSpinBox* box : {shiftRightBox(preview), shiftDownBox(preview)}) {
         EXPECT_EQ(box->minimum(), -20.0);
         EXPECT_EQ(box->maximum(), 20.0);
         EXPECT_DOUBLE_EQ(box->singleStep(), 0.1);
@@ -329,15 +329,15 @@ TEST_F(OffsetWindow, SpinBoxesRefuseValuesOutsideTheRange)
     } cases[] = {{"20", 20.0}, {"-20", -20.0}, {"25", 2.0}, {"-21", -2.0}, {"3.14", 3.1}, {"99.9", 9.9}, {"abc", 9.9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        type(preview.offsetX, QString::fromLatin1(c.typed));
-        EXPECT_DOUBLE_EQ(preview.offsetX->value(), c.value);
+        type(shiftRightBox(preview), QString::fromLatin1(c.typed));
+        EXPECT_DOUBLE_EQ(shiftRightBox(preview)->value(), c.value);
         EXPECT_DOUBLE_EQ(report->printOffset().x(), c.value);
     }
     // Stepping stops at the ends.
-    preview.offsetY->setValue(19.95);
-    QTest::keyClick(preview.offsetY, Qt::Key_Up);
-    QTest::keyClick(preview.offsetY, Qt::Key_Up);
-    EXPECT_DOUBLE_EQ(preview.offsetY->value(), 20.0);
+    shiftDownBox(preview)->setValue(19.95);
+    QTest::keyClick(shiftDownBox(preview), Qt::Key_Up);
+    QTest::keyClick(shiftDownBox(preview), Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(shiftDownBox(preview)->value(), 20.0);
     EXPECT_DOUBLE_EQ(PrintOffset::load(printerName).y(), 20.0);
     // Values stored out of range by hand load clamped.
     {
@@ -354,9 +354,9 @@ TEST_F(OffsetFixture, PdfPrinterShowsTheOffsetIsNotInEffect)
     PrintPreviewWindow preview;
     preview.setReport(report.get());
     ASSERT_TRUE(PrintOffset::isFilePrinter(report->printer()));
-    EXPECT_FALSE(preview.offsetX->isEnabled());
-    EXPECT_FALSE(preview.offsetY->isEnabled());
-    EXPECT_TRUE(preview.offsetX->toolTip().contains(QStringLiteral("not shifted")));
+    EXPECT_FALSE(shiftRightBox(preview)->isEnabled());
+    EXPECT_FALSE(shiftDownBox(preview)->isEnabled());
+    EXPECT_TRUE(shiftRightBox(preview)->toolTip().contains(QStringLiteral("not shifted")));
     EXPECT_EQ(report->printOffset(), QPointF());
 }
 
@@ -428,7 +428,7 @@ TEST_F(OffsetFixture, CalibrationButtonPrintsOnePageOfThePaperUnshiftedOnAPdfPri
     PrintPreviewWindow preview;
     preview.setReport(report.get());
     report->printer().setOutputFileName(dir.filePath(QStringLiteral("calibration.pdf")));
-    preview.calibrationButton->click();
+    previewButton(preview, "calibrationButton")->click();
     EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {report->printer().outputFileName()});

@@ -1,6 +1,6 @@
 #include "card/paper_choice.h"
 #include "card/paper_config.h"
-#include "printing/print_preview_window.h"
+#include "printing/print_preview_controls.h"
 #include "printing/print_report.h"
 #include "support/scripted_prompts.h"
 
@@ -149,7 +149,7 @@ protected:
         bool ran = false;
         QTimer::singleShot(0, [&] {
             if (QTest::qWaitFor([&] {
-                    return preview.isVisible() && preview.pageView && preview.pageView->pageCount() == 1;
+                    return preview.isVisible() && pageView(preview) && pageView(preview)->pageCount() == 1;
                 })) {
                 // The window opens maximised; let it take the screen first.
                 (void)QTest::qWaitFor([&] { return preview.size() != QSize(870, 500); }, 1000);
@@ -157,7 +157,7 @@ protected:
                 ran = true;
                 steps(preview);
             }
-            preview.closeButton->click();
+            previewButton(preview, "closeButton")->click();
         });
         preview.showReport(report);
         EXPECT_TRUE(ran) << "the preview did not show a page";
@@ -191,8 +191,8 @@ TEST_F(Printing, PrintsTheCardOnOnePageOfItsPaperAtTrueSize)
             EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview"));
             EXPECT_TRUE(preview.isMaximized());
             EXPECT_EQ(preview.zoom(), 100);
-            preview.printerSetupButton->click(); // Printer Setup: the PDF printer
-            preview.printButton->click(); // Print
+            previewButton(preview, "printerSetupButton")->click(); // Printer Setup: the PDF printer
+            previewButton(preview, "printButton")->click(); // Print
         });
         EXPECT_EQ(prompts.setups, 1);
         EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
@@ -225,7 +225,7 @@ TEST_F(Printing, PreviewOpensAt100AndAClickOnThePageTogglesFit)
     PrintReport report(page);
     printCard(report, cardPicture(793, 559), [&](PrintPreviewWindow& preview) {
         EXPECT_EQ(preview.zoom(), 100);
-        auto* view = preview.pageView->findChild<QGraphicsView*>();
+        auto* view = pageView(preview)->findChild<QGraphicsView*>();
         ASSERT_NE(view, nullptr);
         QWidget* viewport = view->viewport();
         // At 100 % the page has its size on screen, 210 x 148 mm at 96 dpi.
@@ -237,8 +237,8 @@ TEST_F(Printing, PreviewOpensAt100AndAClickOnThePageTogglesFit)
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
         EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::WholePage);
         const QSizeF page = preview.pageSizeOnScreen();
-        const int expected = int(std::min(std::lround(95.0 * preview.pageView->width() / page.width()),
-                                          std::lround(95.0 * preview.pageView->height() / page.height())));
+        const int expected = int(std::min(std::lround(95.0 * pageView(preview)->width() / page.width()),
+                                          std::lround(95.0 * pageView(preview)->height() / page.height())));
         EXPECT_EQ(preview.zoom(), expected);
         EXPECT_LT(preview.zoom(), 100);
         QCoreApplication::processEvents();
@@ -250,12 +250,12 @@ TEST_F(Printing, PreviewOpensAt100AndAClickOnThePageTogglesFit)
         EXPECT_EQ(preview.zoom(), 100);
         EXPECT_EQ(preview.zoomState(), PrintPreviewWindow::ZoomState::Other);
 
-        preview.wholePageButton->click();
+        previewButton(preview, "wholePageButton")->click();
         EXPECT_EQ(preview.zoom(), expected);
         preview.setZoom(1);
         preview.setZoom(2001);
         EXPECT_EQ(preview.zoom(), expected);
-        preview.actualSizeButton->click();
+        previewButton(preview, "actualSizeButton")->click();
         EXPECT_EQ(preview.zoom(), 100);
     });
     EXPECT_TRUE(prompts.shown().empty());
@@ -276,17 +276,17 @@ TEST_F(Printing, PrinterSetupChoicesLastForTheNextPrint)
     ReportPage page = PaperChoice(paper(0, 210, 148, 1, 793, 559)).page();
     PrintReport report(page);
     printCard(report, cardPicture(793, 559), [&](PrintPreviewWindow& preview) {
-        preview.wholePageButton->click();
-        preview.printerSetupButton->click();
+        previewButton(preview, "wholePageButton")->click();
+        previewButton(preview, "printerSetupButton")->click();
         EXPECT_EQ(page.orientation(), PageOrientation::Portrait);
         EXPECT_TRUE(QTest::qWaitFor([&] { return preview.zoom() == 100; }));
-        preview.printButton->click();
+        previewButton(preview, "printButton")->click();
         const PdfInfo first = pdfInfo(prompts.pdfFile);
         EXPECT_EQ(first.pages, 2);
         EXPECT_NEAR(first.points.width(), 419.53, 0.5);
         EXPECT_NEAR(first.points.height(), 595.28, 0.5);
         QFile::remove(prompts.pdfFile);
-        preview.printButton->click();
+        previewButton(preview, "printButton")->click();
         EXPECT_EQ(pdfInfo(prompts.pdfFile).pages, 2);
     });
     EXPECT_EQ(prompts.setups, 1);
@@ -299,8 +299,8 @@ TEST_F(Printing, PrintThatCannotStartIsReported)
     ReportPage page = PaperChoice(paper(0, 210, 148, 1, 793, 559)).page();
     PrintReport report(page);
     printCard(report, cardPicture(793, 559), [&](PrintPreviewWindow& preview) {
-        preview.printerSetupButton->click();
-        preview.printButton->click();
+        previewButton(preview, "printerSetupButton")->click();
+        previewButton(preview, "printButton")->click();
     });
     ASSERT_EQ(prompts.messages().size(), 1);
     EXPECT_TRUE(prompts.messages().first().contains(QStringLiteral("could not print")));
