@@ -249,6 +249,13 @@ void RichTextBox::updateActions()
         action(c)->setEnabled(editable);
 }
 
+void RichTextBox::setCardActions(const QList<QAction*>& actions)
+{
+    m_cardActions = actions;
+    action(Command::Undo)->setText(actions.isEmpty() ? tr("&Undo") : tr("&Undo Typing"));
+    action(Command::Redo)->setText(actions.isEmpty() ? tr("&Redo") : tr("&Redo Typing"));
+}
+
 QMenu* RichTextBox::createFormatMenu(QWidget* parent)
 {
     updateActions();

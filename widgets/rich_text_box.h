@@ -68,8 +68,9 @@ public:
     // The cursor's rectangles on the screen, at the zoom.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-    // Actions of the card around the box, shown at the end of its context menu.
-    void setCardActions(const QList<QAction*>& actions) { m_cardActions = actions; }
+    // Actions of the card around the box, shown at the end of its context menu;
+    // beside the card's Undo and Redo, the box's own are named for its typing.
+    void setCardActions(const QList<QAction*>& actions);
 
     QAction* action(Command command) const { return m_actions[int(command)]; }
     // The context menu, its checks and enabled states taken from the text at

@@ -1334,6 +1334,14 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <source>&amp;Justify</source>
         <translation>&amp;Blocksatz</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>Eingabe &amp;rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>Eingabe &amp;wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

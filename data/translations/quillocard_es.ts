@@ -1334,6 +1334,14 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <source>&amp;Justify</source>
         <translation>&amp;Justificar</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>&amp;Deshacer escritura</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>&amp;Rehacer escritura</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

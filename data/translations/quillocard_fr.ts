@@ -1334,6 +1334,14 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <source>&amp;Justify</source>
         <translation>&amp;Justifier</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>&amp;Annuler la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>&amp;Rétablir la saisie</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

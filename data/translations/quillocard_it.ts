@@ -1334,6 +1334,14 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <source>&amp;Justify</source>
         <translation>&amp;Giustifica</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>&amp;Annulla digitazione</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>&amp;Ripristina digitazione</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

@@ -1334,6 +1334,14 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <source>&amp;Justify</source>
         <translation>&amp;Uitvullen</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>Typen &amp;ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>Typen o&amp;pnieuw</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

@@ -1334,6 +1334,14 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <source>&amp;Justify</source>
         <translation>&amp;Justuj</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>&amp;Cofnij pisanie</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>&amp;Ponów pisanie</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

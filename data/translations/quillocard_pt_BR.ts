@@ -1334,6 +1334,14 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <source>&amp;Justify</source>
         <translation>&amp;Justificar</translation>
     </message>
+    <message>
+        <source>&amp;Undo Typing</source>
+        <translation>&amp;Desfazer digitação</translation>
+    </message>
+    <message>
+        <source>&amp;Redo Typing</source>
+        <translation>&amp;Refazer digitação</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>

@@ -248,6 +248,14 @@ TEST_F(UndoRedoTest, MenusOfferUndoAndRedoWithTheirKeys)
     key(Qt::Key_Left);
     RichTextBox* box = textBoxes(*window).first();
     std::unique_ptr<QMenu> menu(box->createFormatMenu());
+    // The box's own undo and redo, of its typing, are named apart from the card's.
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            texts << a->text();
+    }
+    EXPECT_EQ(texts.mid(0, 2), QStringList({"&Undo Typing", "&Redo Typing"}));
+    EXPECT_EQ(texts.mid(texts.size() - 2), QStringList({"Undo Move", "Redo"}));
     EXPECT_TRUE(menu->actions().contains(window->actions().undo));
     EXPECT_TRUE(menu->actions().contains(window->actions().redo));
     EXPECT_EQ(window->actions().undo->text(), QStringLiteral("Undo Move"));
