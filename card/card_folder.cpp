@@ -30,11 +30,12 @@ QString rtfFileName(int slot)
 QString ownFile(const QString& folder, const QString& name)
 {
     const QString file = folder + name;
-    if (!liesInsideFolder(file, folder))
+    const QString resolved = resolvedInsideFolder(file, folder);
+    if (resolved.isEmpty())
         throw FileError(
             QCoreApplication::translate("CardFolder", "The file \"%1\" leads out of the card's folder; it is not read.")
                 .arg(QDir::toNativeSeparators(file)));
-    return resolvedPath(file);
+    return resolved;
 }
 
 void readRecord(const QString& folder, CardRecord& record)
@@ -63,8 +64,7 @@ QImage loadBitmap(const QString& fileName)
 
 QString pictureFile(const QString& folder, const QString& name)
 {
-    const QString file = folder + name;
-    return liesInsideFolder(file, folder) ? resolvedPath(file) : QString();
+    return resolvedInsideFolder(folder + name, folder);
 }
 
 QStringList picturesOutside(const CardRecord& record, const QString& folder)

@@ -38,9 +38,14 @@ QString resolvedPath(const QString& path)
 
 bool liesInsideFolder(const QString& path, const QString& folder)
 {
+    return !resolvedInsideFolder(path, folder).isEmpty();
+}
+
+QString resolvedInsideFolder(const QString& path, const QString& folder)
+{
     QString base = resolvedPath(folder);
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     const QString resolved = resolvedPath(path);
-    return resolved.startsWith(base) && resolved.size() > base.size();
+    return resolved.startsWith(base) && resolved.size() > base.size() ? resolved : QString();
 }

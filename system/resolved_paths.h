@@ -11,3 +11,7 @@ QString resolvedPath(const QString& path);
 // Whether path, resolved, lies below folder, resolved (the folder itself is
 // not below itself).
 bool liesInsideFolder(const QString& path, const QString& folder);
+
+// path resolved when it lies below folder, resolved; empty otherwise. The
+// path checked is the one returned, resolved once.
+QString resolvedInsideFolder(const QString& path, const QString& folder);

@@ -39,8 +39,11 @@ TEST(ResolvedPaths, APathLiesInAFolderOnlyWhereItsLinksLeadThere)
         {"", false},
         {".", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(liesInsideFolder(folder + QString::fromUtf8(c.path), folder), c.inside) << c.path;
+    for (const auto& c : cases) {
+        const QString path = folder + QString::fromUtf8(c.path);
+        EXPECT_EQ(liesInsideFolder(path, folder), c.inside) << c.path;
+        EXPECT_EQ(resolvedInsideFolder(path, folder), c.inside ? resolvedPath(path) : QString()) << c.path;
+    }
     // The folder itself reached through a link is still the folder.
     QFile::link(folder, root + QStringLiteral("/alias"));
     EXPECT_TRUE(liesInsideFolder(root + QStringLiteral("/alias/a.bmp"), folder));
