@@ -30,7 +30,7 @@ void BM_OpenNewCardDialog(benchmark::State& state)
         NewCardDialog dialog;
         dialog.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(dialog.gallery->shownNames().size());
+        benchmark::DoNotOptimize(dialog.findChild<TemplateGallery*>()->shownNames().size());
     }
     QDir::setCurrent(workingFolder);
     state.counters["templates"] = templates;

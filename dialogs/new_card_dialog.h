@@ -27,15 +27,6 @@ public:
     // True once a card has been created; the dialog then closes.
     bool created = false;
 
-    QGroupBox* templateGroup;  // "Select A Template"
-    TemplateGallery* gallery;  // the templates' thumbnails by occasion
-    QPushButton* renameButton; // "Rename...", for the user's own templates
-    QPushButton* deleteButton; // "Delete", for the user's own templates
-    QGroupBox* previewGroup;   // "Card Preview"
-    QLabel* preview;           // the template's preview.jpg, stretched to 400 x 280
-    QPushButton* createButton; // "Create"
-    QPushButton* cancelButton; // "Cancel"
-
     // The first free "Default" + N name in the myCard folder (see
     // UserPlaces::myCardFolder), N counting from 1.
     static QString proposedCardName(const QString& myCard);
@@ -51,4 +42,16 @@ private:
     void setUp();
     void loadTemplates();
     QString askCardName(const QString& proposal, const QString& myCard);
+
+    QGroupBox* templateGroup;
+    // The templates' thumbnails by occasion.
+    TemplateGallery* gallery;
+    // For the user's own templates.
+    QPushButton* renameButton;
+    QPushButton* deleteButton;
+    QGroupBox* previewGroup;
+    // The template's preview.jpg, stretched to 400 x 280.
+    QLabel* preview;
+    QPushButton* createButton;
+    QPushButton* cancelButton;
 };

@@ -1,4 +1,4 @@
-#include "dialogs/new_card_dialog.h"
+#include "dialogs/new_card_dialog_controls.h"
 #include "card/user_templates.h"
 #include "dialogs/template_gallery.h"
 #include "support/card_builder.h"
@@ -54,19 +54,19 @@ bool near(QRgb pixel, const QColor& colour)
 
 QStringList listed(const NewCardDialog& dialog)
 {
-    return dialog.gallery->shownNames();
+    return templateGallery(dialog)->shownNames();
 }
 
 // Clicks the gallery's thumbnail of a template, or double-clicks it.
 void clickTemplate(NewCardDialog& dialog, const QString& name, bool twice = false)
 {
-    const auto items = dialog.gallery->grid->findItems(name, Qt::MatchExactly);
+    const auto items = templateGallery(dialog)->grid->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    const QRect rect = dialog.gallery->grid->visualItemRect(items.first());
-    QTest::mouseClick(dialog.gallery->grid->viewport(), Qt::LeftButton, {}, rect.center());
+    const QRect rect = templateGallery(dialog)->grid->visualItemRect(items.first());
+    QTest::mouseClick(templateGallery(dialog)->grid->viewport(), Qt::LeftButton, {}, rect.center());
     if (twice)
-        QTest::mouseDClick(dialog.gallery->grid->viewport(), Qt::LeftButton, {}, rect.center());
-    ASSERT_EQ(dialog.gallery->grid->currentItem(), items.first());
+        QTest::mouseDClick(templateGallery(dialog)->grid->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(templateGallery(dialog)->grid->currentItem(), items.first());
 }
 
 class FrmNew : public ::testing::Test {
@@ -104,9 +104,9 @@ TEST_F(FrmNew, ListsTemplateFoldersByNameAndLeavesTemplateCurrent)
 
     // Without occasions they all fall in one group, sorted by name whatever the case.
     EXPECT_EQ(listed(dialog), (QStringList { "apple", "birthday card", "Mango", "Xmas", "Zebra" }));
-    EXPECT_EQ(dialog.gallery->shownGroups(), QStringList { "More templates" });
-    ASSERT_NE(dialog.gallery->current(), nullptr);
-    EXPECT_EQ(dialog.gallery->current()->name, "apple");
+    EXPECT_EQ(templateGallery(dialog)->shownGroups(), QStringList { "More templates" });
+    ASSERT_NE(templateGallery(dialog)->current(), nullptr);
+    EXPECT_EQ(templateGallery(dialog)->current()->name, "apple");
     EXPECT_FALSE(dialog.created);
     EXPECT_EQ(dialog.templateFolder, programFolder() + "Template/");
     EXPECT_EQ(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(m_program.templates()).canonicalFilePath());
@@ -122,12 +122,12 @@ TEST_F(FrmNew, ThePreviewIsStretchedOverTheWholePictureAndFollowsTheSelection)
 
     NewCardDialog dialog;
     dialog.show();
-    ASSERT_EQ(dialog.preview->size(), QSize(400, 280));
+    ASSERT_EQ(cardPreview(dialog)->size(), QSize(400, 280));
 
     auto showRow = [&](const QString& name) { clickTemplate(dialog, name); };
     // The 100 x 50 picture covers all 400 x 280: left half and right half.
     auto expectPreview = [&](const QColor& left, const QColor& right) {
-        const QImage shown = dialog.preview->grab().toImage();
+        const QImage shown = cardPreview(dialog)->grab().toImage();
         ASSERT_EQ(shown.size(), QSize(400, 280));
         for (int y : { 5, 140, 274 }) {
             EXPECT_TRUE(near(shown.pixel(5, y), left)) << y;
@@ -304,7 +304,7 @@ TEST_F(FrmNew, WithoutTemplatesCreateAsksForOne)
     {
         NewCardDialog dialog;
         EXPECT_TRUE(listed(dialog).isEmpty());
-        EXPECT_TRUE(dialog.preview->pixmap().isNull());
+        EXPECT_TRUE(cardPreview(dialog)->pixmap().isNull());
         dialog.createCard();
         EXPECT_EQ(m_prompts.texts(), QStringList { "Please select a template!" });
         EXPECT_FALSE(dialog.created);
@@ -329,14 +329,14 @@ TEST_F(FrmNew, ButtonsWorkWithTheMouseAndADoubleClickCreates)
     NewCardDialog dialog;
     dialog.show();
 
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(newCardButton(dialog, "cancelButton"), Qt::LeftButton);
     EXPECT_FALSE(dialog.created);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(QDir(m_program.myCard()).isEmpty());
 
     dialog.show();
-    QTest::mouseClick(dialog.createButton, Qt::LeftButton);
+    QTest::mouseClick(newCardButton(dialog, "createButton"), Qt::LeftButton);
     EXPECT_TRUE(dialog.created);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
@@ -364,24 +364,24 @@ TEST_F(FrmNew, OwnTemplatesAreOfferedRenamedAndDeleted)
 
     NewCardDialog dialog;
     dialog.show();
-    EXPECT_EQ(dialog.gallery->shownGroups(), (QStringList { "More templates", "My templates" }));
+    EXPECT_EQ(templateGallery(dialog)->shownGroups(), (QStringList { "More templates", "My templates" }));
     EXPECT_EQ(listed(dialog), (QStringList { "Birthday", "Our Party" }));
     // Rename and Delete are for the user's own only.
-    EXPECT_FALSE(dialog.renameButton->isEnabled());
-    EXPECT_FALSE(dialog.deleteButton->isEnabled());
+    EXPECT_FALSE(newCardButton(dialog, "renameButton")->isEnabled());
+    EXPECT_FALSE(newCardButton(dialog, "deleteButton")->isEnabled());
     clickTemplate(dialog, "Our Party");
-    EXPECT_TRUE(dialog.renameButton->isEnabled());
-    EXPECT_TRUE(dialog.deleteButton->isEnabled());
+    EXPECT_TRUE(newCardButton(dialog, "renameButton")->isEnabled());
+    EXPECT_TRUE(newCardButton(dialog, "deleteButton")->isEnabled());
 
     m_prompts.answerInput(QString("Party Time"));
-    QTest::mouseClick(dialog.renameButton, Qt::LeftButton);
+    QTest::mouseClick(newCardButton(dialog, "renameButton"), Qt::LeftButton);
     EXPECT_EQ(listed(dialog), (QStringList { "Birthday", "Party Time" }));
-    ASSERT_NE(dialog.gallery->current(), nullptr);
-    EXPECT_EQ(dialog.gallery->current()->name, "Party Time");
+    ASSERT_NE(templateGallery(dialog)->current(), nullptr);
+    EXPECT_EQ(templateGallery(dialog)->current()->name, "Party Time");
 
     // A card from it is the saved card.
     m_prompts.answerInput(QString("From mine"));
-    QTest::mouseClick(dialog.createButton, Qt::LeftButton);
+    QTest::mouseClick(newCardButton(dialog, "createButton"), Qt::LeftButton);
     ASSERT_TRUE(dialog.created);
     EXPECT_EQ(snapshot(dialog.newCardFolder), snapshot(UserTemplates::folder() + "Party Time/"));
     EXPECT_EQ(readAll(dialog.newCardFolder + "Card.crd"), readAll(card + "Card.crd"));
@@ -391,7 +391,7 @@ TEST_F(FrmNew, OwnTemplatesAreOfferedRenamedAndDeleted)
     later.show();
     clickTemplate(later, "Party Time");
     m_prompts.answerQuestion(true);
-    QTest::mouseClick(later.deleteButton, Qt::LeftButton);
+    QTest::mouseClick(newCardButton(later, "deleteButton"), Qt::LeftButton);
     EXPECT_EQ(listed(later), QStringList { "Birthday" });
     EXPECT_FALSE(QFileInfo::exists(saved));
     EXPECT_FALSE(QFileInfo::exists(UserTemplates::folder() + "Party Time"));

@@ -1,5 +1,5 @@
 #include "card_builder.h"
-#include "dialogs/new_card_dialog.h"
+#include "dialogs/new_card_dialog_controls.h"
 #include "dialogs/template_gallery.h"
 #include "editor/card_canvas.h"
 #include "editor/main_window.h"
@@ -24,8 +24,8 @@ void createFromFirstTemplateWhenShown()
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<NewCardDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        ASSERT_FALSE(dialog->gallery->shownNames().isEmpty());
-        dialog->gallery->select(dialog->gallery->shownNames().first(), false);
+        ASSERT_FALSE(templateGallery(*dialog)->shownNames().isEmpty());
+        templateGallery(*dialog)->select(templateGallery(*dialog)->shownNames().first(), false);
         dialog->showSelectedTemplate();
         dialog->createCard();
         if (dialog->isVisible())

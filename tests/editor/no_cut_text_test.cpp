@@ -6,7 +6,7 @@
 
 #include "card_builder.h"
 #include "designed_geometry.h"
-#include "dialogs/new_card_dialog.h"
+#include "dialogs/new_card_dialog_controls.h"
 #include "dialogs/frame_picture_dialog.h"
 #include "editor/main_window.h"
 #include "main_window_controls.h"
@@ -262,11 +262,11 @@ TEST(DesignedLook, PaperNewCardAndPreviewDialogsInEnglish)
         {&paper, autoAdjustBox(paper), {26, 241, 360, 20}},
         {&paper, paperDialogButton(paper, "okButton"), {share(112, 112), 316, 75, 25}},
         {&paper, paperDialogButton(paper, "cancelButton"), {share(248, 112 + 61), 316, 75, 25}},
-        {&newCard, newCard.templateGroup, {8, 8, 560, 504}},
-        {&newCard, newCard.previewGroup, {576, 8, 436, 345}},
-        {&newCard, newCard.preview, {592, 42, 400, 280}},
-        {&newCard, newCard.createButton, {816, 376, 81, 31}},
-        {&newCard, newCard.cancelButton, {930, 376, 81, 31}},
+        {&newCard, newCardControl(newCard, "templateGroup"), {8, 8, 560, 504}},
+        {&newCard, newCardControl(newCard, "previewGroup"), {576, 8, 436, 345}},
+        {&newCard, cardPreview(newCard), {592, 42, 400, 280}},
+        {&newCard, newCardButton(newCard, "createButton"), {816, 376, 81, 31}},
+        {&newCard, newCardButton(newCard, "cancelButton"), {930, 376, 81, 31}},
         {&preview, previewButton(preview, "wholePageButton"), {8, 8, 89, 50}},
         {&preview, previewButton(preview, "printerSetupButton"), {240, 8, 89, 50}},
         {&preview, previewButton(preview, "printButton"), {340, 8, 89, 50}},

@@ -4,7 +4,7 @@
 #include "card/template_catalogue.h"
 #include "card/template_translations.h"
 #include "common/folder_tree.h"
-#include "dialogs/new_card_dialog.h"
+#include "dialogs/new_card_dialog_controls.h"
 #include "dialogs/template_gallery.h"
 #include "editor/main_window.h"
 #include "formats/rtf_reader.h"
@@ -157,8 +157,8 @@ TEST(Translation, GermanUsersNewCardFromATemplateHoldsTheGermanTexts)
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     prompts.answerInput(std::nullopt); // the proposed name
     NewCardDialog german;
-    EXPECT_EQ(german.gallery->shownNames(), QStringList{QStringLiteral("Geburtstagsballons")});
-    EXPECT_EQ(german.gallery->shownGroups(), QStringList{QStringLiteral("Geburtstage")});
+    EXPECT_EQ(templateGallery(german)->shownNames(), QStringList{QStringLiteral("Geburtstagsballons")});
+    EXPECT_EQ(templateGallery(german)->shownGroups(), QStringList{QStringLiteral("Geburtstage")});
     german.createCard();
     ASSERT_TRUE(german.created);
     for (int slot = 0; slot < 3; ++slot)
@@ -173,14 +173,14 @@ TEST(Translation, GermanUsersNewCardFromATemplateHoldsTheGermanTexts)
     EXPECT_NE(readAll(shipped + QStringLiteral("preview.de.jpg")), readAll(shipped + QStringLiteral("preview.jpg")));
     EXPECT_EQ(readAll(german.newCardFolder + QStringLiteral("preview.jpg")),
               readAll(shipped + QStringLiteral("preview.de.jpg")));
-    ASSERT_NE(german.gallery->current(), nullptr);
-    EXPECT_EQ(TemplateCatalogue::thumbnail(*german.gallery->current()).convertToFormat(QImage::Format_RGB32),
+    ASSERT_NE(templateGallery(german)->current(), nullptr);
+    EXPECT_EQ(TemplateCatalogue::thumbnail(*templateGallery(german)->current()).convertToFormat(QImage::Format_RGB32),
               QImage(shipped + QStringLiteral("thumbnail.de.jpg")).convertToFormat(QImage::Format_RGB32));
 
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     prompts.answerInput(std::nullopt);
     NewCardDialog english;
-    EXPECT_EQ(english.gallery->shownNames(), QStringList{QStringLiteral("Birthday Balloons")});
+    EXPECT_EQ(templateGallery(english)->shownNames(), QStringList{QStringLiteral("Birthday Balloons")});
     english.createCard();
     ASSERT_TRUE(english.created);
     for (const QString& name : cardFiles)
