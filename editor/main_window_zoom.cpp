@@ -55,7 +55,14 @@ void MainWindow::zoomOut() { setZoom(CardZoom::stepOut(zoom())); }
 
 void MainWindow::zoomToFit()
 {
-    setZoom(CardZoom::fitting(canvas->cardSize(), cardScroll->maximumViewportSize()));
+    const QSize room = cardScroll->maximumViewportSize();
+    setZoom(CardZoom::fitting(canvas->cardSize(), room));
+    // The picture button keeps its size under a frame and may reach past the
+    // card's edge: the card then fits in the room the button leaves.
+    const QSize content = cardScroll->content()->size();
+    const QSize beyond(qMax(0, content.width() - room.width()), qMax(0, content.height() - room.height()));
+    if (beyond.width() > 0 || beyond.height() > 0)
+        setZoom(CardZoom::fitting(canvas->cardSize(), room - beyond));
 }
 
 void MainWindow::setZoom(qreal zoom, std::optional<QPoint> anchor)

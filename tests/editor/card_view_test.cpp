@@ -265,6 +265,25 @@ TEST_F(CardViewTest, FitShowsTheWholeCard)
     EXPECT_EQ(cardCanvas(*window)->mapTo(viewport, QPoint(0, 0)), QPoint(0, 0));
 }
 
+// A frame down to the card's bottom edge has its picture button below the
+// card: fitting leaves room for it, so no scroll bar covers part of the card.
+TEST_F(CardViewTest, FitLeavesRoomForThePictureButtonBelowTheCard)
+{
+    TestCard card(1056, 816);
+    card.transparentColor(0);
+    card.frame(1, CardRect{40, 416, 440, 816}, QStringLiteral("pic1.bmp"));
+    card.textSlot(0, CardRect{500, 100, 900, 220});
+    folder = makeCard(QStringLiteral("Low frame"), card.record());
+    open(folder);
+    key(Qt::Key_9, Qt::ControlModifier);
+    QWidget* viewport = cardScroll(*window)->viewport();
+    QApplication::processEvents();
+    EXPECT_EQ(cardScroll(*window)->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(cardScroll(*window)->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(cardCanvas(*window)->height(), viewport->height());
+    EXPECT_LE(cardCanvas(*window)->width(), viewport->width());
+}
+
 // At 50 % and at 200 % a drag moves by the card pixels the pointer covers,
 // a nudge by one card pixel; the saved record has them.
 TEST_F(CardViewTest, DragsAndNudgesMoveByCardPixelsAtEveryZoom)
