@@ -57,30 +57,6 @@ public:
     // The bitmap file OK made, for the frame's picture file.
     const QByteArray& pictureBytes() const { return m_pictureBytes; }
 
-    ScrollBox* pictureArea;   // the picture area
-    QLabel* pictureLabel;          // the picture, at the zoom
-    CropShape* cropShape;       // the crop rectangle
-    QGroupBox* pictureGroup;    // "Select Image and Process"
-    QLabel* cropHint;          // the hint about cropping
-    QPushButton* ownPictureButton;    // "Select My Own Image"
-    QGroupBox* cropGroup;    // "Crop Image"
-    QPushButton* cropButton;    // the crop button
-    QPushButton* applyCropButton;    // "Apply"
-    QPushButton* cancelCropButton;    // "Cancel" of the crop
-    QFrame* separator;          // separator
-    QPushButton* okButton;    // "OK"
-    QPushButton* cancelButton;    // "Cancel"
-    QPushButton* zoomInButton;
-    QPushButton* zoomOutButton;
-    QPushButton* fitButton;
-    QPushButton* turnLeftButton;
-    QPushButton* turnRightButton;
-    QPushButton* flipButton;
-    QCheckBox* keepShapeBox; // the crop keeps the frame's shape
-    QSlider* brightnessSlider; // -100 to 100
-    QSlider* contrastSlider;   // -100 to 100
-    QComboBox* toneBox;        // colour, black and white, sepia
-
     SelectionHandles* cropHandles() const { return m_cropHandles; }
 
     // The picture shown, upright and before turns and touch-ups (of a big
@@ -126,12 +102,14 @@ public:
     static QString pictureFilter();
 
 public slots:
-    void chooseOwnPicture(); // "Select My Own Image"
-    void startCrop(); // crop button
-    void applyCrop(); // "Apply"
-    void cancelCrop(); // "Cancel" of the crop
-    void usePicture(); // "OK"
-    void cancel(); // "Cancel"
+    // The buttons' steps: the own picture, crop, its Apply and Cancel, OK
+    // and Cancel.
+    void chooseOwnPicture();
+    void startCrop();
+    void applyCrop();
+    void cancelCrop();
+    void usePicture();
+    void cancel();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -150,6 +128,34 @@ private:
     bool edited() const;
     // Reads fileName into the picture, noting a bitmap file's bits per pixel.
     void loadPicture(const QString& fileName);
+
+    ScrollBox* pictureArea;
+    // The picture, at the zoom.
+    QLabel* pictureLabel;
+    CropShape* cropShape;
+    QGroupBox* pictureGroup;
+    QLabel* cropHint;
+    QPushButton* ownPictureButton;
+    QGroupBox* cropGroup;
+    QPushButton* cropButton;
+    QPushButton* applyCropButton;
+    QPushButton* cancelCropButton;
+    QFrame* separator;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* zoomInButton;
+    QPushButton* zoomOutButton;
+    QPushButton* fitButton;
+    QPushButton* turnLeftButton;
+    QPushButton* turnRightButton;
+    QPushButton* flipButton;
+    // The crop keeps the frame's shape.
+    QCheckBox* keepShapeBox;
+    // -100 to 100.
+    QSlider* brightnessSlider;
+    QSlider* contrastSlider;
+    // Colour, black and white, sepia.
+    QComboBox* toneBox;
 
     SelectionHandles* m_cropHandles = nullptr;
     QImage m_picture;

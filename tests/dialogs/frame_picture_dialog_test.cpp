@@ -1,4 +1,4 @@
-#include "dialogs/frame_picture_dialog.h"
+#include "dialogs/frame_picture_dialog_controls.h"
 #include "formats/little_endian.h"
 #include "formats/picture_reader.h"
 #include "support/designed_geometry.h"
@@ -108,14 +108,14 @@ protected:
     void open(const QString& fileName)
     {
         prompts.answerOpenFile(fileName);
-        dialog.ownPictureButton->click();
+        pictureDialogButton(dialog, "ownPictureButton")->click();
     }
 
     void cropTo(const QRect& rect)
     {
-        dialog.cropButton->click();
-        dialog.cropShape->setGeometry(rect);
-        dialog.applyCropButton->click();
+        pictureDialogButton(dialog, "cropButton")->click();
+        cropShape(dialog)->setGeometry(rect);
+        pictureDialogButton(dialog, "applyCropButton")->click();
     }
 
     TempProgramFolder program;
@@ -129,19 +129,19 @@ TEST_F(PictureDialog, StartsBrowsingWithTheDesignedLayout)
 {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select a Image"));
     // The side may be wider than designed where a caption needs it (the check box's does).
-    EXPECT_EQ(dialog.pictureArea->geometry(), QRect(0, 0, 578, 589));
-    EXPECT_EQ(dialog.pictureGroup->geometry(), QRect(578, 0, std::max(193, dialog.pictureGroup->width()), 589));
-    EXPECT_LE(dialog.pictureGroup->width(), 193 + 10);
-    EXPECT_EQ(dialog.size(), QSize(578 + dialog.pictureGroup->width(), 589));
-    EXPECT_EQ(dialog.pictureGroup->title(), QStringLiteral("Select Image and Process"));
-    EXPECT_EQ(dialog.cropGroup->title(), QStringLiteral("Crop Image"));
-    EXPECT_TRUE(nearDesign(dialog.cropGroup->geometry(), QRect(16, 118, 160, 107)));
-    EXPECT_EQ(dialog.cropHint->text(), QStringLiteral("If Your just want to use a part of your picture, use Crop"));
-    EXPECT_EQ(dialog.cropHint->geometry().topLeft(), QPoint(16, 79));
-    EXPECT_EQ(dialog.cropHint->width(), 153);
-    EXPECT_GE(dialog.cropHint->height(), 26);
-    EXPECT_GE(dialog.cropHint->height(), dialog.cropHint->heightForWidth(153)); // the whole hint shows
-    EXPECT_TRUE(nearDesign(dialog.separator->geometry(), QRect(17, 272, 159, 18)));
+    EXPECT_EQ(pictureArea(dialog)->geometry(), QRect(0, 0, 578, 589));
+    EXPECT_EQ(pictureGroup(dialog)->geometry(), QRect(578, 0, std::max(193, pictureGroup(dialog)->width()), 589));
+    EXPECT_LE(pictureGroup(dialog)->width(), 193 + 10);
+    EXPECT_EQ(dialog.size(), QSize(578 + pictureGroup(dialog)->width(), 589));
+    EXPECT_EQ(pictureGroup(dialog)->title(), QStringLiteral("Select Image and Process"));
+    EXPECT_EQ(cropGroup(dialog)->title(), QStringLiteral("Crop Image"));
+    EXPECT_TRUE(nearDesign(cropGroup(dialog)->geometry(), QRect(16, 118, 160, 107)));
+    EXPECT_EQ(cropHint(dialog)->text(), QStringLiteral("If Your just want to use a part of your picture, use Crop"));
+    EXPECT_EQ(cropHint(dialog)->geometry().topLeft(), QPoint(16, 79));
+    EXPECT_EQ(cropHint(dialog)->width(), 153);
+    EXPECT_GE(cropHint(dialog)->height(), 26);
+    EXPECT_GE(cropHint(dialog)->height(), cropHint(dialog)->heightForWidth(153)); // the whole hint shows
+    EXPECT_TRUE(nearDesign(separator(dialog)->geometry(), QRect(17, 272, 159, 18)));
     struct Button {
         QPushButton* button;
         const char* caption;
@@ -149,12 +149,12 @@ TEST_F(PictureDialog, StartsBrowsingWithTheDesignedLayout)
         bool enabled;
     };
     const Button buttons[] = {
-        {dialog.ownPictureButton, "Select My Own Image", QRect(14, 36, 155, 25), true},
-        {dialog.cropButton, "", QRect(8, 32, 57, 57), true},
-        {dialog.applyCropButton, "Apply", QRect(80, 30, 65, 25), false},
-        {dialog.cancelCropButton, "Cancel", QRect(80, 64, 65, 25), false},
-        {dialog.okButton, "OK", QRect(16, 308, 153, 25), true},
-        {dialog.cancelButton, "Cancel", QRect(16, 348, 153, 25), true},
+        {pictureDialogButton(dialog, "ownPictureButton"), "Select My Own Image", QRect(14, 36, 155, 25), true},
+        {pictureDialogButton(dialog, "cropButton"), "", QRect(8, 32, 57, 57), true},
+        {pictureDialogButton(dialog, "applyCropButton"), "Apply", QRect(80, 30, 65, 25), false},
+        {pictureDialogButton(dialog, "cancelCropButton"), "Cancel", QRect(80, 64, 65, 25), false},
+        {pictureDialogButton(dialog, "okButton"), "OK", QRect(16, 308, 153, 25), true},
+        {pictureDialogButton(dialog, "cancelButton"), "Cancel", QRect(16, 348, 153, 25), true},
     };
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->text(), QLatin1String(b.caption)) << b.caption;
@@ -163,20 +163,20 @@ TEST_F(PictureDialog, StartsBrowsingWithTheDesignedLayout)
     }
     // The view and turn buttons in two rows of three under Cancel.
     const std::pair<QPushButton*, QRect> smallButtons[] = {
-        {dialog.zoomOutButton, QRect(16, 388, 49, 25)},  {dialog.fitButton, QRect(68, 388, 49, 25)},
-        {dialog.zoomInButton, QRect(120, 388, 49, 25)},  {dialog.turnLeftButton, QRect(16, 418, 49, 25)},
-        {dialog.flipButton, QRect(68, 418, 49, 25)},     {dialog.turnRightButton, QRect(120, 418, 49, 25)},
+        {pictureDialogButton(dialog, "zoomOutButton"), QRect(16, 388, 49, 25)},  {pictureDialogButton(dialog, "fitButton"), QRect(68, 388, 49, 25)},
+        {pictureDialogButton(dialog, "zoomInButton"), QRect(120, 388, 49, 25)},  {pictureDialogButton(dialog, "turnLeftButton"), QRect(16, 418, 49, 25)},
+        {pictureDialogButton(dialog, "flipButton"), QRect(68, 418, 49, 25)},     {pictureDialogButton(dialog, "turnRightButton"), QRect(120, 418, 49, 25)},
     };
     for (const auto& [button, geometry] : smallButtons)
         EXPECT_TRUE(nearDesign(button->geometry(), geometry)) << button->text().toStdString();
-    EXPECT_EQ(dialog.cropButton->iconSize(), QSize(32, 32));
-    EXPECT_FALSE(dialog.cropButton->icon().isNull());
-    EXPECT_TRUE(dialog.cropShape->isHidden());
-    EXPECT_EQ(dialog.cropShape->geometry(), QRect(177, 157, 152, 108));
+    EXPECT_EQ(pictureDialogButton(dialog, "cropButton")->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(pictureDialogButton(dialog, "cropButton")->icon().isNull());
+    EXPECT_TRUE(cropShape(dialog)->isHidden());
+    EXPECT_EQ(cropShape(dialog)->geometry(), QRect(177, 157, 152, 108));
     EXPECT_FALSE(dialog.pictureUsed);
     EXPECT_TRUE(dialog.picture().isNull());
     ASSERT_NE(dialog.cropHandles(), nullptr);
-    EXPECT_EQ(dialog.cropHandles()->container(), dialog.pictureArea->content());
+    EXPECT_EQ(dialog.cropHandles()->container(), pictureArea(dialog)->content());
     EXPECT_EQ(dialog.cropHandles()->selected(), nullptr);
 }
 
@@ -248,7 +248,7 @@ TEST_F(PictureDialog, OpeningCentresThePictureInThePictureArea)
     };
     // A picture smaller than the view at its own size; a larger one fitted to
     // the view, whole, without scroll bars, centred.
-    const QSize view = dialog.pictureArea->maximumViewportSize() * 2 - dialog.pictureArea->size();
+    const QSize view = pictureArea(dialog)->maximumViewportSize() * 2 - pictureArea(dialog)->size();
     const double fit = std::min(view.width() / 1000.0, view.height() / 800.0);
     const QSize fitted(qRound(1000 * fit), qRound(800 * fit));
     EXPECT_GT(fitted.width(), 560);
@@ -262,16 +262,16 @@ TEST_F(PictureDialog, OpeningCentresThePictureInThePictureArea)
         const QString name = file(QStringLiteral("p%1.bmp").arg(c.size.width()));
         writeBmp(name, coordinateImage(c.size.width(), c.size.height()));
         open(name);
-        EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(c.place, shownSizes[i])) << c.size.width();
-        EXPECT_EQ(dialog.pictureArea->horizontalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
-        EXPECT_EQ(dialog.pictureArea->verticalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
+        EXPECT_EQ(pictureLabel(dialog)->geometry(), QRect(c.place, shownSizes[i])) << c.size.width();
+        EXPECT_EQ(pictureArea(dialog)->horizontalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
+        EXPECT_EQ(pictureArea(dialog)->verticalScrollBar()->maximum() > 0, c.scrolls) << c.size.width();
     }
     EXPECT_EQ(dialog.picture(), coordinateImage(1000, 800));
     // At 100 %, the picture one screen pixel per picture pixel, and the view scrolls.
     dialog.setZoom(1.0);
-    const QImage shown = dialog.pictureLabel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = pictureLabel(dialog)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, coordinateImage(1000, 800));
-    EXPECT_GT(dialog.pictureArea->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(pictureArea(dialog)->horizontalScrollBar()->maximum(), 0);
     EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
@@ -285,7 +285,7 @@ TEST_F(PictureDialog, SelectMyOwnImageStartsInTheUsersPicturesFolder)
               "XDG_PICTURES_DIR=\"" + pictures.toUtf8() + "\"\n");
     ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), pictures);
     prompts.answerOpenFile(QString());
-    dialog.ownPictureButton->click();
+    pictureDialogButton(dialog, "ownPictureButton")->click();
     EXPECT_EQ(QDir::cleanPath(prompts.lastDialogFolder()), pictures);
 }
 
@@ -293,7 +293,7 @@ TEST_F(PictureDialog, SelectMyOwnImageRemembersTheFolderAndReportsNoChoice)
 {
     // Cancelled before anything was chosen.
     prompts.answerOpenFile(QString());
-    dialog.ownPictureButton->click();
+    pictureDialogButton(dialog, "ownPictureButton")->click();
     ASSERT_EQ(prompts.shown().size(), 2u);
     EXPECT_EQ(prompts.shown().at(0).kind, QStringLiteral("open"));
     EXPECT_EQ(prompts.shown().at(1).text, QStringLiteral("No Image select"));
@@ -316,7 +316,7 @@ TEST_F(PictureDialog, SelectMyOwnImageRemembersTheFolderAndReportsNoChoice)
     prompts.clear();
     dialog.pictureFolder = QStringLiteral("/no/such/folder/");
     prompts.answerOpenFile(QString());
-    dialog.ownPictureButton->click();
+    pictureDialogButton(dialog, "ownPictureButton")->click();
     EXPECT_EQ(prompts.lastDialogFolder(), photos);
     EXPECT_EQ(dialog.pictureFolder, photos);
     EXPECT_EQ(dialog.picture().size(), QSize(50, 40));
@@ -341,21 +341,21 @@ TEST_F(PictureDialog, CropCopiesTheRectangleAndFillsOutsideWithWhite)
 {
     writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
     open(file(QStringLiteral("p.bmp")));
-    ASSERT_EQ(dialog.pictureLabel->pos(), QPoint(139, 194));
+    ASSERT_EQ(pictureLabel(dialog)->pos(), QPoint(139, 194));
 
-    dialog.cropButton->click();
-    EXPECT_FALSE(dialog.cropShape->isHidden());
-    EXPECT_EQ(dialog.cropShape->geometry(), QRect(177, 157, 152, 108));
-    EXPECT_EQ(dialog.cropHandles()->selected(), dialog.cropShape);
+    pictureDialogButton(dialog, "cropButton")->click();
+    EXPECT_FALSE(cropShape(dialog)->isHidden());
+    EXPECT_EQ(cropShape(dialog)->geometry(), QRect(177, 157, 152, 108));
+    EXPECT_EQ(dialog.cropHandles()->selected(), cropShape(dialog));
     EXPECT_EQ(dialog.cropHandles()->frameRect(), SelectionRect::fromBounds(173, 153, 160, 116));
-    EXPECT_FALSE(dialog.ownPictureButton->isEnabled());
-    EXPECT_FALSE(dialog.okButton->isEnabled());
-    EXPECT_FALSE(dialog.cancelButton->isEnabled());
-    EXPECT_TRUE(dialog.applyCropButton->isEnabled());
-    EXPECT_TRUE(dialog.cancelCropButton->isEnabled());
-    EXPECT_TRUE(dialog.cropButton->isEnabled());
+    EXPECT_FALSE(pictureDialogButton(dialog, "ownPictureButton")->isEnabled());
+    EXPECT_FALSE(pictureDialogButton(dialog, "okButton")->isEnabled());
+    EXPECT_FALSE(pictureDialogButton(dialog, "cancelButton")->isEnabled());
+    EXPECT_TRUE(pictureDialogButton(dialog, "applyCropButton")->isEnabled());
+    EXPECT_TRUE(pictureDialogButton(dialog, "cancelCropButton")->isEnabled());
+    EXPECT_TRUE(pictureDialogButton(dialog, "cropButton")->isEnabled());
 
-    dialog.applyCropButton->click();
+    pictureDialogButton(dialog, "applyCropButton")->click();
     // Picture pixels (38, -37) to (190, 71): the 37 rows above the picture are white.
     const QImage cropped = dialog.picture();
     ASSERT_EQ(cropped.size(), QSize(152, 108));
@@ -366,25 +366,25 @@ TEST_F(PictureDialog, CropCopiesTheRectangleAndFillsOutsideWithWhite)
     EXPECT_EQ(cropped.pixel(151, 107), qRgb(189, 70, 77));
     EXPECT_EQ(cropped.copy(0, 37, 152, 71), coordinateImage(300, 200).copy(38, 0, 152, 71));
     // Back to browsing, the picture centred at its new size.
-    EXPECT_TRUE(dialog.cropShape->isHidden());
+    EXPECT_TRUE(cropShape(dialog)->isHidden());
     EXPECT_EQ(dialog.cropHandles()->selected(), nullptr);
-    EXPECT_TRUE(dialog.ownPictureButton->isEnabled());
-    EXPECT_TRUE(dialog.okButton->isEnabled());
-    EXPECT_FALSE(dialog.applyCropButton->isEnabled());
-    EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(213, 240, 152, 108));
+    EXPECT_TRUE(pictureDialogButton(dialog, "ownPictureButton")->isEnabled());
+    EXPECT_TRUE(pictureDialogButton(dialog, "okButton")->isEnabled());
+    EXPECT_FALSE(pictureDialogButton(dialog, "applyCropButton")->isEnabled());
+    EXPECT_EQ(pictureLabel(dialog)->geometry(), QRect(213, 240, 152, 108));
 
     // A second crop cuts the cropped picture; the rectangle kept its place.
     cropTo(QRect(223, 290, 40, 30));
     EXPECT_EQ(dialog.picture(), cropped.copy(10, 50, 40, 30));
-    EXPECT_EQ(dialog.pictureLabel->geometry(), QRect(269, 279, 40, 30));
+    EXPECT_EQ(pictureLabel(dialog)->geometry(), QRect(269, 279, 40, 30));
 }
 
 TEST_F(PictureDialog, CropRectangleIsPlacedByDraggingTheMoverFrame)
 {
     writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
     open(file(QStringLiteral("p.bmp")));
-    dialog.cropButton->click();
-    QWidget* frame = dialog.pictureArea->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
+    pictureDialogButton(dialog, "cropButton")->click();
+    QWidget* frame = pictureArea(dialog)->content()->findChild<QWidget*>(QStringLiteral("moveFrame"));
     ASSERT_NE(frame, nullptr);
     ASSERT_FALSE(frame->isHidden());
     // Into the picture: 10 right, 60 down, so the crop starts at picture pixel (48, 23).
@@ -394,8 +394,8 @@ TEST_F(PictureDialog, CropRectangleIsPlacedByDraggingTheMoverFrame)
     QTest::mouseMove(window, start + QPoint(5, 30));
     QTest::mouseMove(window, start + QPoint(10, 60));
     QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(10, 60));
-    EXPECT_EQ(dialog.cropShape->geometry(), QRect(187, 217, 152, 108));
-    dialog.applyCropButton->click();
+    EXPECT_EQ(cropShape(dialog)->geometry(), QRect(187, 217, 152, 108));
+    pictureDialogButton(dialog, "applyCropButton")->click();
     EXPECT_EQ(dialog.picture(), coordinateImage(300, 200).copy(48, 23, 152, 108));
 }
 
@@ -405,19 +405,19 @@ TEST_F(PictureDialog, CropCancelAndEmptyRectangleLeaveThePicture)
     open(file(QStringLiteral("p.bmp")));
     const QImage before = dialog.picture();
 
-    dialog.cropButton->click();
-    dialog.cancelCropButton->click();
+    pictureDialogButton(dialog, "cropButton")->click();
+    pictureDialogButton(dialog, "cancelCropButton")->click();
     EXPECT_EQ(dialog.picture(), before);
-    EXPECT_TRUE(dialog.cropShape->isHidden());
+    EXPECT_TRUE(cropShape(dialog)->isHidden());
     EXPECT_EQ(dialog.cropHandles()->selected(), nullptr);
-    EXPECT_TRUE(dialog.cancelButton->isEnabled());
-    EXPECT_FALSE(dialog.cancelCropButton->isEnabled());
+    EXPECT_TRUE(pictureDialogButton(dialog, "cancelButton")->isEnabled());
+    EXPECT_FALSE(pictureDialogButton(dialog, "cancelCropButton")->isEnabled());
 
     for (const QRect& rect : {QRect(177, 157, 0, 108), QRect(177, 157, 152, 0)}) {
         cropTo(rect);
         EXPECT_EQ(dialog.picture(), before);
-        EXPECT_TRUE(dialog.cropShape->isHidden());
-        EXPECT_TRUE(dialog.okButton->isEnabled());
+        EXPECT_TRUE(cropShape(dialog)->isHidden());
+        EXPECT_TRUE(pictureDialogButton(dialog, "okButton")->isEnabled());
     }
 }
 
@@ -443,14 +443,14 @@ TEST_F(PictureDialog, OkWritesABitmapInThePicturesOwnFormat)
         dialog.showFramePicture(QString(), target);
         prompts.clear();
         prompts.answerOpenFile(file(QLatin1String(c.source)));
-        dialog.ownPictureButton->click();
+        pictureDialogButton(dialog, "ownPictureButton")->click();
         if (c.crop) {
-            dialog.cropButton->click();
-            dialog.applyCropButton->click();
+            pictureDialogButton(dialog, "cropButton")->click();
+            pictureDialogButton(dialog, "applyCropButton")->click();
         }
         const QImage picture = dialog.picture();
         prompts.answerQuestion(true);
-        dialog.okButton->click();
+        pictureDialogButton(dialog, "okButton")->click();
         EXPECT_TRUE(dialog.pictureUsed) << c.source;
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.source;
         EXPECT_FALSE(QFile::exists(target)) << "the dialog writes no file";
@@ -477,7 +477,7 @@ TEST_F(PictureDialog, OkWithNoOrWithoutAPictureLeavesTheFile)
 
     // No: nothing happens.
     prompts.answerQuestion(false);
-    dialog.okButton->click();
+    pictureDialogButton(dialog, "okButton")->click();
     EXPECT_FALSE(dialog.pictureUsed);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(readAll(target), original);
@@ -487,7 +487,7 @@ TEST_F(PictureDialog, OkWithNoOrWithoutAPictureLeavesTheFile)
     ASSERT_TRUE(dialog.picture().isNull());
     prompts.clear();
     prompts.answerQuestion(true);
-    dialog.okButton->click();
+    pictureDialogButton(dialog, "okButton")->click();
     EXPECT_FALSE(dialog.pictureUsed);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(readAll(target), original);
@@ -503,7 +503,7 @@ TEST_F(PictureDialog, OkMakesThePictureBytesAndWritesNoFile)
     writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(20, 10));
     open(file(QStringLiteral("p.bmp")));
     prompts.answerQuestion(true);
-    dialog.okButton->click();
+    pictureDialogButton(dialog, "okButton")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.pictureUsed);
     EXPECT_EQ(decodeBmp(dialog.pictureBytes()).convertToFormat(QImage::Format_RGB32), coordinateImage(20, 10).convertToFormat(QImage::Format_RGB32));
@@ -519,7 +519,7 @@ TEST_F(PictureDialog, CancelAfterACropLeavesTheFileAndFolder)
     dialog.centerPicture();
     cropTo(QRect(150, 200, 50, 50));
     ASSERT_EQ(dialog.picture().size(), QSize(50, 50));
-    dialog.cancelButton->click();
+    pictureDialogButton(dialog, "cancelButton")->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.pictureUsed);
@@ -529,7 +529,7 @@ TEST_F(PictureDialog, CancelAfterACropLeavesTheFileAndFolder)
 
 TEST_F(PictureDialog, ClosingWhileCroppingCancels)
 {
-    dialog.cropButton->click();
+    pictureDialogButton(dialog, "cropButton")->click();
     dialog.close();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.pictureUsed);
@@ -543,10 +543,10 @@ TEST_F(PictureDialog, MetafileOpensAsThePlayerDrawsItAndIsWrittenAt24Bits)
     dialog.showFramePicture(QString(), target);
     open(wmf);
     EXPECT_EQ(dialog.picture(), drawn);
-    EXPECT_EQ(dialog.pictureLabel->size(), drawn.size());
-    EXPECT_EQ(dialog.pictureLabel->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_EQ(pictureLabel(dialog)->size(), drawn.size());
+    EXPECT_EQ(pictureLabel(dialog)->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
     prompts.answerQuestion(true);
-    dialog.okButton->click();
+    pictureDialogButton(dialog, "okButton")->click();
     EXPECT_EQ(bmpBits(dialog.pictureBytes()), 24);
     EXPECT_EQ(decodeBmp(dialog.pictureBytes()).convertToFormat(QImage::Format_RGB32), drawn);
 }
@@ -568,29 +568,29 @@ TEST_F(PictureDialog, ZoomWithButtonsWheelAndKeysKeepsTheCropOnThePicture)
     ASSERT_TRUE(coordinateImage(1200, 900).save(file(QStringLiteral("big.jpg")), "JPEG", 90));
     open(file(QStringLiteral("big.jpg")));
     const double fit = dialog.zoom();
-    const QSize view = dialog.pictureArea->maximumViewportSize() * 2 - dialog.pictureArea->size();
+    const QSize view = pictureArea(dialog)->maximumViewportSize() * 2 - pictureArea(dialog)->size();
     EXPECT_NEAR(fit, std::min(view.width() / 1200.0, view.height() / 900.0), 1e-9); // the whole picture in view
-    EXPECT_EQ(dialog.pictureLabel->width(), qRound(1200 * fit));
+    EXPECT_EQ(pictureLabel(dialog)->width(), qRound(1200 * fit));
 
-    dialog.cropButton->click();
-    const QRect onPicture = QRectF(QPointF(dialog.cropShape->geometry().topLeft() - dialog.pictureLabel->pos()) / fit,
-                                   QSizeF(dialog.cropShape->size()) / fit)
+    pictureDialogButton(dialog, "cropButton")->click();
+    const QRect onPicture = QRectF(QPointF(cropShape(dialog)->geometry().topLeft() - pictureLabel(dialog)->pos()) / fit,
+                                   QSizeF(cropShape(dialog)->size()) / fit)
                                 .toRect();
-    dialog.zoomInButton->click();
+    pictureDialogButton(dialog, "zoomInButton")->click();
     EXPECT_NEAR(dialog.zoom(), fit * 1.25, 1e-9);
-    QWheelEvent wheel(QPointF(100, 100), dialog.pictureArea->viewport()->mapToGlobal(QPointF(100, 100)), QPoint(),
+    QWheelEvent wheel(QPointF(100, 100), pictureArea(dialog)->viewport()->mapToGlobal(QPointF(100, 100)), QPoint(),
                       QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(dialog.pictureArea->viewport(), &wheel);
+    QApplication::sendEvent(pictureArea(dialog)->viewport(), &wheel);
     EXPECT_NEAR(dialog.zoom(), fit * 1.25 * 1.25, 1e-9);
     // The crop rectangle stays on the same part of the picture.
     const double zoom = dialog.zoom();
-    const QRect nowOnPicture = QRectF(QPointF(dialog.cropShape->geometry().topLeft() - dialog.pictureLabel->pos()) / zoom,
-                                      QSizeF(dialog.cropShape->size()) / zoom)
+    const QRect nowOnPicture = QRectF(QPointF(cropShape(dialog)->geometry().topLeft() - pictureLabel(dialog)->pos()) / zoom,
+                                      QSizeF(cropShape(dialog)->size()) / zoom)
                                    .toRect();
     EXPECT_NEAR(nowOnPicture.x(), onPicture.x(), 2);
     EXPECT_NEAR(nowOnPicture.y(), onPicture.y(), 2);
     EXPECT_NEAR(nowOnPicture.width(), onPicture.width(), 2);
-    EXPECT_EQ(dialog.cropHandles()->selected(), dialog.cropShape);
+    EXPECT_EQ(dialog.cropHandles()->selected(), cropShape(dialog));
 
     QTest::keyClick(&dialog, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NEAR(dialog.zoom(), fit * 1.25, 1e-9);
@@ -609,17 +609,17 @@ TEST_F(PictureDialog, APhotoGoesIntoTheFrameAtItsShapeWithoutDistortion)
         dialog.showFramePicture(QString(), target);
         dialog.setFrameSize(QSize(336, 260));
         prompts.answerOpenFile(file(QStringLiteral("square.jpg")));
-        dialog.ownPictureButton->click();
+        pictureDialogButton(dialog, "ownPictureButton")->click();
         if (crop) {
-            dialog.cropButton->click();
+            pictureDialogButton(dialog, "cropButton")->click();
             // By default the crop keeps the frame's shape.
-            EXPECT_NEAR(double(dialog.cropShape->width()) / dialog.cropShape->height(), 336.0 / 260, 0.02);
+            EXPECT_NEAR(double(cropShape(dialog)->width()) / cropShape(dialog)->height(), 336.0 / 260, 0.02);
             // Moved over the middle of the photo, at the frame's shape.
-            dialog.cropShape->setGeometry(QRect(dialog.pictureLabel->pos() + QPoint(100, 122), QSize(200, 155)));
-            dialog.applyCropButton->click();
+            cropShape(dialog)->setGeometry(QRect(pictureLabel(dialog)->pos() + QPoint(100, 122), QSize(200, 155)));
+            pictureDialogButton(dialog, "applyCropButton")->click();
         }
         prompts.answerQuestion(true);
-        dialog.okButton->click();
+        pictureDialogButton(dialog, "okButton")->click();
         const QImage written = decodeBmp(dialog.pictureBytes());
         ASSERT_FALSE(written.isNull());
         EXPECT_NEAR(double(written.width()) / written.height(), 336.0 / 260, 0.01);
@@ -639,7 +639,7 @@ TEST_F(PictureDialog, ABigPhotoOpensReducedAndTheFrameGetsThreeHundredDpi)
     EXPECT_LT(dialog.picture().width(), 4000); // a reduced decode for the view
     EXPECT_EQ(dialog.framing().size(), QSize(4000, 3000));
     prompts.answerQuestion(true);
-    dialog.okButton->click();
+    pictureDialogButton(dialog, "okButton")->click();
     EXPECT_EQ(decodeBmp(dialog.pictureBytes()).size(), QSize(1050, 788));
 }
 
@@ -655,11 +655,11 @@ TEST_F(PictureDialog, TurnsFlipsAndTouchUpsReachTheFramePicture)
     dialog.showFramePicture(QString(), target);
     open(file(QStringLiteral("halves.bmp")));
 
-    dialog.turnRightButton->click(); // the blue half at the bottom
-    dialog.flipButton->click();
-    dialog.toneBox->setCurrentIndex(1); // black and white
+    pictureDialogButton(dialog, "turnRightButton")->click(); // the blue half at the bottom
+    pictureDialogButton(dialog, "flipButton")->click();
+    toneBox(dialog)->setCurrentIndex(1); // black and white
     prompts.answerQuestion(true);
-    dialog.okButton->click();
+    pictureDialogButton(dialog, "okButton")->click();
     const QImage written = decodeBmp(dialog.pictureBytes());
     ASSERT_EQ(written.size(), QSize(20, 40));
     const QRgb top = written.pixel(10, 5), bottom = written.pixel(10, 35);
@@ -690,16 +690,16 @@ TEST_F(PictureDialog, TheCropKeepsTheFrameShapeUntilFreed)
 {
     writeBmp(file(QStringLiteral("p.bmp")), coordinateImage(300, 200));
     open(file(QStringLiteral("p.bmp")));
-    EXPECT_FALSE(dialog.keepShapeBox->isEnabled()); // no frame known: the crop is free
+    EXPECT_FALSE(keepShapeBox(dialog)->isEnabled()); // no frame known: the crop is free
     dialog.setFrameSize(QSize(200, 100));
-    ASSERT_TRUE(dialog.keepShapeBox->isEnabled());
-    ASSERT_TRUE(dialog.keepShapeBox->isChecked());
+    ASSERT_TRUE(keepShapeBox(dialog)->isEnabled());
+    ASSERT_TRUE(keepShapeBox(dialog)->isChecked());
 
-    dialog.keepShapeBox->setChecked(false);
-    dialog.cropButton->click();
-    EXPECT_EQ(dialog.cropShape->size(), QSize(152, 108)); // as the user left it
-    dialog.keepShapeBox->setChecked(true);
-    EXPECT_EQ(dialog.cropShape->size(), QSize(152, 76)); // the frame's 2 : 1
-    dialog.applyCropButton->click();
+    keepShapeBox(dialog)->setChecked(false);
+    pictureDialogButton(dialog, "cropButton")->click();
+    EXPECT_EQ(cropShape(dialog)->size(), QSize(152, 108)); // as the user left it
+    keepShapeBox(dialog)->setChecked(true);
+    EXPECT_EQ(cropShape(dialog)->size(), QSize(152, 76)); // the frame's 2 : 1
+    pictureDialogButton(dialog, "applyCropButton")->click();
     EXPECT_EQ(dialog.picture().size(), QSize(152, 76));
 }

@@ -7,7 +7,7 @@
 #include "card_builder.h"
 #include "designed_geometry.h"
 #include "dialogs/new_card_dialog_controls.h"
-#include "dialogs/frame_picture_dialog.h"
+#include "dialogs/frame_picture_dialog_controls.h"
 #include "editor/main_window.h"
 #include "main_window_controls.h"
 #include "printing/paper_dialog_controls.h"
@@ -201,8 +201,8 @@ TEST_P(NoCutText, PictureDialogButtonsInColumns)
 {
     FramePictureDialog dialog;
     cutIn(dialog);
-    const QPushButton* rows[2][3] = {{dialog.zoomOutButton, dialog.fitButton, dialog.zoomInButton},
-                                     {dialog.turnLeftButton, dialog.flipButton, dialog.turnRightButton}};
+    const QPushButton* rows[2][3] = {{pictureDialogButton(dialog, "zoomOutButton"), pictureDialogButton(dialog, "fitButton"), pictureDialogButton(dialog, "zoomInButton")},
+                                     {pictureDialogButton(dialog, "turnLeftButton"), pictureDialogButton(dialog, "flipButton"), pictureDialogButton(dialog, "turnRightButton")}};
     for (int column = 0; column < 3; ++column) {
         const QRect above = rows[0][column]->geometry();
         const QRect below = rows[1][column]->geometry();
@@ -216,9 +216,9 @@ TEST_P(NoCutText, PictureDialogButtonsInColumns)
     // rows' (in English: the rows 153 pixels wide, OK and Cancel as wide as they).
     const int rowsRight = rows[0][2]->geometry().right();
     const std::pair<const QWidget*, int> designedWidths[] = {
-        {dialog.ownPictureButton, 155}, {dialog.cropHint, 153},         {dialog.cropGroup, 160},
-        {dialog.separator, 159},        {dialog.okButton, 153},         {dialog.cancelButton, 153},
-        {dialog.brightnessSlider, 160}, {dialog.contrastSlider, 160},   {dialog.toneBox, 160}};
+        {pictureDialogButton(dialog, "ownPictureButton"), 155}, {cropHint(dialog), 153},         {cropGroup(dialog), 160},
+        {separator(dialog), 159},        {pictureDialogButton(dialog, "okButton"), 153},         {pictureDialogButton(dialog, "cancelButton"), 153},
+        {brightnessSlider(dialog), 160}, {contrastSlider(dialog), 160},   {toneBox(dialog), 160}};
     for (const auto& [control, width] : designedWidths) {
         EXPECT_EQ(control->x(), rows[0][0]->x()) << control->objectName().toStdString();
         EXPECT_EQ(control->geometry().right() - rowsRight, width - 153) << control->objectName().toStdString();

@@ -1,6 +1,6 @@
 #include "card_builder.h"
 #include "card/card_document.h"
-#include "dialogs/frame_picture_dialog.h"
+#include "dialogs/frame_picture_dialog_controls.h"
 #include "editor/card_canvas.h"
 #include "editor/frame_outline.h"
 #include "editor/main_window.h"
@@ -129,14 +129,14 @@ TEST_F(PictureButton, ACroppedPhotoFillsTheFrameFollowsItAndSurvivesSaving)
         EXPECT_EQ(dialog.pictureFile, folder + QStringLiteral("pic1.bmp"));
         EXPECT_EQ(dialog.picture().size(), QSize(20, 20)); // the frame's present picture
         prompts.answerOpenFile(photos + QStringLiteral("photo.jpg"));
-        dialog.ownPictureButton->click();
-        ASSERT_EQ(dialog.pictureLabel->geometry(), QRect(89, 144, 400, 300));
+        pictureDialogButton(dialog, "ownPictureButton")->click();
+        ASSERT_EQ(pictureLabel(dialog)->geometry(), QRect(89, 144, 400, 300));
         // Crop to the green quarter.
-        dialog.cropButton->click();
-        dialog.cropShape->setGeometry(89 + 200, 144, 200, 150);
-        dialog.applyCropButton->click();
+        pictureDialogButton(dialog, "cropButton")->click();
+        cropShape(dialog)->setGeometry(89 + 200, 144, 200, 150);
+        pictureDialogButton(dialog, "applyCropButton")->click();
         prompts.answerQuestion(true);
-        dialog.okButton->click();
+        pictureDialogButton(dialog, "okButton")->click();
     });
     // The dialog opens in the photo's folder next time.
     runPictureDialog([&](FramePictureDialog& dialog) { EXPECT_EQ(dialog.pictureFolder, photos); });
@@ -176,10 +176,10 @@ TEST_F(PictureButton, CancellingTheDialogChangesNothing)
     writeBmp(program.path() + QStringLiteral("other.bmp"), solidImage(300, 200, Qt::red));
     runPictureDialog([&](FramePictureDialog& dialog) {
         prompts.answerOpenFile(program.path() + QStringLiteral("other.bmp"));
-        dialog.ownPictureButton->click();
-        dialog.cropButton->click();
-        dialog.applyCropButton->click();
-        dialog.cancelButton->click();
+        pictureDialogButton(dialog, "ownPictureButton")->click();
+        pictureDialogButton(dialog, "cropButton")->click();
+        pictureDialogButton(dialog, "applyCropButton")->click();
+        pictureDialogButton(dialog, "cancelButton")->click();
     });
     runPictureDialog([&](FramePictureDialog& dialog) { EXPECT_EQ(dialog.pictureFolder, remembered); });
     EXPECT_EQ(readAll(folder + QStringLiteral("pic1.bmp")), before);
