@@ -17,7 +17,9 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QThread>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -390,6 +392,20 @@ bool fillsBox(QTextDocument& part, qreal height)
     return false;
 }
 
+// The copy that make returns, made on the thread that drawWithFreshFonts was
+// called on and handed to this one: the document it reads may be shown in an
+// editor there, whose layout lays out what a cursor reads.
+std::unique_ptr<QTextDocument> copyOnCallingThread(const std::function<QTextDocument*()>& make)
+{
+    QThread* const here = QThread::currentThread();
+    std::unique_ptr<QTextDocument> copy;
+    onCallingThread([&] {
+        copy.reset(make());
+        copy->moveToThread(here);
+    });
+    return copy;
+}
+
 // A copy of as much of the text as a box of this size can show, laid out at
 // its width: the document's owner keeps its own layout and undo history, and a
 // long text is neither copied nor laid out beyond what shows. Lines before the
@@ -404,7 +420,7 @@ std::unique_ptr<QTextDocument> visiblePart(const CardText& text, qreal width, qr
     for (qint64 length = 4 * 1024;; length *= 4) {
         const int held = source->characterCount() - 1; // without the document's last separator
         if (length >= held) {
-            std::unique_ptr<QTextDocument> all(source->clone());
+            std::unique_ptr<QTextDocument> all = copyOnCallingThread([&] { return source->clone(); });
             all->setTextWidth(width);
             if (sourceWhole || fillsBox(*all, height))
                 return all;
@@ -413,7 +429,8 @@ std::unique_ptr<QTextDocument> visiblePart(const CardText& text, qreal width, qr
             source = readOn.get();
             continue;
         }
-        std::unique_ptr<QTextDocument> part = copyOfStart(*source, int(length));
+        std::unique_ptr<QTextDocument> part
+            = copyOnCallingThread([&] { return copyOfStart(*source, int(length)).release(); });
         part->setTextWidth(width);
         if (fillsBox(*part, height))
             return part;

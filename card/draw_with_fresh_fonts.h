@@ -13,3 +13,14 @@
 // its own the drawing starts from no font state at all, and the same card
 // gives the same pixels in the designer and in the batch renderer.
 void drawWithFreshFonts(const std::function<void()>& drawing);
+
+// Runs task on the thread that called drawWithFreshFonts, which waits for
+// nothing else meanwhile (no event is handled), and returns when it is done;
+// an exception it throws is thrown here. Outside drawWithFreshFonts it runs
+// the task at once.
+//
+// What the drawing reads from objects of the calling thread goes through
+// here: a text document shown in an editor lays its text out, even when only
+// read through a cursor, with the editor's layout, and a layout made on the
+// drawing thread keeps that thread's fonts, which are gone once it ends.
+void onCallingThread(const std::function<void()>& task);

@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QSet>
+#include <QThread>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -433,6 +436,44 @@ TEST(CardRenderer, ALongTextDrawsWhatItsStartShows)
         CardRenderer::drawTexts(drawn, {CardText{longText.get(), box}});
         ASSERT_GT(inkedRows(expected).size(), 100);
         EXPECT_EQ(drawn, expected);
+    }
+}
+
+// A text shown in an editor is laid out by the editor's layout, which lives
+// on the editor's thread: drawing the card's texts, which happens on a thread
+// of its own, never asks that layout for anything, for a short text and for a
+// long one.
+TEST(CardRenderer, DrawingATextNeverUsesItsEditorsLayoutOnAnotherThread)
+{
+    class ThreadRecordingLayout : public QAbstractTextDocumentLayout {
+    public:
+        using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+        QSet<QThread*> threads;
+        void draw(QPainter*, const PaintContext&) override { threads << QThread::currentThread(); }
+        int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+        int pageCount() const override { return 1; }
+        QSizeF documentSize() const override { return {}; }
+        QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+        QRectF blockBoundingRect(const QTextBlock&) const override
+        {
+            const_cast<ThreadRecordingLayout*>(this)->threads << QThread::currentThread();
+            return {};
+        }
+        void documentChanged(int, int, int) override { threads << QThread::currentThread(); }
+    };
+    for (const int sentences : {3, 3000}) {
+        SCOPED_TRACE(sentences);
+        QTextDocument shown;
+        auto* layout = new ThreadRecordingLayout(&shown);
+        shown.setDocumentLayout(layout);
+        QTextCursor cursor(&shown);
+        for (int i = 0; i < sentences; ++i)
+            cursor.insertText(QStringLiteral("Many happy returns of the day. "));
+        layout->threads.clear();
+        QImage card = whiteCard(300, 200);
+        CardRenderer::drawTexts(card, {CardText{&shown, CardRect{10, 10, 290, 190}}});
+        EXPECT_FALSE(inkedRows(card).isEmpty());
+        EXPECT_TRUE(layout->threads.isEmpty() || layout->threads == QSet<QThread*>{QThread::currentThread()});
     }
 }
 
