@@ -34,10 +34,6 @@ public:
     QStringList shownNames() const;
     QStringList shownGroups() const;
 
-    QComboBox* occasion; // "All occasions", then each group
-    QLineEdit* search;
-    QListWidget* grid;
-
     // The occasion filter's first item, which shows every template.
     static QString allOccasions();
 
@@ -54,6 +50,11 @@ private:
     void showMatching();
     int headingWidth() const;
     QPixmap pixmapFor(const TemplateEntry& entry) const;
+
+    // "All occasions", then each group.
+    QComboBox* occasion;
+    QLineEdit* search;
+    QListWidget* grid;
 
     std::vector<TemplateEntry> m_entries;
     std::vector<QPixmap> m_thumbnails; // by entry

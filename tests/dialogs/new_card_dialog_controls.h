@@ -1,6 +1,6 @@
 #pragma once
 #include "dialogs/new_card_dialog.h"
-#include "dialogs/template_gallery.h"
+#include "dialogs/template_gallery_controls.h"
 #include "find_control.h"
 
 #include <QLabel>

@@ -60,13 +60,13 @@ QStringList listed(const NewCardDialog& dialog)
 // Clicks the gallery's thumbnail of a template, or double-clicks it.
 void clickTemplate(NewCardDialog& dialog, const QString& name, bool twice = false)
 {
-    const auto items = templateGallery(dialog)->grid->findItems(name, Qt::MatchExactly);
+    const auto items = templateGrid(*templateGallery(dialog))->findItems(name, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    const QRect rect = templateGallery(dialog)->grid->visualItemRect(items.first());
-    QTest::mouseClick(templateGallery(dialog)->grid->viewport(), Qt::LeftButton, {}, rect.center());
+    const QRect rect = templateGrid(*templateGallery(dialog))->visualItemRect(items.first());
+    QTest::mouseClick(templateGrid(*templateGallery(dialog))->viewport(), Qt::LeftButton, {}, rect.center());
     if (twice)
-        QTest::mouseDClick(templateGallery(dialog)->grid->viewport(), Qt::LeftButton, {}, rect.center());
-    ASSERT_EQ(templateGallery(dialog)->grid->currentItem(), items.first());
+        QTest::mouseDClick(templateGrid(*templateGallery(dialog))->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_EQ(templateGrid(*templateGallery(dialog))->currentItem(), items.first());
 }
 
 class FrmNew : public ::testing::Test {

@@ -2,7 +2,7 @@
 // name, the user's own last, the occasion filter and the search field as the
 // user works them, and a double-click choosing the template under the mouse.
 
-#include "dialogs/template_gallery.h"
+#include "dialogs/template_gallery_controls.h"
 #include "card/template_preview.h"
 #include "support/temp_program_folder.h"
 
@@ -46,7 +46,7 @@ protected:
 
     QListWidgetItem* itemNamed(const QString& name) const
     {
-        const QList<QListWidgetItem*> items = gallery.grid->findItems(name, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items = templateGrid(gallery)->findItems(name, Qt::MatchExactly);
         return items.size() == 1 ? items.first() : nullptr;
     }
 
@@ -67,9 +67,9 @@ TEST_F(Gallery, ShowsThumbnailsUnderTheirOccasionSortedByName)
     EXPECT_EQ(gallery.current()->name, QStringLiteral("balloons"));
 
     // Each group starts a row of its own; a thumbnail shows its template's picture.
-    const QRect holidays = gallery.grid->visualItemRect(gallery.grid->findItems(QStringLiteral("Holidays"), Qt::MatchExactly).first());
-    EXPECT_GT(holidays.top(), gallery.grid->visualItemRect(itemNamed(QStringLiteral("Cake and Candles"))).bottom());
-    EXPECT_LE(holidays.left(), gallery.grid->visualItemRect(itemNamed(QStringLiteral("balloons"))).left());
+    const QRect holidays = templateGrid(gallery)->visualItemRect(templateGrid(gallery)->findItems(QStringLiteral("Holidays"), Qt::MatchExactly).first());
+    EXPECT_GT(holidays.top(), templateGrid(gallery)->visualItemRect(itemNamed(QStringLiteral("Cake and Candles"))).bottom());
+    EXPECT_LE(holidays.left(), templateGrid(gallery)->visualItemRect(itemNamed(QStringLiteral("balloons"))).left());
     const QPixmap icon = itemNamed(QStringLiteral("Xmas Tree"))->icon().pixmap(TemplatePreview::kThumbnailSize, gallery.devicePixelRatioF());
     EXPECT_EQ(icon.deviceIndependentSize().toSize(), TemplatePreview::kThumbnailSize);
     const QImage picture = icon.toImage();
@@ -77,16 +77,16 @@ TEST_F(Gallery, ShowsThumbnailsUnderTheirOccasionSortedByName)
     EXPECT_LT(qRed(picture.pixel(picture.width() / 2, picture.height() / 2)), 60);
 
     // Headings cannot be selected.
-    EXPECT_FALSE(gallery.grid->findItems(QStringLiteral("Holidays"), Qt::MatchExactly).first()->flags() & Qt::ItemIsSelectable);
+    EXPECT_FALSE(templateGrid(gallery)->findItems(QStringLiteral("Holidays"), Qt::MatchExactly).first()->flags() & Qt::ItemIsSelectable);
 }
 
 TEST_F(Gallery, OccasionFilterAndSearchNarrowTheGrid)
 {
     QSignalSpy changed(&gallery, &TemplateGallery::currentChanged);
-    EXPECT_EQ(gallery.occasion->itemText(0), TemplateGallery::allOccasions());
-    const int holidays = gallery.occasion->findText(QStringLiteral("Holidays"));
+    EXPECT_EQ(occasionBox(gallery)->itemText(0), TemplateGallery::allOccasions());
+    const int holidays = occasionBox(gallery)->findText(QStringLiteral("Holidays"));
     ASSERT_GT(holidays, 0);
-    gallery.occasion->setCurrentIndex(holidays);
+    occasionBox(gallery)->setCurrentIndex(holidays);
     EXPECT_EQ(gallery.shownGroups(), QStringList{QStringLiteral("Holidays")});
     EXPECT_EQ(gallery.shownNames(), (QStringList{QStringLiteral("Spooky Night"), QStringLiteral("Xmas Tree")}));
     // The selection moved into what is shown, and said so.
@@ -94,22 +94,22 @@ TEST_F(Gallery, OccasionFilterAndSearchNarrowTheGrid)
     EXPECT_EQ(gallery.current()->name, QStringLiteral("Spooky Night"));
     EXPECT_GE(changed.count(), 1);
 
-    QTest::keyClicks(gallery.search, QStringLiteral("TREE"));
+    QTest::keyClicks(searchField(gallery), QStringLiteral("TREE"));
     EXPECT_EQ(gallery.shownNames(), QStringList{QStringLiteral("Xmas Tree")});
     EXPECT_EQ(gallery.current()->name, QStringLiteral("Xmas Tree"));
 
-    gallery.occasion->setCurrentIndex(0);
-    gallery.search->clear();
-    QTest::keyClicks(gallery.search, QStringLiteral("a"));
+    occasionBox(gallery)->setCurrentIndex(0);
+    searchField(gallery)->clear();
+    QTest::keyClicks(searchField(gallery), QStringLiteral("a"));
     EXPECT_EQ(gallery.shownNames(), (QStringList{QStringLiteral("balloons"), QStringLiteral("Cake and Candles"), QStringLiteral("Spooky Night"),
                                                  QStringLiteral("Xmas Tree"), QStringLiteral("Our Party")}));
     // A selection still shown stays selected.
     EXPECT_EQ(gallery.current()->name, QStringLiteral("Xmas Tree"));
-    QTest::keyClicks(gallery.search, QStringLiteral("rt"));
+    QTest::keyClicks(searchField(gallery), QStringLiteral("rt"));
     EXPECT_EQ(gallery.shownNames(), QStringList{QStringLiteral("Our Party")});
     EXPECT_TRUE(gallery.current()->own);
 
-    QTest::keyClicks(gallery.search, QStringLiteral("zzz"));
+    QTest::keyClicks(searchField(gallery), QStringLiteral("zzz"));
     EXPECT_TRUE(gallery.shownNames().isEmpty());
     EXPECT_TRUE(gallery.shownGroups().isEmpty());
     EXPECT_EQ(gallery.current(), nullptr);
@@ -120,15 +120,15 @@ TEST_F(Gallery, DoubleClickChoosesTheTemplateUnderTheMouse)
     QSignalSpy chosen(&gallery, &TemplateGallery::chosen);
     QListWidgetItem* item = itemNamed(QStringLiteral("Our Party"));
     ASSERT_NE(item, nullptr);
-    const QPoint at = gallery.grid->visualItemRect(item).center();
-    QTest::mouseClick(gallery.grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(gallery.grid->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = templateGrid(gallery)->visualItemRect(item).center();
+    QTest::mouseClick(templateGrid(gallery)->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(templateGrid(gallery)->viewport(), Qt::LeftButton, {}, at);
     ASSERT_GE(chosen.count(), 1);
     EXPECT_EQ(gallery.current()->name, QStringLiteral("Our Party"));
 
     // A double-click on a heading chooses nothing.
     chosen.clear();
-    const QPoint heading = gallery.grid->visualItemRect(gallery.grid->findItems(QStringLiteral("Holidays"), Qt::MatchExactly).first()).center();
-    QTest::mouseDClick(gallery.grid->viewport(), Qt::LeftButton, {}, heading);
+    const QPoint heading = templateGrid(gallery)->visualItemRect(templateGrid(gallery)->findItems(QStringLiteral("Holidays"), Qt::MatchExactly).first()).center();
+    QTest::mouseDClick(templateGrid(gallery)->viewport(), Qt::LeftButton, {}, heading);
     EXPECT_EQ(chosen.count(), 0);
 }
