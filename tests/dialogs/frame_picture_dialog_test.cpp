@@ -592,6 +592,7 @@ TEST_F(PictureDialog, ZoomWithButtonsWheelAndKeysKeepsTheCropOnThePicture)
     EXPECT_NEAR(nowOnPicture.width(), onPicture.width(), 2);
     EXPECT_EQ(dialog.cropHandles()->selected(), cropShape(dialog));
 
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << "the zoom keys are the active window's";
     QTest::keyClick(&dialog, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NEAR(dialog.zoom(), fit * 1.25, 1e-9);
     QTest::keyClick(&dialog, Qt::Key_0, Qt::ControlModifier);
