@@ -2,6 +2,7 @@
 #include "card_builder.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -31,6 +32,21 @@ QByteArray readAll(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a written picture holds: the bytes of a BMP or JPEG; the pixels of a
+// PNG, whose compressed stream may be coded in another, equally valid way
+// when several cards are written at once.
+QByteArray picture(const QString& fileName)
+{
+    if (!fileName.endsWith(QLatin1String(".png")))
+        return readAll(fileName);
+    const QImage image(fileName);
+    if (image.isNull())
+        return QByteArray();
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    return QByteArray::number(rgb.width()) + 'x' + QByteArray::number(rgb.height()) + ':'
+        + QByteArray(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes());
 }
 
 } // namespace
@@ -68,8 +84,9 @@ TEST(BatchJobs, SeveralAtOnceAsOneAtATime)
         SCOPED_TRACE(i);
         for (int j : {i, i + 2}) {
             const QString name = QStringLiteral("-%1.%2").arg(j).arg(extensions.at(j % 3));
-            EXPECT_FALSE(readAll(dir.filePath(QStringLiteral("one") + name)).isEmpty());
-            EXPECT_EQ(readAll(dir.filePath(QStringLiteral("three") + name)), readAll(dir.filePath(QStringLiteral("one") + name)));
+            const QByteArray alone = picture(dir.filePath(QStringLiteral("one") + name));
+            EXPECT_FALSE(alone.isEmpty());
+            EXPECT_TRUE(picture(dir.filePath(QStringLiteral("three") + name)) == alone);
         }
     }
 }
