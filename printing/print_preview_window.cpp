@@ -176,7 +176,8 @@ void PrintPreviewWindow::offsetChanged()
     QString error;
     if (!PrintOffset::save(m_offsetPrinter.name, offset, &error) && !m_offsetFailureShown) {
         m_offsetFailureShown = true;
-        prompts().message(error + QStringLiteral(" The shift of %1 will not be remembered.").arg(m_offsetPrinter.name),
+        // The settings' reason, then what it means for this printer.
+        prompts().message(tr("%1 The shift of %2 will not be remembered.").arg(error, m_offsetPrinter.name),
                           QString(), Prompts::Icon::Warning);
     }
     if (pageView) {

@@ -1256,6 +1256,10 @@ Messen Sie mit einem Lineal vom linken Blattrand bis zur Mitte des 10-mm-Kreuzes
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>Der Drucker konnte die Karte nicht drucken. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 Die Verschiebung für %2 wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>

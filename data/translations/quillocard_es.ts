@@ -1256,6 +1256,10 @@ Con una regla, mida desde el borde izquierdo de la hoja hasta el centro de la cr
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>La impresora no pudo imprimir la tarjeta. Compruebe la impresora e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 El desplazamiento de %2 no se recordará.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>

@@ -1256,6 +1256,10 @@ Avec une règle, mesurez la distance entre le bord gauche de la feuille et le ce
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>L’imprimante n’a pas pu imprimer la carte. Vérifiez l’imprimante et réessayez.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 Le décalage de %2 ne sera pas mémorisé.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>

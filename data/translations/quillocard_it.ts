@@ -1256,6 +1256,10 @@ Con un righello, misurare dal bordo sinistro del foglio al centro della croce a 
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>La stampante non è riuscita a stampare il biglietto. Controlla la stampante e riprova.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 Lo spostamento di %2 non verrà memorizzato.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>

@@ -1256,6 +1256,10 @@ Meet met een liniaal van de linkerrand van het vel tot het midden van het kruis 
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>De printer kon de kaart niet afdrukken. Controleer de printer en probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 De verschuiving van %2 wordt niet onthouden.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>

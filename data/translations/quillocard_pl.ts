@@ -1256,6 +1256,10 @@ Linijką zmierz odległość od lewej krawędzi arkusza do środka krzyżyka 10 
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>Drukarka nie mogła wydrukować kartki. Sprawdź drukarkę i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 Przesunięcie dla %2 nie zostanie zapamiętane.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>

@@ -1256,6 +1256,10 @@ Com uma régua, meça da borda esquerda da folha até o centro da cruz de 10 mm.
         <source>The printer could not print the card. Please check the printer and try again.</source>
         <translation>A impressora não conseguiu imprimir o cartão. Verifique a impressora e tente novamente.</translation>
     </message>
+    <message>
+        <source>%1 The shift of %2 will not be remembered.</source>
+        <translation>%1 O deslocamento de %2 não será lembrado.</translation>
+    </message>
 </context>
 <context>
     <name>RecentCardsMenu</name>
