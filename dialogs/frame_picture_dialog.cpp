@@ -285,6 +285,7 @@ FramePictureDialog::FramePictureDialog(QWidget* parent)
     layout->addWidget(pictureArea);
     layout->addWidget(pictureGroup);
     layout->activate();
+    fitToScreen();
 
     connect(zoomInButton, &QPushButton::clicked, this, &FramePictureDialog::zoomIn);
     connect(zoomOutButton, &QPushButton::clicked, this, &FramePictureDialog::zoomOut);
@@ -565,6 +566,20 @@ void FramePictureDialog::centerPicture()
     const int left = areaWidth >= size.width() ? (areaWidth - size.width()) / 2 : 0;
     const int top = areaHeight >= size.height() ? (areaHeight - size.height()) / 2 : 0;
     pictureLabel->move(left, top);
+}
+
+// Too large for its screen, the picture, which scrolls, gives up room, and
+// the column of controls gives up what it keeps above the separator.
+void FramePictureDialog::fitToScreen()
+{
+    const QSize over = DesignedLayout::overScreen(this);
+    if (over.isNull())
+        return;
+    const QSize smallest(previewSize.width() / 3, previewSize.height() / 3);
+    pictureArea->setMinimumSize((pictureArea->minimumSize() - over).expandedTo(smallest));
+    pictureGroup->setMinimumHeight(std::max(pictureGroup->layout()->totalMinimumSize().height(),
+                                            pictureGroup->minimumHeight() - over.height()));
+    layout()->activate();
 }
 
 void FramePictureDialog::resizeEvent(QResizeEvent* event)

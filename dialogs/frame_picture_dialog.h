@@ -116,6 +116,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToScreen();
     void setCropping(bool cropping);
     // Shows the framing's picture at the zoom, the crop rectangle on it.
     void showPicture();

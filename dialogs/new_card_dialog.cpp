@@ -22,9 +22,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QSize PreviewSize(400, 280);
+// What the gallery keeps on a small screen: a column of thumbnails.
+const QSize SmallestGallery(240, 240);
 
 
 // Anything of that name in the myCard folder, folder or file, makes the name
@@ -105,6 +109,7 @@ NewCardDialog::NewCardDialog(QWidget* parent)
     layout->addWidget(templateGroup);
     layout->addLayout(side);
     layout->activate();
+    fitToScreen();
 
     connect(createButton, &QPushButton::clicked, this, &NewCardDialog::createCard);
     connect(cancelButton, &QPushButton::clicked, this, &NewCardDialog::cancel);
@@ -114,6 +119,25 @@ NewCardDialog::NewCardDialog(QWidget* parent)
     setUp();
     connect(gallery, &TemplateGallery::currentChanged, this, &NewCardDialog::showSelectedTemplate);
     connect(gallery, &TemplateGallery::chosen, this, &NewCardDialog::createCard);
+}
+
+// Too large for its screen, the gallery, which scrolls, gives up room first
+// and then the preview, so that Create and Cancel stay on the screen.
+void NewCardDialog::fitToScreen()
+{
+    const QSize over = DesignedLayout::overScreen(this);
+    if (over.isNull())
+        return;
+    const QSize gallery = (templateGroup->minimumSize() - over).expandedTo(SmallestGallery);
+    const int previewLess = over.width() - (templateGroup->minimumWidth() - gallery.width());
+    templateGroup->setMinimumSize(gallery);
+    if (previewLess > 0) {
+        const QSize smaller = PreviewSize.scaled(std::max(PreviewSize.width() / 4, PreviewSize.width() - previewLess),
+                                                 PreviewSize.height(), Qt::KeepAspectRatio);
+        previewGroup->setMinimumSize(previewGroup->minimumSize() - (PreviewSize - smaller));
+        preview->setFixedSize(smaller);
+    }
+    layout()->activate();
 }
 
 void NewCardDialog::setUp()

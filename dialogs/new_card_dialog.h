@@ -39,6 +39,7 @@ public slots:
     void deleteOwnTemplate();
 
 private:
+    void fitToScreen();
     void setUp();
     void loadTemplates();
     QString askCardName(const QString& proposal, const QString& myCard);
@@ -50,7 +51,7 @@ private:
     QPushButton* renameButton;
     QPushButton* deleteButton;
     QGroupBox* previewGroup;
-    // The template's preview.jpg, stretched to 400 x 280.
+    // The template's preview.jpg, stretched to 400 x 280 (smaller on a small screen).
     QLabel* preview;
     QPushButton* createButton;
     QPushButton* cancelButton;

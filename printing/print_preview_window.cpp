@@ -76,26 +76,50 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
     createOffsetControls();
 
     // The buttons in groups, with the designed gaps between them, and the
-    // shift fields at the end.
-    auto* bar = new QHBoxLayout(buttonBar);
-    bar->setContentsMargins(8, 8, 8, 15);
-    bar->setSpacing(0);
-    const std::pair<QWidget*, int> gapsBefore[] = {{wholePageButton, 0}, {actualSizeButton, 11},
-                                                   {printerSetupButton, 43}, {printButton, 11},
-                                                   {closeButton, 83}, {calibrationButton, 11}};
-    for (const auto& [control, gap] : gapsBefore) {
-        bar->addSpacing(gap);
-        bar->addWidget(control, 0, Qt::AlignTop);
-    }
+    // shift fields at the end; in rows where the window cannot be as wide as
+    // one row on its screen.
     auto* offsets = new QGridLayout;
     offsets->setSpacing(2);
     offsets->addWidget(shiftRightLabel, 0, 0);
     offsets->addWidget(shiftRightBox, 0, 1);
     offsets->addWidget(shiftDownLabel, 1, 0);
     offsets->addWidget(shiftDownBox, 1, 1);
-    bar->addSpacing(9);
-    bar->addLayout(offsets);
-    bar->addStretch(1);
+    const QMargins margins(8, 8, 8, 15);
+    auto* rows = new QVBoxLayout(buttonBar);
+    rows->setContentsMargins(margins);
+    rows->setSpacing(4);
+    const int room = DesignedLayout::roomOnScreen(this).width() - margins.left() - margins.right();
+    const struct {
+        QWidget* control;
+        QLayout* layout;
+        int gap;
+    } pieces[] = {{wholePageButton, nullptr, 0},  {actualSizeButton, nullptr, 11}, {printerSetupButton, nullptr, 43},
+                  {printButton, nullptr, 11},     {closeButton, nullptr, 83},      {calibrationButton, nullptr, 11},
+                  {nullptr, offsets, 9}};
+    QHBoxLayout* row = nullptr;
+    int used = 0;
+    for (const auto& piece : pieces) {
+        const int width = piece.control ? std::clamp(piece.control->sizeHint().width(), piece.control->minimumWidth(),
+                                                     piece.control->maximumWidth())
+                                        : piece.layout->sizeHint().width();
+        if (!row || used + piece.gap + width > room) {
+            if (row)
+                row->addStretch(1);
+            row = new QHBoxLayout;
+            row->setSpacing(0);
+            rows->addLayout(row);
+            used = 0;
+        }
+        const int gap = used == 0 ? 0 : piece.gap;
+        row->addSpacing(gap);
+        if (piece.control)
+            row->addWidget(piece.control, 0, Qt::AlignTop);
+        else
+            row->addLayout(piece.layout);
+        used += gap + width;
+    }
+    row->addStretch(1);
+    resize(size().boundedTo(DesignedLayout::roomOnScreen(this)));
 
     setUp();
 }

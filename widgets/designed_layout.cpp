@@ -3,12 +3,22 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
 
 namespace DesignedLayout {
+
+namespace {
+
+// A title bar and thin borders: the frame is not known before the window is
+// shown, and the window is fitted before, so that it opens placed.
+const QSize WindowFrame(8, 32);
+
+} // namespace
 
 QSize captionSize(const QPushButton* button)
 {
@@ -65,6 +75,17 @@ QMargins insideGroup(const QGroupBox* group, const QMargins& fromEdges)
     const QMargins frame = group->contentsMargins();
     return QMargins(std::max(0, fromEdges.left() - frame.left()), std::max(0, fromEdges.top() - frame.top()),
                     std::max(0, fromEdges.right() - frame.right()), std::max(0, fromEdges.bottom() - frame.bottom()));
+}
+
+QSize roomOnScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    return screen ? screen->availableGeometry().size() - WindowFrame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QSize overScreen(const QWidget* widget)
+{
+    return (widget->sizeHint() - roomOnScreen(widget)).expandedTo(QSize(0, 0));
 }
 
 } // namespace DesignedLayout

@@ -4,6 +4,7 @@
 #include <QSize>
 
 class QGroupBox;
+class QWidget;
 class QListView;
 class QPushButton;
 
@@ -34,5 +35,14 @@ QSize listSize(const QListView* list, QSize designed);
 // The layout margins that put a group box's contents at the designed distances
 // from its edges, whatever room the style takes for its frame and title.
 QMargins insideGroup(const QGroupBox* group, const QMargins& fromEdges);
+
+// The room a window has on its screen: the screen's available area, less
+// what a window manager's frame around it commonly takes.
+QSize roomOnScreen(const QWidget* window);
+
+// How much wider and taller a widget's layout wants it than the room its
+// window has on the screen; zero in a direction where it fits. A window that
+// is too large gives the difference up where it can scroll.
+QSize overScreen(const QWidget* widget);
 
 } // namespace DesignedLayout

@@ -14,8 +14,10 @@
 #include "printing/print_preview_controls.h"
 #include "scripted_prompts.h"
 #include "temp_program_folder.h"
+#include "widgets/designed_layout.h"
 #include "widgets/translation_loader.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -138,6 +141,32 @@ QStringList cutControls(QWidget* window)
     return cut;
 }
 
+// "class objectName: rect" of each visible control of window that lies, even
+// in part, outside the window, where the user cannot reach it. What a scroll
+// area scrolls into view does not count.
+QStringList controlsOutside(QWidget* window)
+{
+    QStringList outside;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        bool scrolled = false;
+        for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget())
+            scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(up);
+        if (scrolled)
+            continue;
+        const QRect onWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (!window->rect().contains(onWindow))
+            outside << QStringLiteral("%1 %2: %3,%4 %5x%6")
+                           .arg(QLatin1String(control->metaObject()->className()), control->objectName())
+                           .arg(onWindow.x())
+                           .arg(onWindow.y())
+                           .arg(onWindow.width())
+                           .arg(onWindow.height());
+    }
+    return outside;
+}
+
 class NoCutText : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -194,6 +223,26 @@ TEST_P(NoCutText, InEveryDialog)
     EXPECT_EQ(cutIn(preview).toStdString(), "");
 }
 
+// Every window opens within the screen's available room, its frame too, with
+// every control inside it (CTest runs these at twice the scale on a screen of
+// 800 x 600 pixels).
+TEST_P(NoCutText, EveryWindowFitsTheScreen)
+{
+    NewCardDialog newCard;
+    FramePictureDialog picture;
+    PaperDialog paper;
+    PrintPreviewWindow preview;
+    for (QWidget* window : std::initializer_list<QWidget*>{&newCard, &picture, &paper, &preview}) {
+        const std::string name = window->metaObject()->className();
+        EXPECT_EQ(cutIn(*window).toStdString(), "") << name;
+        const QRect room = window->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(window->frameGeometry()))
+            << name << " " << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on "
+            << room.width() << "x" << room.height();
+        EXPECT_EQ(controlsOutside(window).join(QStringLiteral("; ")).toStdString(), "") << name;
+    }
+}
+
 // The picture dialog's view and turn buttons stand in two rows of three whose
 // columns line up, however long the captions of a language are, and the
 // controls above and below them widen with them.
@@ -237,6 +286,11 @@ TEST(DesignedLook, PaperNewCardAndPreviewDialogsInEnglish)
     PaperDialog paper;
     NewCardDialog newCard;
     PrintPreviewWindow preview;
+    // On a smaller screen the New Card dialog and the preview give up room
+    // (CTest runs this on a larger one).
+    const QSize room = DesignedLayout::roomOnScreen(&newCard);
+    if (room.width() < 1020 || room.height() < 520)
+        GTEST_SKIP() << "a screen with room for 1020 x 520, not " << room.width() << " x " << room.height();
     for (QWidget* window : std::initializer_list<QWidget*>{&paper, &newCard, &preview}) {
         window->show();
         QApplication::processEvents();
