@@ -40,6 +40,12 @@ void drawWithFreshFonts(const std::function<void()>& drawing)
         caller.changed.notify_all();
     }));
     thread->start();
+    // Without a thread of its own (the system would make none), the drawing
+    // is done here rather than left undone.
+    if (!thread->isRunning() && !thread->isFinished()) {
+        drawing();
+        return;
+    }
     {
         std::unique_lock<std::mutex> lock(caller.mutex);
         for (;;) {
