@@ -34,8 +34,6 @@ public:
     // pixels, at the device's own resolution, cut to size.
     using CardDrawing = std::function<void(QPainter&)>;
     void setCard(const QSize& size, CardDrawing drawing);
-    QSize cardSize() const { return m_cardSize; }
-    QPoint cardPos() const { return m_cardPos; }
     void setCardPos(const QPoint& pos) { m_cardPos = pos; }
     // The card as Print puts it on its page: all four margins 0, the band the
     // whole page long, the card at its corner.
