@@ -1,6 +1,5 @@
 #include "card/card_export.h"
 
-#include "card/draw_with_fresh_fonts.h"
 #include "card/paper_choice.h"
 #include "card/pdf_picture_page.h"
 #include "formats/bmp_writer.h"
@@ -79,12 +78,12 @@ bool writePng(const QSize& cardSize, const CardDrawing& drawCard, int dpi, const
                                                 "The card is too large to write as \"%1\" at %2 pixels per inch")
                         .arg(native(fileName))
                         .arg(dpi));
-    drawWithFreshFonts([&] {
+    {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(double(size.width()) / cardSize.width(), double(size.height()) / cardSize.height());
         drawCard(painter);
-    });
+    }
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

@@ -1,7 +1,6 @@
 #include "card/card_renderer.h"
 
 #include "card/card_folder.h"
-#include "card/draw_with_fresh_fonts.h"
 #include "card/twips.h"
 #include "formats/rtf_reader.h"
 #include "system/file_error.h"
@@ -17,9 +16,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QThread>
 
-#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -392,20 +389,6 @@ bool fillsBox(QTextDocument& part, qreal height)
     return false;
 }
 
-// The copy that make returns, made on the thread that drawWithFreshFonts was
-// called on and handed to this one: the document it reads may be shown in an
-// editor there, whose layout lays out what a cursor reads.
-std::unique_ptr<QTextDocument> copyOnCallingThread(const std::function<QTextDocument*()>& make)
-{
-    QThread* const here = QThread::currentThread();
-    std::unique_ptr<QTextDocument> copy;
-    onCallingThread([&] {
-        copy.reset(make());
-        copy->moveToThread(here);
-    });
-    return copy;
-}
-
 // A copy of as much of the text as a box of this size can show, laid out at
 // its width: the document's owner keeps its own layout and undo history, and a
 // long text is neither copied nor laid out beyond what shows. Lines before the
@@ -420,7 +403,7 @@ std::unique_ptr<QTextDocument> visiblePart(const CardText& text, qreal width, qr
     for (qint64 length = 4 * 1024;; length *= 4) {
         const int held = source->characterCount() - 1; // without the document's last separator
         if (length >= held) {
-            std::unique_ptr<QTextDocument> all = copyOnCallingThread([&] { return source->clone(); });
+            std::unique_ptr<QTextDocument> all(source->clone());
             all->setTextWidth(width);
             if (sourceWhole || fillsBox(*all, height))
                 return all;
@@ -429,8 +412,7 @@ std::unique_ptr<QTextDocument> visiblePart(const CardText& text, qreal width, qr
             source = readOn.get();
             continue;
         }
-        std::unique_ptr<QTextDocument> part
-            = copyOnCallingThread([&] { return copyOfStart(*source, int(length)).release(); });
+        std::unique_ptr<QTextDocument> part = copyOfStart(*source, int(length));
         part->setTextWidth(width);
         if (fillsBox(*part, height))
             return part;
@@ -493,23 +475,14 @@ void drawTexts(QImage& card, const QList<CardText>& texts, const QPalette& palet
 {
     if (card.isNull() || texts.isEmpty())
         return;
-    drawWithFreshFonts([&] {
-        QPainter painter(&card);
-        if (!painter.isActive())
-            return;
-        for (const CardText& text : texts)
-            drawText(painter, text, card.logicalDpiX(), card.logicalDpiY(), palette);
-    });
+    QPainter painter(&card);
+    if (!painter.isActive())
+        return;
+    for (const CardText& text : texts)
+        drawText(painter, text, card.logicalDpiX(), card.logicalDpiY(), palette);
 }
 
 } // namespace CardRenderer
-
-CardText::CardText(const QTextDocument* text, const CardRect& place, QByteArray rtf)
-    : document(text), rect(place), rtfToReadOn(std::move(rtf))
-{
-    if (document)
-        document->rootFrame();
-}
 
 CardPainting::CardPainting(const CardRecord& record, const QString& folder)
     // A card file may give a size below zero; such a card is empty.

@@ -15,10 +15,10 @@ class QTextDocument;
 // A text of the card: its rich-text document and its rectangle on the card.
 struct CardText {
     CardText() = default;
-    // Has the document make its root frame, which a document makes as its
-    // child when first asked: the renderer draws texts on a thread of its own,
-    // where no child of the document can be made.
-    CardText(const QTextDocument* text, const CardRect& place, QByteArray rtf = QByteArray());
+    CardText(const QTextDocument* text, const CardRect& place, QByteArray rtf = QByteArray())
+        : document(text), rect(place), rtfToReadOn(std::move(rtf))
+    {
+    }
 
     const QTextDocument* document = nullptr;
     CardRect rect;

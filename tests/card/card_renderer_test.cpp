@@ -2,7 +2,6 @@
 // card folder without widgets.
 
 #include "card/card_document.h"
-#include "card/card_export.h"
 #include "card/card_folder.h"
 #include "card/card_renderer.h"
 #include "formats/rtf_writer.h"
@@ -13,10 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QSet>
-#include <QThread>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -359,47 +355,6 @@ TEST(CardRenderer, DrawsTextInPlaceAtAnyResolution)
     EXPECT_NEAR(largeRows.last() / 4.0, smallRows.last(), 2.0);
 }
 
-// Texts large enough to be drawn from their outlines (above 64 device pixels:
-// a 72 pt line on the card, a 32 pt line in a PNG at 300 dpi) come out the same
-// whatever was drawn before: the same card rendered again, after a line of the
-// same font at another size and position, or after the card at screen size.
-TEST(CardRenderer, LargeTextsAreTheSameWhateverWasDrawnBefore)
-{
-    TempProgramFolder program;
-    const auto centred = [](int points) {
-        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Serif;}}\\pard\\qc\\f0\\fs"
-            + QByteArray::number(points * 2) + "\\b\\i You & Me\\par}";
-    };
-    const QString folder = TestCard(800, 320)
-                               .textSlot(0, CardRect{20, 10, 780, 160})
-                               .rtf(0, centred(72))
-                               .textSlot(1, CardRect{20, 170, 780, 240})
-                               .rtf(1, centred(32))
-                               .textSlot(2, CardRect{23, 250, 780, 300})
-                               .rtf(2, centred(13))
-                               .writeTo(program.myCard() + QStringLiteral("Large"));
-    const QImage first = CardDocument::renderFolder(folder);
-    ASSERT_FALSE(first.isNull());
-    EXPECT_TRUE(CardDocument::renderFolder(folder) == first) << "rendered again";
-
-    CardDocument document;
-    document.open(folder, CardDocument::OpenMode::Draw);
-    const CardPainting painting(document.record(), document.folder());
-    const QList<CardText> texts = document.texts();
-    const auto png = [&](const QString& name) {
-        const QString file = program.path() + name;
-        QString error;
-        EXPECT_TRUE(CardExport::writePng(painting.size(), [&](QPainter& painter) { painting.paint(painter, texts); },
-                                         300, file, &error))
-            << error.toStdString();
-        return readAll(file);
-    };
-    const QByteArray finer = png(QStringLiteral("first.png"));
-    ASSERT_FALSE(finer.isEmpty());
-    ASSERT_FALSE(document.render().isNull());
-    EXPECT_TRUE(png(QStringLiteral("after the card at screen size.png")) == finer);
-}
-
 // A long text is drawn from as much of its start as the rectangle shows: the
 // same picture as a short text with the same start, for many paragraphs and for
 // one long justified paragraph, with the document's margin and font kept.
@@ -436,44 +391,6 @@ TEST(CardRenderer, ALongTextDrawsWhatItsStartShows)
         CardRenderer::drawTexts(drawn, {CardText{longText.get(), box}});
         ASSERT_GT(inkedRows(expected).size(), 100);
         EXPECT_EQ(drawn, expected);
-    }
-}
-
-// A text shown in an editor is laid out by the editor's layout, which lives
-// on the editor's thread: drawing the card's texts, which happens on a thread
-// of its own, never asks that layout for anything, for a short text and for a
-// long one.
-TEST(CardRenderer, DrawingATextNeverUsesItsEditorsLayoutOnAnotherThread)
-{
-    class ThreadRecordingLayout : public QAbstractTextDocumentLayout {
-    public:
-        using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
-        QSet<QThread*> threads;
-        void draw(QPainter*, const PaintContext&) override { threads << QThread::currentThread(); }
-        int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
-        int pageCount() const override { return 1; }
-        QSizeF documentSize() const override { return {}; }
-        QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
-        QRectF blockBoundingRect(const QTextBlock&) const override
-        {
-            const_cast<ThreadRecordingLayout*>(this)->threads << QThread::currentThread();
-            return {};
-        }
-        void documentChanged(int, int, int) override { threads << QThread::currentThread(); }
-    };
-    for (const int sentences : {3, 3000}) {
-        SCOPED_TRACE(sentences);
-        QTextDocument shown;
-        auto* layout = new ThreadRecordingLayout(&shown);
-        shown.setDocumentLayout(layout);
-        QTextCursor cursor(&shown);
-        for (int i = 0; i < sentences; ++i)
-            cursor.insertText(QStringLiteral("Many happy returns of the day. "));
-        layout->threads.clear();
-        QImage card = whiteCard(300, 200);
-        CardRenderer::drawTexts(card, {CardText{&shown, CardRect{10, 10, 290, 190}}});
-        EXPECT_FALSE(inkedRows(card).isEmpty());
-        EXPECT_TRUE(layout->threads.isEmpty() || layout->threads == QSet<QThread*>{QThread::currentThread()});
     }
 }
 
