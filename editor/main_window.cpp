@@ -437,16 +437,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (!m_closing) {
         m_closing = true;
         if (!currentCardPath.isEmpty()) {
-            if (prompts().question(tr("Save the Card?"), tr("Please Make sure."),
-                                   Prompts::Answer::Yes)) {
-                // A Save that failed keeps the window and its changes.
-                if (!saveCard()) {
-                    m_closing = false;
-                    event->ignore();
-                    return;
-                }
-            } else
-                giveUpChanges();
+            // A Save that failed, or a last save that could not be put back,
+            // keeps the window and its changes.
+            const bool settled = prompts().question(tr("Save the Card?"), tr("Please Make sure."),
+                                                    Prompts::Answer::Yes)
+                ? saveCard()
+                : giveUpChanges();
+            if (!settled) {
+                m_closing = false;
+                event->ignore();
+                return;
+            }
         }
         delete m_handles;
         m_handles = nullptr;

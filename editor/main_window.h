@@ -233,11 +233,13 @@ private:
     // The title names the open card and marks unsaved changes.
     void updateTitle();
     // Before the open card is replaced: "Save the Card?" when it has unsaved
-    // changes; No gives them up. False when the Save asked for failed: the
-    // changes are still there.
+    // changes; No gives them up. False when the Save asked for failed, or the
+    // pictures of the last save could not be put back: the changes are still there.
     bool offerToSaveChanges();
     // The unsaved changes are given up: the card folder keeps the last save.
-    void giveUpChanges();
+    // False (reported) when a picture of the last save could not be put back;
+    // the changes and their recovery copy are then kept.
+    bool giveUpChanges();
     // Frame 1's picture file, or empty (reported) when it is not in the card's folder.
     QString framePictureFile();
     bool openCardFolder(const QString& folder);

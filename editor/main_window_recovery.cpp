@@ -66,14 +66,15 @@ bool MainWindow::offerToSaveChanges()
         return true;
     if (prompts().question(tr("Save the Card?"), tr("Please Make sure."), Prompts::Answer::Yes))
         return saveCard();
-    giveUpChanges();
-    return true;
+    return giveUpChanges();
 }
 
-void MainWindow::giveUpChanges()
+bool MainWindow::giveUpChanges()
 {
+    if (!reportingErrors([this] { m_document->discardChanges(); }))
+        return false;
     m_recovery->discard(canvas->picturePath());
-    reportingErrors([this] { m_document->discardChanges(); });
+    return true;
 }
 
 void MainWindow::offerRecovery()

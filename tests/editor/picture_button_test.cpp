@@ -272,3 +272,24 @@ TEST_F(PictureButton, NoAtSaveTheCardPutsBackThePictureOfTheLastSave)
     EXPECT_FALSE(reopened.document().isModified());
     EXPECT_EQ(cardCanvas(reopened)->picture().pixel(100, 100), qRgb(0, 0, 255));
 }
+
+// When the picture of the last save cannot be put back, No at "Save the Card?"
+// says so and keeps the window and its changes, so that the card can still be
+// saved, instead of closing on a folder that is neither the last save nor the changes.
+TEST_F(PictureButton, NoThatCannotPutBackThePictureKeepsTheWindowAndTheChanges)
+{
+    writeBmp(program.path() + QStringLiteral("other.bmp"), solidImage(30, 20, Qt::red));
+    ASSERT_TRUE(window->replaceFramePicture(program.path() + QStringLiteral("other.bmp")));
+    const QString picture = folder + QStringLiteral("pic1.bmp");
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QDir().mkpath(picture + QStringLiteral("/in the way")));
+
+    prompts.clear();
+    prompts.answerQuestion(false);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->document().isModified());
+    ASSERT_EQ(prompts.texts().value(0), QStringLiteral("Save the Card?"));
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown().at(1).kind, QStringLiteral("error"));
+}
