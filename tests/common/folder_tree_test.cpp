@@ -65,7 +65,7 @@ void makeSampleTree(const QString& root)
     QDir().mkpath(root + "/frames/emptyToo");
 }
 
-class DirOper : public ::testing::Test {
+class FolderTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ protected:
 
 } // namespace
 
-TEST_F(DirOper, CopyReproducesTheTreeWithOrWithoutTrailingSeparators)
+TEST_F(FolderTreeTest, CopyReproducesTheTreeWithOrWithoutTrailingSeparators)
 {
     makeSampleTree(path("src"));
     const auto expected = snapshot(path("src"));
@@ -112,7 +112,7 @@ TEST_F(DirOper, CopyReproducesTheTreeWithOrWithoutTrailingSeparators)
     EXPECT_EQ(snapshot(path("src")), expected);
 }
 
-TEST_F(DirOper, CopyReplacesSameNamedFilesAndKeepsTheOthers)
+TEST_F(FolderTreeTest, CopyReplacesSameNamedFilesAndKeepsTheOthers)
 {
     makeSampleTree(path("src"));
     writeFile(path("dest/template.bmp"), "old background that is longer than the new one");
@@ -131,7 +131,7 @@ TEST_F(DirOper, CopyReplacesSameNamedFilesAndKeepsTheOthers)
 // A copy onto the source itself would replace each file by itself, and one
 // into the source would copy the tree into itself: both are refused, however
 // the destination is spelt, and the tree stays as it was.
-TEST_F(DirOper, CopyOntoOrIntoTheSourceIsRefusedAndChangesNothing)
+TEST_F(FolderTreeTest, CopyOntoOrIntoTheSourceIsRefusedAndChangesNothing)
 {
     makeSampleTree(path("src"));
     const auto expected = snapshot(path("src"));
@@ -153,7 +153,7 @@ TEST_F(DirOper, CopyOntoOrIntoTheSourceIsRefusedAndChangesNothing)
 }
 
 #ifdef Q_OS_UNIX
-TEST_F(DirOper, LinksToFoldersElsewhereAreNeverEntered)
+TEST_F(FolderTreeTest, LinksToFoldersElsewhereAreNeverEntered)
 {
     writeFile(path("outside/precious.txt"), "keep me");
     writeFile(path("outside/nested/also.txt"), "keep me too");
@@ -172,7 +172,7 @@ TEST_F(DirOper, LinksToFoldersElsewhereAreNeverEntered)
 }
 #endif
 
-TEST_F(DirOper, DeleteRemovesEverythingBelowIncludingHiddenAndEmptyFolders)
+TEST_F(FolderTreeTest, DeleteRemovesEverythingBelowIncludingHiddenAndEmptyFolders)
 {
     makeSampleTree(path("doomed"));
     writeFile(path("neighbour/file.txt"), "stays");
@@ -187,7 +187,7 @@ TEST_F(DirOper, DeleteRemovesEverythingBelowIncludingHiddenAndEmptyFolders)
     EXPECT_EQ(readFile(path("neighbour/file.txt")), "stays");
 }
 
-TEST_F(DirOper, DeleteOfAnEmptyFolderRemovesItAndSucceeds)
+TEST_F(FolderTreeTest, DeleteOfAnEmptyFolderRemovesItAndSucceeds)
 {
     QDir().mkpath(path("nothing"));
     EXPECT_TRUE(deleteFolder(path("nothing")));
@@ -195,7 +195,7 @@ TEST_F(DirOper, DeleteOfAnEmptyFolderRemovesItAndSucceeds)
     EXPECT_EQ(current(), elsewhere());
 }
 
-TEST_F(DirOper, EmptyArgumentsDoNothing)
+TEST_F(FolderTreeTest, EmptyArgumentsDoNothing)
 {
     makeSampleTree(path("elsewhere/inside"));
     const auto before = snapshot(m_root);
@@ -205,7 +205,7 @@ TEST_F(DirOper, EmptyArgumentsDoNothing)
     EXPECT_EQ(current(), elsewhere());
 }
 
-TEST_F(DirOper, AFolderThatCannotBeEnteredRaisesAFileErrorAndRestoresTheCurrentFolder)
+TEST_F(FolderTreeTest, AFolderThatCannotBeEnteredRaisesAFileErrorAndRestoresTheCurrentFolder)
 {
     writeFile(path("plain.txt"), "not a folder");
     const QString missing = path("no/such/folder");
@@ -224,7 +224,7 @@ TEST_F(DirOper, AFolderThatCannotBeEnteredRaisesAFileErrorAndRestoresTheCurrentF
     EXPECT_EQ(readFile(path("plain.txt")), "not a folder");
 }
 
-TEST_F(DirOper, RelativePathsMeanFoldersBelowTheCurrentFolder)
+TEST_F(FolderTreeTest, RelativePathsMeanFoldersBelowTheCurrentFolder)
 {
     makeSampleTree(path("elsewhere/src"));
     // A decoy where a walk that resolved child paths against the wrong folder
@@ -241,7 +241,7 @@ TEST_F(DirOper, RelativePathsMeanFoldersBelowTheCurrentFolder)
     EXPECT_EQ(snapshot(path("elsewhere/src")), expected);
 }
 
-TEST_F(DirOper, DeletingTheFolderThatHoldsTheCurrentFolderSucceeds)
+TEST_F(FolderTreeTest, DeletingTheFolderThatHoldsTheCurrentFolderSucceeds)
 {
     makeSampleTree(path("installed"));
     ASSERT_TRUE(QDir::setCurrent(path("installed/frames/deeper")));
@@ -251,7 +251,7 @@ TEST_F(DirOper, DeletingTheFolderThatHoldsTheCurrentFolderSucceeds)
 
 // A current folder that is gone before the walk starts (another part of the
 // program removed it) does not stop a copy or a delete of full paths.
-TEST_F(DirOper, CopyAndDeleteWorkWhenTheCurrentFolderIsGone)
+TEST_F(FolderTreeTest, CopyAndDeleteWorkWhenTheCurrentFolderIsGone)
 {
     makeSampleTree(path("src"));
     const auto expected = snapshot(path("src"));
@@ -300,7 +300,7 @@ private:
     bool m_ok = false;
 };
 
-TEST_F(DirOper, AFileThatCannotBeDeletedKeepsItsFoldersAndTheDeleteFails)
+TEST_F(FolderTreeTest, AFileThatCannotBeDeletedKeepsItsFoldersAndTheDeleteFails)
 {
     makeSampleTree(path("tree"));
     writeFile(path("tree/keep/locked/file.txt"), "locked");
