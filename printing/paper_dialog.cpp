@@ -368,14 +368,14 @@ void PaperDialog::unitsChanged()
     });
 }
 
-void PaperDialog::fieldEntered(QLineEdit* Sender)
+void PaperDialog::fieldEntered(QLineEdit* field)
 {
-    m_savedText = Sender->text();
+    m_savedText = field->text();
 }
 
-void PaperDialog::fieldLeft(QLineEdit* Sender)
+void PaperDialog::fieldLeft(QLineEdit* field)
 {
-    const QString text = Sender->text();
+    const QString text = field->text();
     if (text.isEmpty())
         return;
     double value = 0;
@@ -387,23 +387,23 @@ void PaperDialog::fieldLeft(QLineEdit* Sender)
     }
     if (value > MaxFieldValue) {
         prompts().message(tr("the value is too big!"));
-        Sender->setText(m_savedText);
+        field->setText(m_savedText);
     } else {
-        Sender->setText(formatLength(value));
+        field->setText(formatLength(value));
     }
 }
 
-void PaperDialog::fieldKeyPress(QLineEdit* Sender, QChar& Key)
+void PaperDialog::fieldKeyPress(QLineEdit* field, QChar& key)
 {
-    if (Key == QChar(13)) {
-        fieldLeft(Sender);
+    if (key == QChar(13)) {
+        fieldLeft(field);
         return;
     }
-    if (Key == QChar(8) || (Key >= QLatin1Char('0') && Key <= QLatin1Char('9')))
+    if (key == QChar(8) || (key >= QLatin1Char('0') && key <= QLatin1Char('9')))
         return;
-    if (QString(Key) == numberLocale().decimalPoint())
+    if (QString(key) == numberLocale().decimalPoint())
         return;
-    Key = QChar(0);
+    key = QChar(0);
 }
 
 bool PaperDialog::eventFilter(QObject* watched, QEvent* event)

@@ -75,15 +75,16 @@ public:
     static constexpr double MaxCardMillimetres = 3000.0;
     static QString cardSizeMessage();
 
-    // Steps, named as the form's handlers.
+    // The dialog's steps: the page read from the fields and the fields from the page, a
+    // paper row or the units chosen, a field entered, left or typed in, OK, Cancel.
     void fieldsToPage();
     void pageToFields();
     void paperRowChosen();
     void unitsChanged();
-    void fieldEntered(QLineEdit* Sender);
-    void fieldLeft(QLineEdit* Sender);
-    // Key is set to 0 when the character is to be discarded.
-    void fieldKeyPress(QLineEdit* Sender, QChar& Key);
+    void fieldEntered(QLineEdit* field);
+    void fieldLeft(QLineEdit* field);
+    // key is set to 0 when the character is to be discarded.
+    void fieldKeyPress(QLineEdit* field, QChar& key);
     void ok();
     void cancel();
 

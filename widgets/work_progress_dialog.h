@@ -8,7 +8,7 @@
 class QProgressDialog;
 class QWidget;
 
-// The progress of long work in the designer, for as long as it lives the
+// The progress of long work in the designer and, for as long as it lives, the
 // progress in scope (WorkProgressScope): a dialog with a bar and Cancel,
 // modal to the window, that shows only once the work has taken longer than
 // a moment (showAfterMs). While it shows, the window's events are handled
