@@ -387,14 +387,14 @@ void FramePictureDialog::loadPicture(const QString& fileName)
     setZoom(fitZoom());
 }
 
-void FramePictureDialog::showFramePicture(const QString& Folder, const QString& File)
+void FramePictureDialog::showFramePicture(const QString& folder, const QString& file)
 {
-    pictureFolder = Folder;
-    pictureFile = File;
-    if (!QFileInfo::exists(File))
+    pictureFolder = folder;
+    pictureFile = file;
+    if (!QFileInfo::exists(file))
         return;
     try {
-        loadPicture(File);
+        loadPicture(file);
     } catch (const FileError& error) {
         // The frame's file is what the card canvas reads, a bitmap whatever
         // its name says (this dialog writes bitmaps under any name). A file
@@ -402,30 +402,30 @@ void FramePictureDialog::showFramePicture(const QString& Folder, const QString& 
         // that the user can replace it.
         QImage bitmap;
         try {
-            bitmap = ReadCardPicture(File);
+            bitmap = ReadCardPicture(file);
         } catch (const FileError&) {
             prompts().error(error.message());
             return;
         }
         setPicture(bitmap);
-        m_sourceBits = bitmapFileBitsPerPixel(File);
+        m_sourceBits = bitmapFileBitsPerPixel(file);
         setZoom(fitZoom());
     }
 }
 
-QImage FramePictureDialog::readPicture(const QString& FileName)
+QImage FramePictureDialog::readPicture(const QString& fileName)
 {
-    if (!QFileInfo::exists(FileName))
+    if (!QFileInfo::exists(fileName))
         return {};
-    const PictureKind kind = pictureKindOf(FileName);
+    const PictureKind kind = pictureKindOf(fileName);
     if (kind == PictureKind::None)
         return {};
     if (kind != PictureKind::Icon)
-        return ReadPictureFile(FileName);
+        return ReadPictureFile(fileName);
     try {
-        return ReadPictureFile(FileName);
+        return ReadPictureFile(fileName);
     } catch (const FileError& error) {
-        prompts().message(tr("Load Image: ") + FileName + tr("Error:") + error.message(),
+        prompts().message(tr("Load Image: ") + fileName + tr("Error:") + error.message(),
                           tr("Quit"));
         return {};
     }

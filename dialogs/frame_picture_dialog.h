@@ -81,12 +81,12 @@ public:
     void turnRight();
     void flip();
 
-    void showFramePicture(const QString& Folder, const QString& File);
-    // The picture of FileName chosen by the end of its name, or a null image
+    void showFramePicture(const QString& folder, const QString& file);
+    // The picture of fileName chosen by the end of its name, or a null image
     // for a missing file or a name of another kind. An icon that cannot be
     // read is reported here and gives a null image; other unreadable pictures
     // throw FileError.
-    static QImage readPicture(const QString& FileName);
+    static QImage readPicture(const QString& fileName);
     // The largest preview a photo is decoded at for the view.
     static const QSize previewSize;
     // Runs the open-picture dialog and loads the chosen file. Throws FileError,

@@ -82,7 +82,7 @@ public:
     // scaled with the card (relayout) or kept at their pixels on it.
     void changePaper(const PaperConfig& paper, bool relayout = true);
     // Rendering of the finished card into a 24-bit BMP file.
-    bool renderCard(const QString& FileName, QString* error = nullptr);
+    bool renderCard(const QString& fileName, QString* error = nullptr);
     // At start: offers to restore each recovery copy a crash left behind,
     // reports and sets aside damaged ones, offers to delete those whose card
     // folder is gone. Restores at most one card.
@@ -159,8 +159,8 @@ private:
     CardExport::ScalableCard cardDrawing();
     // Save As PDF: the page Print makes. Save As PNG: at a resolution the user picks.
     // Both return whether the file was written.
-    bool saveAsPdf(const QString& FileName);
-    bool saveAsPng(const QString& FileName);
+    bool saveAsPdf(const QString& fileName);
+    bool saveAsPng(const QString& fileName);
     // The open card as Save As and Print export it (main_window_export.cpp).
     class OpenCard;
 

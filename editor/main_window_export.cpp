@@ -110,9 +110,9 @@ bool exportPicture(const CardExport::ExportedCard& card, CardExport::Format form
 }
 }
 
-bool MainWindow::renderCard(const QString& FileName, QString* error)
+bool MainWindow::renderCard(const QString& fileName, QString* error)
 {
-    return exportPicture(OpenCard(*this), CardExport::Format::Bmp, FileName, {}, error);
+    return exportPicture(OpenCard(*this), CardExport::Format::Bmp, fileName, {}, error);
 }
 
 void MainWindow::saveAs()
@@ -195,17 +195,17 @@ CardExport::ScalableCard MainWindow::cardDrawing()
             }};
 }
 
-bool MainWindow::saveAsPdf(const QString& FileName)
+bool MainWindow::saveAsPdf(const QString& fileName)
 {
-    const WorkProgressDialog progress(this, writingLabel(FileName));
+    const WorkProgressDialog progress(this, writingLabel(fileName));
     return reportingErrors([&] {
         QString error;
-        if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Pdf, FileName, {}, &error))
+        if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Pdf, fileName, {}, &error))
             throw FileError(error);
     });
 }
 
-bool MainWindow::saveAsPng(const QString& FileName)
+bool MainWindow::saveAsPng(const QString& fileName)
 {
     // Only the resolutions at which the card stays within the picture limit;
     // a card too large for the others says so.
@@ -232,10 +232,10 @@ bool MainWindow::saveAsPng(const QString& FileName)
         return false;
     CardExport::Options options;
     options.pngDpi = offered.value(chosen, offered.last());
-    const WorkProgressDialog progress(this, writingLabel(FileName));
+    const WorkProgressDialog progress(this, writingLabel(fileName));
     return reportingErrors([&] {
         QString error;
-        if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Png, FileName, options, &error))
+        if (!CardExport::exportCard(OpenCard(*this), CardExport::Format::Png, fileName, options, &error))
             throw FileError(error);
     });
 }
