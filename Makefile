@@ -1,7 +1,7 @@
 # The two commands of the README. Both work on a fresh Debian 12 machine as root.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev zlib1g-dev libisal-dev \
+PACKAGES = cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev zlib1g-dev \
            qt6-image-formats-plugins libheif-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libjpeg-turbo-progs unrtf poppler-utils xdg-utils dpkg-dev librsvg2-bin \

@@ -2,46 +2,34 @@
 
 #include <QThread>
 
-#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 namespace {
 
-// A raw deflate of data ending in a sync flush, not the stream's last block,
-// by ISA-L's igzip: several times as fast as zlib at its fastest level.
+// A raw deflate of data ending in a sync flush, not the stream's last block.
+// zlib's output is a function of the input and the level alone. ISA-L's
+// igzip, several times as fast, is not: for the same strip, now and then a
+// process of its own writes other (valid) bytes, so the same picture would
+// not always give the same file.
 QByteArray deflateStrip(const QByteArray& data, int level)
 {
-    isal_zstream stream;
-    isal_deflate_init(&stream);
-    const int isalLevel = level <= 1 ? 1 : 3;
-    std::vector<uint8_t> levelBuffer(isalLevel == 1 ? ISAL_DEF_LVL1_DEFAULT : ISAL_DEF_LVL3_DEFAULT);
-    stream.level = uint32_t(isalLevel);
-    stream.level_buf = levelBuffer.data();
-    stream.level_buf_size = uint32_t(levelBuffer.size());
-    stream.end_of_stream = 0;
-    stream.flush = SYNC_FLUSH;
-    stream.next_in = reinterpret_cast<uint8_t*>(const_cast<char*>(data.constData()));
-    stream.avail_in = uint32_t(data.size());
-    QByteArray out(data.size() + data.size() / 8 + 65536, Qt::Uninitialized);
-    stream.next_out = reinterpret_cast<uint8_t*>(out.data());
-    stream.avail_out = uint32_t(out.size());
-    for (;;) {
-        if (isal_deflate(&stream) != COMP_OK)
-            return QByteArray();
-        // Done once the input is taken and the flush fitted.
-        if (stream.avail_in == 0 && stream.avail_out > 0)
-            break;
-        const qsizetype written = qsizetype(stream.total_out);
-        out.resize(out.size() + data.size() / 2 + 65536);
-        stream.next_out = reinterpret_cast<uint8_t*>(out.data()) + written;
-        stream.avail_out = uint32_t(out.size() - written);
-    }
+    z_stream stream{};
+    // A raw stream (no header of its own) with zlib's default window and memory.
+    if (deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    // Room for the worst case and the flush's empty block: one call does it all.
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 16, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = deflate(&stream, Z_SYNC_FLUSH);
+    const bool done = result == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
     out.truncate(qsizetype(stream.total_out));
-    return out;
+    deflateEnd(&stream);
+    return done ? out : QByteArray();
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 // Writes one zlib stream (RFC 1950) whose input comes in strips, each strip
 // made and deflated on a worker thread while the next ones are under way, the
 // results written in order: the cores share the compression of a large
-// picture. Each strip is deflated on its own (by ISA-L's igzip, zlib's
-// format several times as fast as zlib) and ends on a byte boundary (a sync
+// picture. Each strip is deflated on its own by zlib, whose bytes depend on
+// nothing but the strip and the level, and ends on a byte boundary (a sync
 // flush), so the stream is a little larger than one deflated in one go and
 // inflates to the same bytes.
 class ParallelDeflate {
@@ -19,7 +19,7 @@ public:
     // Makes the bytes of one strip.
     using StripMaker = std::function<QByteArray()>;
 
-    // level 1 is the fastest, above 1 a slower, smaller one; threads at least 1.
+    // zlib's level: 1 is the fastest, up to 9 slower and smaller; threads at least 1.
     ParallelDeflate(Sink sink, int level, int threads);
     ~ParallelDeflate();
     ParallelDeflate(const ParallelDeflate&) = delete;
