@@ -35,14 +35,7 @@ protected:
     }
     QString makeCard(const QString& name, const CardRecord& record)
     {
-        TestCard card(record);
-        card.background(backgroundWithWindow(record.CardWidth(), record.CardHeight(), Qt::yellow, QRect(40, 30, 200, 150)))
-            .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
-        for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
-            if (record.TextSlotUsed(slot))
-                card.rtf(slot, rtfLine("Slot " + QByteArray::number(slot)));
-        }
-        return card.writeTo(program.myCard() + name);
+        return writeSlotCard(program.myCard() + name, record);
     }
     void open(const QString& folder)
     {

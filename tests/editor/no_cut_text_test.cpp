@@ -199,12 +199,7 @@ protected:
 TEST_P(NoCutText, InTheMainWindowWithACardOpen)
 {
     MainWindow window(nullptr, false);
-    TestCard card(400, 300);
-    card.frame(1, CardRect{40, 30, 240, 180}, QStringLiteral("pic1.bmp"));
-    card.textSlot(0, CardRect{10, 200, 150, 260});
-    card.picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
-    card.rtf(0, rtfLine("Hello"));
-    prompts.answerOpenFile(card.writeTo(program.myCard() + QStringLiteral("Card")) + QStringLiteral("Card.crd"));
+    prompts.answerOpenFile(writeEditingCard(program.myCard() + QStringLiteral("Card")) + QStringLiteral("Card.crd"));
     window.actions().open->trigger();
     ASSERT_FALSE(window.document().folder().isEmpty());
     EXPECT_EQ(cutIn(window).toStdString(), "");

@@ -171,6 +171,18 @@ int countPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
     return count;
 }
 
+QString writeSlotCard(const QString& folder, const CardRecord& record)
+{
+    TestCard card(record);
+    card.background(backgroundWithWindow(record.CardWidth(), record.CardHeight(), Qt::yellow, QRect(40, 30, 200, 150)))
+        .picture(QStringLiteral("pic1.bmp"), solidImage(20, 20, Qt::blue));
+    for (int slot = 0; slot < CardRecord::TextSlotCount; ++slot) {
+        if (record.TextSlotUsed(slot))
+            card.rtf(slot, rtfLine("Slot " + QByteArray::number(slot)));
+    }
+    return card.writeTo(folder);
+}
+
 QString writeEditingCard(const QString& folder)
 {
     TestCard card(400, 300);

@@ -88,6 +88,12 @@ struct GreetingCard {
 // slot 1 "Love, Ann" at (200, 200)-(390, 260). Returns the folder ending in '/'.
 QString writeEditingCard(const QString& folder);
 
+// The card of record as the main window tests want it: a yellow background
+// with a black (transparent) window at (40, 30) 200 x 150, pic1.bmp blue, and
+// "Slot n" in N.rtf of each used slot n, whatever file the record names.
+// Returns the folder ending in '/'.
+QString writeSlotCard(const QString& folder, const CardRecord& record);
+
 // Pixels that are plainly text of the given colour on the green card.
 bool isRedText(QRgb pixel);
 bool isBlueText(QRgb pixel);
