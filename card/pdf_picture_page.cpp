@@ -181,6 +181,26 @@ private:
     bool m_ok = true;
 };
 
+// Colour samples of rows, each as the difference to the row above it with the
+// PNG "up" tag before it (the first row of the picture as it is, tag 0): the
+// residues of a photograph deflate faster and smaller than its samples.
+// samples holds one row more than is written, the row above, when above is true.
+QByteArray upPredicted(const QByteArray& samples, qsizetype rowBytes, bool above)
+{
+    const qsizetype rows = samples.size() / rowBytes - (above ? 1 : 0);
+    QByteArray out(rows * (rowBytes + 1), Qt::Uninitialized);
+    auto* o = reinterpret_cast<uchar*>(out.data());
+    const auto* in = reinterpret_cast<const uchar*>(samples.constData());
+    for (qsizetype y = 0; y < rows; ++y) {
+        const uchar* row = in + (y + (above ? 1 : 0)) * rowBytes;
+        const bool first = y == 0 && !above;
+        *o++ = first ? 0 : 2;
+        for (qsizetype i = 0; i < rowBytes; ++i)
+            *o++ = first ? row[i] : uchar(row[i] - row[i - rowBytes]);
+    }
+    return out;
+}
+
 // Writes the samples of picture as a deflated stream; returns its length, or -1.
 qint64 writeSamples(Output& out, const QImage& picture, Samples samples)
 {
@@ -189,7 +209,15 @@ qint64 writeSamples(Output& out, const QImage& picture, Samples samples)
     const int step = stripRows(picture.width());
     for (int top = 0; top < picture.height(); top += step) {
         const int rows = std::min(step, picture.height() - top);
-        deflate.add([picture, top, rows, samples] { return samplesOf(stripOf(picture, top, rows), samples); });
+        if (samples == Samples::Rgb) {
+            const int from = std::max(0, top - 1);
+            deflate.add([picture, top, rows, from] {
+                return upPredicted(samplesOf(stripOf(picture, from, rows + top - from), Samples::Rgb),
+                                   qsizetype(picture.width()) * 3, from < top);
+            });
+        } else {
+            deflate.add([picture, top, rows, samples] { return samplesOf(stripOf(picture, top, rows), samples); });
+        }
     }
     return deflate.finish() ? deflate.size() : -1;
 }
@@ -204,8 +232,10 @@ bool writeImageObject(Output& out, int number, int lengthNumber, const QImage& p
     if (samples == Samples::MaskBits)
         dict += "/ImageMask true\n/Decode [1 0]\n";
     else
-        dict += samples == Samples::Rgb ? "/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n"
-                                        : "/BitsPerComponent 8\n/ColorSpace /DeviceGray\n";
+        dict += samples == Samples::Rgb ? "/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/DecodeParms << /Predictor 12 /Colors 3 "
+                                          "/BitsPerComponent 8 /Columns "
+                + QByteArray::number(picture.width()) + " >>\n"
+                                        : QByteArray("/BitsPerComponent 8\n/ColorSpace /DeviceGray\n");
     dict += extra + "/Length " + QByteArray::number(lengthNumber) + " 0 R\n/Filter /FlateDecode\n>>\nstream\n";
     out.write(dict);
     const qint64 length = writeSamples(out, picture, samples);
